@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// The engine's uniform generator. Deterministic for a seed on every platform
+// (its own arithmetic, no std distributions, whose results differ between libraries).
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0x5eed);
+
+    void SetSeed(std::uint64_t seed);
+    std::uint64_t Seed() const { return _seed; }
+
+    // Integer range: min inclusive, max exclusive; max <= min gives min.
+    int Range(int minInclusive, int maxExclusive);
+    // Float range: both ends included; max < min swaps them.
+    float Range(float minInclusive, float maxInclusive);
+    // A float from 0 to 1, both ends included.
+    float Value();
+    // A point inside (or on) the unit sphere.
+    glm::vec3 InsideUnitSphere();
+
+    std::uint64_t NextU64();
+
+private:
+    std::uint64_t _seed = 0;
+    std::uint64_t _state[2] = {0, 0};
+};
+
+}  // namespace engine
