@@ -11,13 +11,23 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 }
 }  // namespace
 
-Random::Random(std::uint64_t seed) { SetSeed(seed); }
+Random::Random(std::uint64_t seed) {
+    SetSeed(seed);
+}
 
 void Random::SetSeed(std::uint64_t seed) {
     _seed = seed;
     std::uint64_t x = seed;
     _state[0] = SplitMix(x);
     _state[1] = SplitMix(x);
+    if (_state[0] == 0 && _state[1] == 0) {
+        _state[1] = 1;
+    }
+}
+
+void Random::SetState(const std::array<std::uint64_t, 2>& state) {
+    _state[0] = state[0];
+    _state[1] = state[1];
     if (_state[0] == 0 && _state[1] == 0) {
         _state[1] = 1;
     }
@@ -38,7 +48,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;
     }
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Rejection sampling keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
     std::uint64_t r = NextU64();
@@ -51,7 +62,7 @@ int Random::Range(int minInclusive, int maxExclusive) {
 float Random::Value() {
     // 24 random bits over [0, 2^24], so both 0 and 1 can come out.
     const std::uint64_t bits = NextU64() >> 40;  // 0 .. 2^24 - 1
-    const std::uint64_t extra = NextU64() & 1u;   // lets the top value 2^24 appear
+    const std::uint64_t extra = NextU64() & 1u;  // lets the top value 2^24 appear
     const std::uint64_t v = (bits == 0xFFFFFFu && extra) ? 0x1000000u : bits;
     return static_cast<float>(static_cast<double>(v) / 16777216.0);
 }
@@ -63,7 +74,11 @@ float Random::Range(float minInclusive, float maxInclusive) {
         maxInclusive = t;
     }
     const float t = Value();
-    return minInclusive + (maxInclusive - minInclusive) * t;
+    if (t >= 1.0f) {
+        return maxInclusive;  // exact, whatever the rounding of the span
+    }
+    const float v = minInclusive + (maxInclusive - minInclusive) * t;
+    return v < minInclusive ? minInclusive : (v > maxInclusive ? maxInclusive : v);
 }
 
 glm::vec3 Random::InsideUnitSphere() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include <glm/vec3.hpp>
@@ -25,6 +26,10 @@ public:
     glm::vec3 InsideUnitSphere();
 
     std::uint64_t NextU64();
+
+    // The generator's whole state, to save and resume a sequence exactly (an all-zero state becomes valid).
+    std::array<std::uint64_t, 2> State() const { return {_state[0], _state[1]}; }
+    void SetState(const std::array<std::uint64_t, 2>& state);
 
 private:
     std::uint64_t _seed = 0;

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+
+namespace engine::anim {
+
+class AnimationSystem;
+
+// Plays an AnimatorController on its object. Animators advance in the NavigationAnimation step of the frame,
+// in creation order, by the frame's game dt (see AnimationSystem). One advance:
+//  1. the first transition that applies (those from the current state first, then those from any state, each
+//     in the order added) switches the state at once and consumes the triggers it tested; the new state
+//     starts at time 0;
+//  2. the state's time moves on by dt * speed (the state's speed times its speed parameter, if any);
+//  3. every event of the clip whose time was passed in this advance is raised, in time order (a looping clip
+//     raises an event once per cycle passed; an event at time t is raised when the time goes from below t to
+//     t or beyond). Raising an event calls the handler registered under its function name; events without a
+//     handler are ignored.
+// Parameters are set by name; unknown names are ignored, as are values of the wrong kind. Enabling the
+// object again puts the animator back into the default state with the default values (a pooled object starts
+// fresh).
+class Animator final : public Component {
+public:
+    Animator() = default;
+    explicit Animator(AnimatorControllerPtr controller) : _controller(std::move(controller)) {}
+
+    const AnimatorControllerPtr& controller() const { return _controller; }
+    void SetController(AnimatorControllerPtr controller);
+
+    void SetBool(const std::string& name, bool value);
+    void SetFloat(const std::string& name, float value);
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool GetBool(const std::string& name) const;     // false for an unknown name
+    float GetFloat(const std::string& name) const;   // 0 for an unknown name
+    bool IsTriggerSet(const std::string& name) const;
+
+    // A multiplier on every state's speed.
+    float speed = 1.0f;
+
+    // The state playing now; empty without a controller.
+    const std::string& currentStateName() const;
+    // Seconds into the current state (at its own speed, so cycles of a looping clip add up).
+    float stateTime() const { return _stateTime; }
+    // Played time over the clip length.
+    float normalizedTime() const;
+
+    // The callback of an animation event (one per function name; a new one replaces the old).
+    void SetEventHandler(const std::string& function, std::function<void()> handler);
+    void RemoveEventHandler(const std::string& function);
+
+    // Back to the default state and parameter values.
+    void Rebind();
+    // One advance by dt; called by the frame loop, or by hand in tests.
+    void Advance(float dt);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    friend class AnimationSystem;
+
+    struct Value {
+        float number = 0.0f;
+        bool flag = false;
+    };
+    struct Handler {
+        std::string function;
+        std::function<void()> callback;
+    };
+
+    bool Holds(const AnimatorController::Condition& condition) const;
+    void Enter(int state);
+    void RaiseEvents(const AnimationClip& clip, float from, float to);
+    void Raise(const std::string& function);
+
+    AnimatorControllerPtr _controller;
+    std::vector<Value> _values;
+    std::vector<Handler> _handlers;
+    int _state = -1;
+    float _stateTime = 0.0f;
+    bool _registered = false;
+    int _slot = -1;
+};
+
+}  // namespace engine::anim

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine::anim {
+
+enum class AnimatorParameterType { Bool, Float, Trigger };
+
+}  // namespace engine::anim

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/async/CancellationRegistration.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/async/detail/SchedulerLink.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::async {
+
+namespace detail {
+class PromiseBase;
+class TaskStateBase;
+}  // namespace detail
+
+// Runs a world's task continuations: one per world, built on first use (World::Extension), resuming suspended
+// tasks only inside the frame's TaskContinuations phase (after Update, before Tweens).
+//
+// In that phase, in this order:
+//  1. the continuations woken since the last run (a completion source set, a cancellation), in the order
+//     they were woken;
+//  2. the frame waits (next frame, frame counts, delays, wait-until/while, scene operations), in the order
+//     they began; each one that is due resumes its waiter at once. A wait is first checked on the frame
+//     after the one it began in, so a delay never counts the frame it started in;
+//  3. continuations woken during 1 and 2, until none is left.
+// A coroutine resumed here that ends resumes its own awaiters inside the same run. Everything is
+// single-threaded and depends only on the frame sequence, so a headless run is repeatable.
+//
+// When the world ends, the scheduler destroys every frame still suspended (without resuming it) and drops the
+// pending waits; work handed over for it afterwards is dropped. A world must not be ended from inside one of
+// its own tasks.
+class TaskScheduler {
+public:
+    explicit TaskScheduler(World& world);
+    ~TaskScheduler();
+    TaskScheduler(const TaskScheduler&) = delete;
+    TaskScheduler& operator=(const TaskScheduler&) = delete;
+
+    // The current world's scheduler; throws std::logic_error when there is no world.
+    static TaskScheduler& Current();
+    // nullptr when there is no world.
+    static TaskScheduler* TryCurrent();
+
+    World& world() const { return _world; }
+
+    // A task that ends with success at the first run, from the next frame on, at which isDue() returns true
+    // (an error thrown by isDue faults it), or with cancellation when the token is cancelled.
+    Task<> AddWait(std::function<bool()> isDue, const CancellationToken& token = {});
+    // Runs the action at the next task-continuation point (in the current run when called from inside one).
+    // Errors it throws go to the unobserved-error report.
+    void Post(std::function<void()> action);
+
+    // False once the scheduler has begun to end.
+    bool IsAccepting() const { return _accepting; }
+    // Coroutine frames alive (suspended ones, and the ones running now).
+    std::size_t LiveTaskCount() const { return _liveFrames; }
+    std::size_t PendingWaitCount() const { return _waits.size(); }
+
+    // The TaskContinuations phase (the world calls it).
+    void RunContinuations();
+
+    const std::shared_ptr<detail::SchedulerLink>& Link() const { return _link; }
+
+private:
+    friend class detail::PromiseBase;
+
+    struct Wait {
+        std::weak_ptr<detail::TaskStateBase> state;
+        std::function<bool()> isDue;
+        CancellationRegistration registration;
+        int startFrame = 0;
+    };
+
+    void RegisterFrame(detail::PromiseBase& promise);
+    void UnregisterFrame(detail::PromiseBase& promise);
+    void RunPosted();
+    int CurrentFrame() const;
+
+    World& _world;
+    std::shared_ptr<detail::SchedulerLink> _link;
+    std::deque<std::function<void()>> _posted;
+    std::vector<Wait> _waits;
+    detail::PromiseBase* _frames = nullptr;  // newest first
+    std::size_t _liveFrames = 0;
+    bool _accepting = true;
+};
+
+}  // namespace engine::async

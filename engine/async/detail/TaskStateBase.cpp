@@ -1,0 +1,115 @@
+#include "engine/async/detail/TaskStateBase.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/async/OperationCanceledException.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/async/UnobservedErrors.h"
+
+namespace engine::async::detail {
+
+namespace {
+
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void Dispatch(Continuation& continuation, bool post) {
+    TaskScheduler* scheduler = nullptr;
+    if (continuation.link) {
+        scheduler = continuation.link->scheduler;
+        if (scheduler == nullptr || !scheduler->IsAccepting()) {
+            return;  // its world is gone, and so is whatever waited
+        }
+    }
+    if (post && scheduler != nullptr) {
+        scheduler->Post(std::move(continuation.run));
+        return;
+    }
+    try {
+        continuation.run();
+    } catch (...) {
+        ReportUnobservedError(std::current_exception());
+    }
+}
+
+}  // namespace
+
+TaskStateBase::~TaskStateBase() {
+    if (_status == TaskStatus::Faulted && !_observed) {
+        ReportUnobservedError(_error);
+    }
+}
+
+bool TaskStateBase::TrySucceed(bool post) {
+    if (IsDone()) {
+        return false;
+    }
+    Finish(TaskStatus::Succeeded, post);
+    return true;
+}
+
+bool TaskStateBase::TryFail(std::exception_ptr error, bool post) {
+    if (IsDone()) {
+        return false;
+    }
+    if (!error) {
+        error = std::make_exception_ptr(std::logic_error("A task failed without an error"));
+    }
+    const TaskStatus status = IsCancellation(error) ? TaskStatus::Canceled : TaskStatus::Faulted;
+    _error = std::move(error);
+    Finish(status, post);
+    return true;
+}
+
+bool TaskStateBase::TryCancel(bool post) {
+    return TryFail(std::make_exception_ptr(OperationCanceledException()), post);
+}
+
+void TaskStateBase::Abandon() {
+    if (IsDone()) {
+        return;
+    }
+    _status = TaskStatus::Canceled;
+    _error = std::make_exception_ptr(OperationCanceledException("The task's world was destroyed."));
+    auto dropped = std::move(_continuations);
+    _continuations.clear();
+}
+
+void TaskStateBase::AddContinuation(Continuation continuation) {
+    if (IsDone()) {
+        Dispatch(continuation, false);
+        return;
+    }
+    _continuations.push_back(std::move(continuation));
+}
+
+std::exception_ptr TaskStateBase::Error() {
+    _observed = true;
+    return _error;
+}
+
+void TaskStateBase::RethrowIfFailed() {
+    _observed = true;
+    if (_error) {
+        std::rethrow_exception(_error);
+    }
+}
+
+void TaskStateBase::Finish(TaskStatus status, bool post) {
+    _status = status;
+    auto continuations = std::move(_continuations);
+    _continuations.clear();
+    for (Continuation& continuation : continuations) {
+        Dispatch(continuation, post);
+    }
+}
+
+}  // namespace engine::async::detail

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <exception>
+#include <vector>
+
+#include "engine/async/TaskStatus.h"
+#include "engine/async/detail/Continuation.h"
+
+namespace engine::async::detail {
+
+// The outcome of a task, shared by its handles and its producer (a coroutine, a wait or a completion source).
+// A failed outcome that no one observed is sent to the unobserved-error report when the last holder lets go.
+class TaskStateBase {
+public:
+    TaskStateBase() = default;
+    virtual ~TaskStateBase();
+    TaskStateBase(const TaskStateBase&) = delete;
+    TaskStateBase& operator=(const TaskStateBase&) = delete;
+
+    TaskStatus Status() const { return _status; }
+    bool IsDone() const { return _status != TaskStatus::Pending; }
+
+    // End the task; false when it had already ended. With `post` the continuations are handed to their
+    // scheduler's queue (they run at its next continuation point), otherwise they run now. Callers hold a
+    // strong reference across the call.
+    bool TrySucceed(bool post);
+    // An OperationCanceledException cancels, any other error faults.
+    bool TryFail(std::exception_ptr error, bool post);
+    bool TryCancel(bool post);
+    // The producer is gone with its world: the task reads as canceled and its continuations are dropped
+    // unrun.
+    void Abandon();
+
+    // Runs now when the task has ended.
+    void AddContinuation(Continuation continuation);
+
+    // Marks the outcome as observed.
+    std::exception_ptr Error();
+    // Marks the outcome as observed and rethrows a failure.
+    void RethrowIfFailed();
+
+private:
+    void Finish(TaskStatus status, bool post);
+
+    std::vector<Continuation> _continuations;
+    std::exception_ptr _error;
+    TaskStatus _status = TaskStatus::Pending;
+    bool _observed = false;
+};
+
+}  // namespace engine::async::detail

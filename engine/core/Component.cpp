@@ -1,0 +1,49 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::Component() : Object(std::string()) {}
+
+Component::~Component() {
+    if (_gameObject != nullptr && !_isTransform) {
+        _gameObject->world().UnregisterComponent(*this);
+    }
+}
+
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+
+void Component::SetName(std::string name) {
+    if (_gameObject != nullptr) {
+        _gameObject->SetName(std::move(name));
+    } else {
+        Object::SetName(std::move(name));
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _gameObject != nullptr && _gameObject->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+    if (_isTransform || _enabled == value) {
+        return;
+    }
+    _enabled = value;
+    if (!IsAlive() || !_awoken || _gameObject == nullptr) {
+        return;
+    }
+    if (value && _gameObject->activeInHierarchy() && !_enableNotified) {
+        _enableNotified = true;
+        OnEnable();
+    } else if (!value && _enableNotified) {
+        _enableNotified = false;
+        OnDisable();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, World& world, Scene& scene)
+    : Object(std::move(name)), _world(&world), _scene(&scene) {
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = this;
+    transform->_isTransform = true;
+    transform->_awoken = true;
+    transform->Object::SetName(this->name());
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    _children.clear();
+    // Newest first, the transform last, so components never outlive what they were added after.
+    while (!_components.empty()) {
+        _components.pop_back();
+    }
+    _world->ForgetObject(*this);
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    World& world = World::Current();
+    GameObject* parentObject = parent ? &parent->gameObject() : nullptr;
+    Scene& scene = parentObject ? parentObject->scene() : world.Scenes().SceneForNewObject();
+    std::unique_ptr<GameObject> made(new GameObject(std::move(name), world, scene));
+    GameObject& ref = *made;
+    if (parentObject != nullptr) {
+        ref._parent = parentObject;
+        ref._activeInHierarchy = parentObject->_activeInHierarchy;
+        parentObject->_children.push_back(std::move(made));
+    } else {
+        scene.AdoptRoot(std::move(made));
+    }
+    return ref;
+}
+
+GameObject& GameObject::CreateChild(std::string name) {
+    return Create(std::move(name), _transform);
+}
+
+void GameObject::SetName(std::string name) {
+    for (auto& c : _components) {
+        c->Object::SetName(name);
+    }
+    Object::SetName(std::move(name));
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c._gameObject = this;
+    c.Object::SetName(name());
+    _components.push_back(std::move(component));
+    if (!IsAlive()) {
+        // Added to an object that is already going away: it never becomes part of the frame.
+        c.MarkDestroyed();
+        return;
+    }
+    _world->RegisterComponent(c);
+    if (_activeInHierarchy) {
+        _world->RequestAwake(c);
+    }
+}
+
+void GameObject::RemoveComponent(Component& component) {
+    for (auto it = _components.begin(); it != _components.end(); ++it) {
+        if (it->get() == &component) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            _components.erase(it);
+            return;  // freed here, after it left the list
+        }
+    }
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    if (_parent != nullptr) {
+        auto& siblings = _parent->_children;
+        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+            if (it->get() == this) {
+                std::unique_ptr<GameObject> owned = std::move(*it);
+                siblings.erase(it);
+                _parent = nullptr;
+                return owned;
+            }
+        }
+        return nullptr;
+    }
+    return _scene->ReleaseRoot(*this);
+}
+
+void GameObject::SetActive(bool value) {
+    if (_activeSelf == value) {
+        return;
+    }
+    _activeSelf = value;
+    RefreshActive(_parent == nullptr || _parent->_activeInHierarchy);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) {
+        return;
+    }
+    _activeInHierarchy = now;
+    if (!IsAlive()) {
+        return;
+    }
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        // A callback may flip this object again; stop once the state no longer holds.
+        if (_activeInHierarchy != now) {
+            return;
+        }
+        Component& c = *_components[i];
+        if (c._isTransform || !c.IsAlive()) {
+            continue;
+        }
+        if (now) {
+            if (!c._awoken) {
+                _world->RequestAwake(c);
+            } else if (c._enabled && !c._enableNotified) {
+                c._enableNotified = true;
+                c.OnEnable();
+            }
+        } else if (c._enableNotified) {
+            c._enableNotified = false;
+            c.OnDisable();
+        }
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_activeInHierarchy != now) {
+            return;
+        }
+        _children[i]->RefreshActive(now);
+    }
+}
+
+void GameObject::SetSceneRecursive(Scene& scene) {
+    _scene = &scene;
+    for (auto& child : _children) {
+        child->SetSceneRecursive(scene);
+    }
+}
+
+}  // namespace engine

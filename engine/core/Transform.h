@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Position, rotation and scale of a game object relative to its parent, and the object's place among its
+// siblings. Axes: +Z forward, +Y up, +X right. Angles in the API are degrees; Euler angles apply Z, then X,
+// then Y. Every game object has exactly one, created with it; it cannot be destroyed on its own.
+class Transform final : public Component {
+public:
+    Transform();
+
+    // Hierarchy
+    Transform* parent() const;
+    Transform& root();
+    int childCount() const;
+    Transform& GetChild(int index) const;  // throws std::out_of_range
+    // Keeps the world position, rotation and (as far as possible) scale when keepWorld is true.
+    // nullptr makes the object a root of its current scene. Throws std::invalid_argument for a cycle.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to [0, siblings - 1]
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+    // The first direct child with that name, else nullptr. A '/' separated path walks down.
+    Transform* Find(std::string_view path) const;
+
+    // Local space
+    const glm::vec3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(const glm::vec3& value) { _localPosition = value; }
+    const glm::quat& localRotation() const { return _localRotation; }
+    void SetLocalRotation(const glm::quat& value);
+    const glm::vec3& localScale() const { return _localScale; }
+    void SetLocalScale(const glm::vec3& value) { _localScale = value; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    // World space
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& value);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& value);
+    void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+    glm::vec3 eulerAngles() const;  // each in [0, 360)
+    void SetEulerAngles(const glm::vec3& degrees);
+    // Product of the scales up the chain (exact without rotated non-uniform scales).
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const;
+    glm::vec3 up() const;
+    glm::vec3 right() const;
+    void SetForward(const glm::vec3& direction);
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& point) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+    glm::vec3 TransformDirection(const glm::vec3& direction) const;  // rotation only
+    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
+    glm::vec3 TransformVector(const glm::vec3& vector) const;  // rotation and scale
+    glm::vec3 InverseTransformVector(const glm::vec3& vector) const;
+
+    void Translate(const glm::vec3& translation, bool worldSpace = false);
+    void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
+    // Turns forward towards the point; a zero direction leaves the rotation unchanged.
+    void LookAt(const glm::vec3& worldPosition, const glm::vec3& worldUp = glm::vec3(0.0f, 1.0f, 0.0f));
+    void LookAt(const Transform& target, const glm::vec3& worldUp = glm::vec3(0.0f, 1.0f, 0.0f));
+
+    // Rotation maths
+    // Rotates `from` towards `to` by at most maxDegreesDelta (a negative value turns away), never
+    // overshooting.
+    static glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta);
+    static float Angle(const glm::quat& a, const glm::quat& b);  // degrees
+    static glm::quat Euler(const glm::vec3& degrees);
+    static glm::vec3 ToEuler(const glm::quat& rotation);  // each in [0, 360)
+    // +Z along direction, +Y as close to up as possible; identity for a zero direction.
+    static glm::quat LookRotation(const glm::vec3& direction,
+                                  const glm::vec3& up = glm::vec3(0.0f, 1.0f, 0.0f));
+
+private:
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,412 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+
+}  // namespace
+
+World::World(WorldOptions options) : _options(options), _random(options.seed) {
+    _clock.SetFixedDeltaTime(options.fixedDeltaTime);
+    _previous = g_current;
+    g_current = this;
+    _scenes = std::make_unique<SceneManager>(*this);
+}
+
+World::~World() {
+    _tearingDown = true;
+    _quitting = true;
+    _scenes->UnloadAll();
+    // Extensions go newest first; ones made during that teardown go too.
+    while (!_extensions.empty()) {
+        std::shared_ptr<void> last = std::move(_extensions.back().instance);
+        _extensions.pop_back();
+        last.reset();
+    }
+    _scenes->UnloadAll();
+    _scenes.reset();
+    g_current = _previous;
+}
+
+World& World::Current() {
+    if (g_current == nullptr) {
+        throw std::logic_error("No world exists");
+    }
+    return *g_current;
+}
+
+World* World::TryCurrent() {
+    return g_current;
+}
+
+EventHandlerId World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+    return _phaseHandlers[static_cast<std::size_t>(phase)].Add(std::move(handler));
+}
+
+bool World::RemovePhaseHandler(FramePhase phase, EventHandlerId id) {
+    return _phaseHandlers[static_cast<std::size_t>(phase)].Remove(id);
+}
+
+void World::RunPhase(FramePhase phase) {
+    _phaseHandlers[static_cast<std::size_t>(phase)].Invoke();
+}
+
+void World::Step(float realDt) {
+    _clock.BeginFrame(realDt);
+    RunPhase(FramePhase::Input);
+    RunFixedUpdates();
+    RunStarts();
+    RunUpdates();
+    RunPhase(FramePhase::Update);
+    RunPhase(FramePhase::TaskContinuations);
+    RunPhase(FramePhase::Tweens);
+    RunLateUpdates();
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::NavigationAnimation);
+    RunPhase(FramePhase::EndOfFrame);
+    RunDelayedDestroys();
+    FlushDestroyed();
+    _scenes->AdvanceOperations();
+    RunPhase(FramePhase::Render);
+    CompactRegistry();
+}
+
+void World::StepFrames(int frames, float realDt) {
+    for (int i = 0; i < frames; ++i) {
+        Step(realDt);
+    }
+}
+
+void World::StepSeconds(float realSeconds, float realDt) {
+    if (realDt <= 0.0f) {
+        throw std::invalid_argument("realDt must be positive");
+    }
+    double remaining = realSeconds;
+    const double tolerance = static_cast<double>(realDt) * 1e-4;
+    while (remaining > tolerance) {
+        const double dt = std::min<double>(realDt, remaining);
+        Step(static_cast<float>(dt));
+        remaining -= static_cast<double>(static_cast<float>(dt));
+    }
+}
+
+void World::RunRealtime(float maxDt, const std::function<bool()>& keepGoing) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!_quitting && (!keepGoing || keepGoing())) {
+        const auto frameStart = Clock::now();
+        const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), maxDt);
+        last = frameStart;
+        Step(dt);
+        if (_targetFrameRate > 0) {
+            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / _targetFrameRate));
+        }
+    }
+}
+
+void World::MarkTree(GameObject& object) {
+    object.MarkDestroyed();
+    for (const auto& c : object._components) {
+        c->MarkDestroyed();
+    }
+    for (const auto& child : object._children) {
+        MarkTree(*child);
+    }
+}
+
+void World::DisableTree(GameObject& object) {
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        NotifyDisable(*object._components[i]);
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        DisableTree(*object._children[i]);
+    }
+}
+
+void World::DestroyCallsTree(GameObject& object) {
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        NotifyDestroy(*object._components[i]);
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        DestroyCallsTree(*object._children[i]);
+    }
+}
+
+void World::NotifyDisable(Component& c) {
+    if (c._enableNotified) {
+        c._enableNotified = false;
+        c.OnDisable();
+    }
+}
+
+void World::NotifyDestroy(Component& c) {
+    if (c._awoken && !c._isTransform && !c._destroyNotified) {
+        c._destroyNotified = true;
+        c.OnDestroy();
+    }
+}
+
+bool World::Runs(const Component* c) {
+    return c != nullptr && c->_started && c->_enabled && c->_gameObject->_activeInHierarchy && c->IsAlive();
+}
+
+void World::RunFixedUpdates() {
+    const int steps = _clock.TakeFixedSteps(std::max(1, _options.maxFixedStepsPerFrame));
+    for (int s = 0; s < steps; ++s) {
+        struct FixedGuard {
+            Clock& clock;
+            ~FixedGuard() { clock.EndFixedStep(); }
+        } guard{_clock};
+        _clock.BeginFixedStep();
+        const std::size_t count = _registry.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = _registry[i];
+            if (Runs(c)) {
+                c->FixedUpdate();
+            }
+        }
+        RunPhase(FramePhase::FixedUpdate);
+    }
+}
+
+void World::RunStarts() {
+    const int frame = _clock.frameCount();
+    const std::size_t count = _pendingStart.size();
+    bool changed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Object* o = _pendingStart[i]->object;
+        if (o == nullptr) {
+            changed = true;
+            continue;
+        }
+        auto* c = static_cast<Component*>(o);
+        if (c->_createdFrame >= frame || !c->_awoken || !c->_enabled ||
+            !c->_gameObject->activeInHierarchy()) {
+            continue;
+        }
+        c->_started = true;
+        changed = true;
+        c->Start();
+    }
+    if (changed) {
+        std::erase_if(_pendingStart, [](const std::shared_ptr<ObjectToken>& t) {
+            return t->object == nullptr || static_cast<Component*>(t->object)->_started;
+        });
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t count = _registry.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _registry[i];
+        if (Runs(c)) {
+            c->Update();
+        }
+    }
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = _registry.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _registry[i];
+        if (Runs(c)) {
+            c->LateUpdate();
+        }
+    }
+}
+
+void World::EndCreationBatch(bool runSteps) {
+    if (_creationBatchDepth <= 0) {
+        return;
+    }
+    if (--_creationBatchDepth > 0) {
+        return;
+    }
+    std::vector<std::shared_ptr<ObjectToken>> queue;
+    queue.swap(_awakeQueue);
+    for (const auto& token : queue) {
+        if (token->object != nullptr) {
+            static_cast<Component*>(token->object)->_awakeQueued = false;
+        }
+    }
+    if (!runSteps) {
+        return;
+    }
+    for (const auto& token : queue) {
+        Object* o = token->object;
+        if (o == nullptr) {
+            continue;
+        }
+        auto* c = static_cast<Component*>(o);
+        if (c->_awoken || !c->_gameObject->activeInHierarchy()) {
+            continue;  // awakes when its object is activated
+        }
+        if (_creationBatchDepth > 0) {
+            // A step opened a new batch and left it open (should not happen); keep the rest for it.
+            RequestAwake(*c);
+            continue;
+        }
+        RunCreationStep(*c);
+    }
+}
+
+void World::RequestAwake(Component& component) {
+    if (component._awoken || component._isTransform) {
+        return;
+    }
+    if (_creationBatchDepth > 0) {
+        if (!component._awakeQueued) {
+            component._awakeQueued = true;
+            _awakeQueue.push_back(component.Token());
+        }
+        return;
+    }
+    RunCreationStep(component);
+}
+
+void World::RunCreationStep(Component& c) {
+    c._awoken = true;
+    c.Awake();
+    if (c.IsAlive() && c._enabled && c._gameObject->activeInHierarchy() && !c._enableNotified) {
+        c._enableNotified = true;
+        c.OnEnable();
+    }
+}
+
+void World::RegisterComponent(Component& component) {
+    component._createdFrame = _clock.frameCount();
+    component._registryIndex = static_cast<int>(_registry.size());
+    _registry.push_back(&component);
+    _pendingStart.push_back(component.Token());
+}
+
+void World::UnregisterComponent(Component& component) {
+    if (component._registryIndex >= 0) {
+        _registry[static_cast<std::size_t>(component._registryIndex)] = nullptr;
+        component._registryIndex = -1;
+        ++_registryHoles;
+    }
+    ForgetObject(component);
+}
+
+void World::ForgetObject(Object& object) {
+    if (object._pendingDestroyIndex >= 0) {
+        _pendingDestroy[static_cast<std::size_t>(object._pendingDestroyIndex)] = nullptr;
+        object._pendingDestroyIndex = -1;
+    }
+}
+
+void World::CompactRegistry() {
+    if (_registryHoles == 0) {
+        return;
+    }
+    std::erase(_registry, nullptr);
+    for (std::size_t i = 0; i < _registry.size(); ++i) {
+        _registry[i]->_registryIndex = static_cast<int>(i);
+    }
+    _registryHoles = 0;
+}
+
+void World::QueueDestroy(Object& object) {
+    if (!object.IsAlive()) {
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(&object); c != nullptr && c->_isTransform) {
+        throw std::invalid_argument("A Transform cannot be destroyed; destroy its GameObject");
+    }
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        MarkTree(*go);
+    } else {
+        object.MarkDestroyed();
+    }
+    object._pendingDestroyIndex = static_cast<int>(_pendingDestroy.size());
+    _pendingDestroy.push_back(&object);
+}
+
+void World::QueueDestroy(Object& object, float delaySeconds) {
+    if (delaySeconds <= 0.0f) {
+        QueueDestroy(object);
+        return;
+    }
+    if (!object.IsAlive()) {
+        return;
+    }
+    _delayedDestroy.push_back({static_cast<double>(_clock.time()) + delaySeconds, object.Token()});
+}
+
+void World::RunDelayedDestroys() {
+    if (_delayedDestroy.empty()) {
+        return;
+    }
+    const double now = _clock.time();
+    std::vector<DelayedDestroy> due;
+    std::erase_if(_delayedDestroy, [&](const DelayedDestroy& d) {
+        if (d.token->object == nullptr) {
+            return true;
+        }
+        if (d.dueTime <= now) {
+            due.push_back(d);
+            return true;
+        }
+        return false;
+    });
+    for (const auto& d : due) {
+        if (d.token->object != nullptr) {
+            QueueDestroy(*d.token->object);
+        }
+    }
+}
+
+void World::FlushDestroyed() {
+    for (std::size_t i = 0; i < _pendingDestroy.size(); ++i) {
+        Object* o = _pendingDestroy[i];
+        if (o == nullptr) {
+            continue;
+        }
+        _pendingDestroy[i] = nullptr;
+        o->_pendingDestroyIndex = -1;
+        DestroyNow(*o);
+    }
+    _pendingDestroy.clear();
+}
+
+int World::pendingDestroyCount() const {
+    return static_cast<int>(std::count_if(_pendingDestroy.begin(), _pendingDestroy.end(),
+                                          [](const Object* o) { return o != nullptr; }));
+}
+
+void World::DestroyNow(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        MarkTree(*go);
+        DisableTree(*go);
+        DestroyCallsTree(*go);
+        // Release from the owner, then free (the destructors unregister everything below).
+        std::unique_ptr<GameObject> owned = go->DetachFromOwner();
+        owned.reset();
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(&object);
+    if (c == nullptr) {
+        return;
+    }
+    if (c->_isTransform) {
+        throw std::invalid_argument("A Transform cannot be destroyed; destroy its GameObject");
+    }
+    c->MarkDestroyed();
+    NotifyDisable(*c);
+    NotifyDestroy(*c);
+    c->_gameObject->RemoveComponent(*c);
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/ObjectToken.h"
+#include "engine/core/Random.h"
+#include "engine/core/WorldOptions.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+class SceneManager;
+
+// The runtime: clock, random generator, scenes, module state and the frame loop.
+//
+// One frame (Step), in this order:
+//  1. the clock advances (frameCount + 1; game dt = real dt * timeScale);
+//  2. Input handlers;
+//  3. fixed steps, as many as the game-time accumulator holds (fixedDeltaTime each, at most
+//     WorldOptions::maxFixedStepsPerFrame): component FixedUpdate, then FixedUpdate handlers, per step;
+//  4. Start, for components created before this frame that have not started (enabled and active only);
+//  5. component Update, then Update handlers;
+//  6. TaskContinuations handlers;
+//  7. Tweens handlers;
+//  8. component LateUpdate, then LateUpdate handlers;
+//  9. NavigationAnimation handlers;
+// 10. EndOfFrame handlers, then the deferred destructions (OnDisable, OnDestroy, memory freed), then the
+// queued
+//     scene loads and unloads advance (a scene activated here awakes now and starts next frame);
+// 11. Render handlers.
+// Components are called in creation order. FixedUpdate, Update and LateUpdate reach only started components,
+// so a component created during a frame gets its first calls on the next one. A destroyed component gets no
+// further calls except OnDisable and OnDestroy.
+class World {
+public:
+    // Becomes World::Current() (the previous current world comes back when this one ends).
+    explicit World(WorldOptions options = {});
+    // Destroys every scene (OnDisable, OnDestroy, sceneUnloaded), then the extensions in reverse order of
+    // creation.
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Throws std::logic_error when there is no world.
+    static World& Current();
+    static World* TryCurrent();
+
+    // One frame with the given real dt (seconds).
+    void Step(float realDt);
+    void StepFrames(int frames, float realDt);
+    // Steps until realSeconds of real time have passed (the last frame may be shorter).
+    void StepSeconds(float realSeconds, float realDt);
+    // Runs frames on the wall clock until Quit(); real dt is capped at maxDt. With a target frame rate the
+    // loop waits out the rest of each frame. keepGoing, when given, is asked before every frame.
+    void RunRealtime(float maxDt = 0.25f, const std::function<bool()>& keepGoing = {});
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }  // <= 0: unlimited
+    int targetFrameRate() const { return _targetFrameRate; }
+
+    // Module state owned by the world: built on first use as T(World&) (or T() when that does not exist).
+    template <class T>
+    T& Extension() {
+        if (T* existing = TryExtension<T>()) {
+            return *existing;
+        }
+        std::unique_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, World&>) {
+            made = std::make_unique<T>(*this);
+        } else {
+            made = std::make_unique<T>();
+        }
+        T& ref = *made;
+        _extensions.push_back(ExtensionSlot{
+            typeid(T), std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); })});
+        return ref;
+    }
+    template <class T>
+    T* TryExtension() const {
+        for (const auto& slot : _extensions) {
+            if (slot.type == typeid(T)) {
+                return static_cast<T*>(slot.instance.get());
+            }
+        }
+        return nullptr;
+    }
+
+    // Handlers of a phase run in registration order (Event rules for changes during the phase).
+    EventHandlerId AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    bool RemovePhaseHandler(FramePhase phase, EventHandlerId id);
+
+    SceneManager& Scenes() { return *_scenes; }
+    Random& GetRandom() { return _random; }
+    Clock& GetClock() { return _clock; }
+    const Clock& GetClock() const { return _clock; }
+    const WorldOptions& options() const { return _options; }
+
+    bool IsQuitting() const { return _quitting; }
+    void Quit() { _quitting = true; }
+
+    // --- Engine internals used by GameObject, Component, SceneManager and Instantiate ---
+
+    int NextInstanceId() { return ++_lastInstanceId; }
+    // Creation steps (Awake, OnEnable) of components made while a batch is open wait until the outermost
+    // batch closes, then run in the order the components were added.
+    void BeginCreationBatch() { ++_creationBatchDepth; }
+    void EndCreationBatch(bool runSteps = true);
+    bool InCreationBatch() const { return _creationBatchDepth > 0; }
+    // Runs Awake now or queues it (when a batch is open), then OnEnable when enabled and active.
+    void RequestAwake(Component& component);
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component);
+    void ForgetObject(Object& object);  // drops a freed object from the pending destructions
+    void QueueDestroy(Object& object);
+    void QueueDestroy(Object& object, float delaySeconds);
+    // Destroys an object tree or a component at once, with OnDisable and OnDestroy.
+    void DestroyNow(Object& object);
+    // Runs the pending destructions (also called by Step).
+    void FlushDestroyed();
+    int pendingDestroyCount() const;
+
+private:
+    struct ExtensionSlot {
+        std::type_index type;
+        std::shared_ptr<void> instance;
+    };
+    struct DelayedDestroy {
+        double dueTime;
+        std::shared_ptr<ObjectToken> token;
+    };
+
+    static void MarkTree(GameObject& object);
+    static void DisableTree(GameObject& object);
+    static void DestroyCallsTree(GameObject& object);
+    static void NotifyDisable(Component& component);
+    static void NotifyDestroy(Component& component);
+    static bool Runs(const Component* component);
+    void RunCreationStep(Component& component);
+    void RunPhase(FramePhase phase);
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunDelayedDestroys();
+    void CompactRegistry();
+
+    WorldOptions _options;
+    World* _previous = nullptr;
+    Clock _clock;
+    Random _random;
+    std::unique_ptr<SceneManager> _scenes;
+    std::vector<ExtensionSlot> _extensions;
+    std::array<Event<>, 9> _phaseHandlers;
+
+    std::vector<Component*> _registry;  // creation order; nullptr for removed ones until compaction
+    // Tokens, so entries of components destroyed meanwhile read as none.
+    std::vector<std::shared_ptr<ObjectToken>> _pendingStart;
+    std::vector<std::shared_ptr<ObjectToken>> _awakeQueue;
+    std::vector<Object*> _pendingDestroy;  // nullptr for entries freed by an owner's destruction
+    std::vector<DelayedDestroy> _delayedDestroy;
+    int _registryHoles = 0;
+    int _creationBatchDepth = 0;
+    int _lastInstanceId = 0;
+    int _targetFrameRate = -1;
+    bool _quitting = false;
+    bool _tearingDown = false;
+};
+
+}  // namespace engine

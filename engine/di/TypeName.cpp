@@ -1,0 +1,20 @@
+#include "engine/di/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace engine::di {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    if (status != 0 || demangled == nullptr) {
+        return type.name();
+    }
+    return demangled.get();
+}
+
+}  // namespace engine::di

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/nav/NavField.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::nav {
+
+class NavMeshAgent;
+
+// The world's navigation: made on first use as a world extension, it steps every agent once a frame in the
+// NavigationAnimation step, by the frame's game dt. One step:
+//  1. every walking agent (on the field, not stopped, with a path), in creation order, moves straight towards
+//     its destination by speed * dt, never past the point where it is stoppingDistance away (it then arrives);
+//  2. local avoidance: every pair of avoiding agents that overlap (flat distance below the sum of their radii)
+//     is pushed apart along the line between them; the agent with the higher priority number gives way
+//     entirely, equal numbers share the push. Pushes are worked out from the positions after step 1 and
+//     applied together, so the result does not depend on who comes first. Pairs are found with a uniform
+//     grid, so the cost grows with the number of agents, not with its square;
+//  3. positions are kept on the field.
+// Deterministic: the same agents in the same order give the same positions.
+class NavigationSystem {
+public:
+    explicit NavigationSystem(World& world);
+    ~NavigationSystem();
+    NavigationSystem(const NavigationSystem&) = delete;
+    NavigationSystem& operator=(const NavigationSystem&) = delete;
+
+    // The current world's system (throws std::logic_error when there is no world).
+    static NavigationSystem& Current();
+
+    const NavField& field() const { return _field; }
+    void SetField(const NavField& field) { _field = field; }
+
+    // One step; called by the frame loop, or by hand in tests.
+    void Step(float dt);
+
+    int agentCount() const;
+    // Grows whenever agents may have moved (each step, each warp): caches of positions compare it.
+    std::uint64_t positionsVersion() const { return _positionsVersion; }
+    void NotePositionsChanged() { ++_positionsVersion; }
+
+    // Engine internals used by NavMeshAgent.
+    void Register(NavMeshAgent& agent);
+    void Unregister(NavMeshAgent& agent);
+
+private:
+    void Compact();
+    void Avoid(const std::vector<NavMeshAgent*>& agents);
+
+    World& _world;
+    NavField _field;
+    EventHandlerId _phaseHandler = 0;
+    std::vector<NavMeshAgent*> _agents;  // creation order; nullptr for removed ones until compaction
+    int _holes = 0;
+    // Reused between steps.
+    std::vector<NavMeshAgent*> _avoiding;
+    std::vector<glm::vec3> _positions;
+    std::vector<glm::vec3> _pushes;
+    std::vector<std::int64_t> _keys;
+    std::vector<int> _order;  // indices of _avoiding sorted by (cell key, index)
+    std::uint64_t _positionsVersion = 0;
+};
+
+}  // namespace engine::nav

@@ -1,0 +1,123 @@
+#include "engine/platform/Application.h"
+
+#include <cstdio>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/core/World.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine::platform {
+
+Application::Application(engine::World& world, ApplicationOptions options)
+    : _world(world), _options(std::move(options)) {}
+
+Application::~Application() {
+    Close();
+}
+
+bool Application::Open() {
+    if (_window) {
+        return true;
+    }
+    if (_options.headless) {
+        _headlessReason = "headless by request";
+        return false;
+    }
+    if (!Window::DisplayAvailable(&_headlessReason)) {
+        return false;
+    }
+    _window = Window::TryCreate(_options.window, &_headlessReason);
+    if (!_window) {
+        return false;
+    }
+    auto& render = _world.Extension<engine::render::RenderSystem>();
+    try {
+        render.SetBackend(std::make_unique<engine::render::GlRenderBackend>());
+    } catch (const std::exception& e) {
+        _headlessReason = e.what();
+        _window.reset();
+        return false;
+    }
+    render.SetScreenSize(_window->drawableSize());
+    _headlessReason.clear();
+
+    if (_options.audio) {
+        std::string error;
+        if (auto device = engine::audio::SdlMixerAudioBackend::Open(&error)) {
+            _world.Extension<engine::audio::AudioSystem>().SetBackend(std::move(device));
+            _audioOpen = true;
+        } else {
+            std::fprintf(stderr, "No sound: %s\n", error.c_str());
+        }
+    }
+    _pacer = FramePacer();
+    return true;
+}
+
+void Application::Close() {
+    if (_audioOpen) {
+        if (auto* audio = _world.TryExtension<engine::audio::AudioSystem>()) {
+            audio->SetBackend(nullptr);
+        }
+        _audioOpen = false;
+    }
+    if (_window) {
+        // The GL back end frees its objects while its context still exists.
+        _window->MakeCurrent();
+        if (auto* render = _world.TryExtension<engine::render::RenderSystem>()) {
+            render->SetBackend(nullptr);
+        }
+        _window.reset();
+    }
+}
+
+int Application::targetFrameRate() const {
+    const int rate = _world.targetFrameRate();
+    return rate > 0 ? rate : _options.defaultFrameRate;
+}
+
+bool Application::RunFrame() {
+    if (_world.IsQuitting()) {
+        return false;
+    }
+    const int frame = _frames + 1;
+    auto& render = _world.Extension<engine::render::RenderSystem>();
+    if (!_options.screenshotPath.empty() && !_screenshotDone && frame >= _options.screenshotFrame) {
+        render.RequestScreenshot(_options.screenshotPath);
+        _screenshotDone = true;
+    }
+
+    if (_window) {
+        _events.Pump();
+        if (_events.quitRequested()) {
+            _world.Quit();
+            return false;
+        }
+        render.SetScreenSize(_window->drawableSize());
+        _world.Step(_pacer.Tick(_options.maxDt));
+        _window->Swap();
+        _pacer.Wait(targetFrameRate());
+    } else {
+        _world.Step(_options.headlessDt);
+    }
+    _frames = frame;
+
+    if (_screenshotDone && _options.quitAfterScreenshot && !render.screenshotPending()) {
+        return false;
+    }
+    if (_options.maxFrames > 0 && _frames >= _options.maxFrames) {
+        return false;
+    }
+    return !_world.IsQuitting();
+}
+
+int Application::Run(const std::function<bool()>& keepGoing) {
+    const int start = _frames;
+    while ((!keepGoing || keepGoing()) && RunFrame()) {
+    }
+    return _frames - start;
+}
+
+}  // namespace engine::platform

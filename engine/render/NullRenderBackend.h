@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/render/IRenderBackend.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/render/PrimitiveType.h"
+
+namespace engine::render {
+
+// Draws nothing; keeps a readable record of the last frame, for headless runs and tests.
+class NullRenderBackend : public IRenderBackend {
+public:
+    struct CameraRecord {
+        std::string objectName;
+        glm::vec3 position{0.0f};
+        float fieldOfView = 0.0f;
+        Color clearColor = kBlack;
+        std::string targetName;  // empty: the screen
+    };
+    struct DrawRecord {
+        std::string objectName;
+        PrimitiveType meshType = PrimitiveType::Box;
+        std::string meshName;
+        glm::vec3 position{0.0f};
+        Color color = kWhite;
+        Color emission = kClear;
+        int layer = 0;
+    };
+    struct ParticleRecord {
+        std::string objectName;
+        glm::vec3 position{0.0f};
+        float size = 0.0f;
+        Color color = kWhite;
+    };
+    struct TrailRecord {
+        std::string objectName;
+        std::vector<glm::vec3> points;
+    };
+    struct FrameRecord {
+        int frameIndex = 0;
+        glm::ivec2 screenSize{0, 0};
+        std::vector<CameraRecord> cameras;
+        std::vector<DrawRecord> draws;
+        std::vector<ParticleRecord> particles;
+        std::vector<TrailRecord> trails;
+        std::vector<OverlayBatch::Item> overlay;  // in drawing order
+    };
+
+    void Render(const RenderFrame& frame) override;
+    // Records the path; there is no picture to save.
+    bool SaveScreenshot(const std::string& path, std::string* error) override;
+
+    const FrameRecord& LastFrame() const { return _last; }
+    int FrameCount() const { return _frames; }
+    const std::vector<std::string>& ScreenshotRequests() const { return _screenshots; }
+
+    // In the last frame; nullptr or empty when not drawn.
+    const DrawRecord* FindDraw(const std::string& objectName) const;
+    std::vector<const DrawRecord*> FindDraws(const std::string& objectName) const;
+    std::vector<const OverlayText*> Texts() const;
+    std::vector<const OverlayQuad*> Quads() const;
+
+private:
+    FrameRecord _last;
+    int _frames = 0;
+    std::vector<std::string> _screenshots;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,157 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine::render {
+
+ParticleSystem::ParticleSystem() = default;
+
+void ParticleSystem::Awake() {
+    gameObject().world().Extension<RenderSystem>().Register(*this);
+    _registered = true;
+    if (playOnAwake && !_autoPlayed) {
+        _autoPlayed = true;
+        Play(false);
+    }
+}
+
+void ParticleSystem::OnDestroy() {
+    if (_registered) {
+        if (auto* system = gameObject().world().TryExtension<RenderSystem>()) {
+            system->Unregister(*this);
+        }
+        _registered = false;
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    if (withChildren) {
+        for (ParticleSystem* child : GetComponentsInChildren<ParticleSystem>(true)) {
+            if (child != this) {
+                child->Play(false);
+            }
+        }
+    }
+    if (_playing && _emitting) {
+        return;
+    }
+    _state = randomSeed == 0 ? 1u : randomSeed;
+    _playing = true;
+    _emitting = true;
+    _time = 0.0f;
+    _emitAccumulator = 0.0f;
+    // Emitted on the next step, so settings and placement made right after Play still count.
+    _burstPending = true;
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    if (withChildren) {
+        for (ParticleSystem* child : GetComponentsInChildren<ParticleSystem>(true)) {
+            if (child != this) {
+                child->Stop(false, clear);
+            }
+        }
+    }
+    _burstPending = false;
+    if (!_playing) {
+        if (clear) {
+            _particles.clear();
+        }
+        return;
+    }
+    _emitting = false;
+    if (clear) {
+        _particles.clear();
+    }
+    FinishIfDone();
+}
+
+void ParticleSystem::Clear() {
+    _particles.clear();
+}
+
+void ParticleSystem::Update() {
+    Simulate(useUnscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime());
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (!_playing) {
+        return;
+    }
+    if (_burstPending) {
+        _burstPending = false;
+        Emit(burstCount);
+    }
+    if (dt <= 0.0f) {
+        return;
+    }
+    for (Particle& p : _particles) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+
+    if (_emitting) {
+        _time += dt;
+        if (_time >= duration) {
+            if (loop && duration > 0.0f) {
+                _time = std::fmod(_time, duration);
+                Emit(burstCount);
+            } else {
+                _time = duration;
+                _emitting = false;
+            }
+        }
+        _emitAccumulator += rateOverTime * dt;
+        const int count = static_cast<int>(_emitAccumulator);
+        _emitAccumulator -= static_cast<float>(count);
+        Emit(count);
+    }
+    FinishIfDone();
+}
+
+void ParticleSystem::FinishIfDone() {
+    if (_playing && !_emitting && _particles.empty()) {
+        _playing = false;
+        _stopped.Invoke(*this);
+    }
+}
+
+float ParticleSystem::NextUnit() {
+    // xorshift32: the same sequence on every platform.
+    _state ^= _state << 13;
+    _state ^= _state >> 17;
+    _state ^= _state << 5;
+    return static_cast<float>(_state) / 4294967295.0f;
+}
+
+void ParticleSystem::Emit(int count) {
+    if (count <= 0 || !IsAlive()) {
+        return;
+    }
+    const glm::vec3 origin = transform().position();
+    for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) {
+        // A direction uniform on the sphere.
+        const float z = NextUnit() * 2.0f - 1.0f;
+        const float a = NextUnit() * 6.2831853f;
+        const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+        const glm::vec3 dir(r * std::cos(a), r * std::sin(a), z);
+        Particle p;
+        p.position = origin + dir * shapeRadius * NextUnit();
+        p.velocity = dir * startSpeed;
+        p.lifetime = std::max(0.001f, startLifetime);
+        p.size = startSize;
+        p.color = startColor;
+        _particles.push_back(p);
+    }
+}
+
+}  // namespace engine::render

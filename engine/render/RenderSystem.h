@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/render/Color.h"
+#include "engine/render/IRenderBackend.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::render {
+
+class Camera;
+class CameraBrain;
+class FontLibrary;
+class Light;
+class MeshRenderer;
+class NullRenderBackend;
+class ParticleSystem;
+class SpriteLibrary;
+class TrailRenderer;
+class VirtualCamera;
+
+// The world's drawing: it knows every camera, renderer, light, particle system and trail (they register
+// themselves when they wake), and in FramePhase::Render it moves the camera brains, gathers what is
+// visible into a RenderFrame, and hands it with the frame's overlay to the back end. The back end is a
+// NullRenderBackend until the application opens a window and sets a real one.
+// Reach it with world.Extension<RenderSystem>().
+class RenderSystem {
+public:
+    static constexpr glm::ivec2 kDefaultScreenSize{540, 960};
+
+    explicit RenderSystem(engine::World& world);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // nullptr puts back a fresh null back end.
+    void SetBackend(std::unique_ptr<IRenderBackend> backend);
+    IRenderBackend& backend() { return *_backend; }
+    // The null back end when it is the one in use, else nullptr.
+    NullRenderBackend* nullBackend();
+
+    // Pixels of the screen (the window's drawable area); 540 x 960 until the application says otherwise.
+    glm::ivec2 screenSize() const { return _screenSize; }
+    void SetScreenSize(const glm::ivec2& size);
+
+    const Color& ambientLight() const { return _ambient; }
+    void SetAmbientLight(const Color& value) { _ambient = value; }
+
+    // This frame's 2D items; emptied after each draw.
+    OverlayBatch& overlay() { return _overlay; }
+    // Raised right before each draw, for modules that fill the overlay from their own state.
+    engine::Event<OverlayBatch&>& overlayRequested() { return _overlayRequested; }
+    FontLibrary& fonts();
+    SpriteLibrary& sprites();
+
+    // Saves the next drawn frame as a PNG at the end of that frame; screenshotTaken tells how it went.
+    void RequestScreenshot(std::string path);
+    bool screenshotPending() const { return _screenshotPath.has_value(); }
+    engine::Event<const std::string&, bool>& screenshotTaken() { return _screenshotTaken; }
+
+    // Off: the Render phase draws nothing (headless runs that want the time).
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value) { _enabled = value; }
+
+    // What the Render phase runs: brains, gather, draw, screenshot, empty the overlay.
+    void Render();
+    // The frame as it would be drawn now (without moving the brains).
+    RenderFrame BuildFrame();
+    int renderedFrameCount() const { return _renderedFrames; }
+
+    // Registered components, in registration order (including disabled ones).
+    const std::vector<Camera*>& cameras() const { return _cameras; }
+    const std::vector<MeshRenderer*>& meshRenderers() const { return _meshRenderers; }
+    const std::vector<Light*>& lights() const { return _lights; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return _particleSystems; }
+    const std::vector<TrailRenderer*>& trails() const { return _trails; }
+    const std::vector<VirtualCamera*>& virtualCameras() const { return _virtualCameras; }
+
+    // Used by the components themselves.
+    void Register(Camera& c) { _cameras.push_back(&c); }
+    void Unregister(Camera& c) { std::erase(_cameras, &c); }
+    void Register(MeshRenderer& c) { _meshRenderers.push_back(&c); }
+    void Unregister(MeshRenderer& c) { std::erase(_meshRenderers, &c); }
+    void Register(Light& c) { _lights.push_back(&c); }
+    void Unregister(Light& c) { std::erase(_lights, &c); }
+    void Register(ParticleSystem& c) { _particleSystems.push_back(&c); }
+    void Unregister(ParticleSystem& c) { std::erase(_particleSystems, &c); }
+    void Register(TrailRenderer& c) { _trails.push_back(&c); }
+    void Unregister(TrailRenderer& c) { std::erase(_trails, &c); }
+    void Register(VirtualCamera& c) { _virtualCameras.push_back(&c); }
+    void Unregister(VirtualCamera& c) { std::erase(_virtualCameras, &c); }
+    void Register(CameraBrain& c) { _brains.push_back(&c); }
+    void Unregister(CameraBrain& c) { std::erase(_brains, &c); }
+    long long NextActivationStamp() { return ++_activationStamps; }
+
+private:
+    engine::World& _world;
+    engine::EventHandlerId _renderHandler = 0;
+    std::unique_ptr<IRenderBackend> _backend;
+    glm::ivec2 _screenSize = kDefaultScreenSize;
+    Color _ambient{0.45f, 0.45f, 0.5f, 1.0f};
+    OverlayBatch _overlay;
+    engine::Event<OverlayBatch&> _overlayRequested;
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<SpriteLibrary> _sprites;
+    std::optional<std::string> _screenshotPath;
+    engine::Event<const std::string&, bool> _screenshotTaken;
+    bool _enabled = true;
+    int _renderedFrames = 0;
+    long long _activationStamps = 0;
+
+    std::vector<Camera*> _cameras;
+    std::vector<MeshRenderer*> _meshRenderers;
+    std::vector<Light*> _lights;
+    std::vector<ParticleSystem*> _particleSystems;
+    std::vector<TrailRenderer*> _trails;
+    std::vector<VirtualCamera*> _virtualCameras;
+    std::vector<CameraBrain*> _brains;
+};
+
+}  // namespace engine::render

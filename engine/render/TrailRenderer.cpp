@@ -1,0 +1,43 @@
+#include "engine/render/TrailRenderer.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine::render {
+
+void TrailRenderer::Awake() {
+    gameObject().world().Extension<RenderSystem>().Register(*this);
+    _registered = true;
+}
+
+void TrailRenderer::OnDestroy() {
+    if (_registered) {
+        if (auto* system = gameObject().world().TryExtension<RenderSystem>()) {
+            system->Unregister(*this);
+        }
+        _registered = false;
+    }
+}
+
+void TrailRenderer::LateUpdate() {
+    Sample(engine::Time::time());
+}
+
+void TrailRenderer::Sample(float now) {
+    _now = now;
+    std::erase_if(_points, [&](const Point& p) { return now - p.birth >= time; });
+    if (!emitting) {
+        return;
+    }
+    const glm::vec3 position = transform().position();
+    if (_points.empty() || glm::distance(_points.back().position, position) >= minVertexDistance) {
+        _points.push_back({position, now});
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,157 @@
+#include "engine/save/SaveStore.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "engine/save/AtomicFile.h"
+
+namespace engine::save {
+
+namespace {
+
+constexpr const char* ValueMember = "value";
+constexpr int TextIndent = 2;
+
+std::filesystem::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+// The first free name of <file>.bak, <file>.bak.1, <file>.bak.2, ... so no older backup is replaced.
+std::filesystem::path FreeBackupPath(const std::filesystem::path& path) {
+    std::filesystem::path candidate = path.string() + ".bak";
+    for (int index = 1; std::filesystem::exists(candidate); ++index) {
+        candidate = path.string() + ".bak." + std::to_string(index);
+    }
+    return candidate;
+}
+
+bool IsBlank(const std::string& text) {
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+SaveStore::SaveStore(std::filesystem::path folder, std::string fileName)
+    : _folder(std::move(folder)), _path(_folder / fileName) {
+    LoadFile();
+}
+
+std::filesystem::path SaveStore::DataFolder(std::string_view appName) {
+    std::string variable;
+    for (const char c : appName) {
+        variable += std::isalnum(static_cast<unsigned char>(c)) != 0
+                        ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                        : '_';
+    }
+    variable += "_DATA_DIR";
+    if (auto overridden = FromEnvironment(variable.c_str()); !overridden.empty()) {
+        return overridden;
+    }
+    // The XDG rules ignore a relative data home.
+    if (auto dataHome = FromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute()) {
+        return dataHome / appName;
+    }
+    if (auto home = FromEnvironment("HOME"); !home.empty()) {
+        return home / ".local" / "share" / appName;
+    }
+    return std::filesystem::path(".") / appName;
+}
+
+void SaveStore::LoadFile() {
+    std::optional<std::string> text;
+    bool readable = true;
+    try {
+        text = AtomicFile::Read(_path);
+    } catch (const SaveReadError&) {
+        readable = false;
+    }
+    if (readable && (!text || IsBlank(*text))) {
+        return;  // no save yet
+    }
+    if (readable) {
+        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (!parsed.is_discarded() && parsed.is_object()) {
+            _root = std::move(parsed);
+            return;
+        }
+    }
+    const std::filesystem::path backup = FreeBackupPath(_path);
+    std::error_code error;
+    std::filesystem::rename(_path, backup, error);
+    if (error) {
+        throw SaveWriteError("Cannot keep the unreadable save '" + _path.string() + "' aside as '" +
+                             backup.string() + "': " + error.message());
+    }
+    _backup = backup;
+}
+
+bool SaveStore::HasKey(const std::string& key) const {
+    return _root.contains(key);
+}
+
+std::vector<std::string> SaveStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : _root.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+const nlohmann::json& SaveStore::StoredValue(const std::string& key) const {
+    const auto entry = _root.find(key);
+    if (entry == _root.end()) {
+        throw SaveReadError("The key \"" + key + "\" is not in the save file");
+    }
+    if (!entry->is_object() || !entry->contains(ValueMember)) {
+        throw SaveReadError("The key \"" + key + "\" holds no value");
+    }
+    return entry->at(ValueMember);
+}
+
+void SaveStore::SaveJson(const std::string& key, nlohmann::json value) {
+    nlohmann::json root = _root;
+    root[key] = nlohmann::json{{ValueMember, std::move(value)}};
+    Commit(std::move(root));
+}
+
+void SaveStore::DeleteKey(const std::string& key) {
+    if (!HasKey(key)) {
+        return;
+    }
+    nlohmann::json root = _root;
+    root.erase(key);
+    Commit(std::move(root));
+}
+
+std::string SaveStore::RawText() const {
+    return _root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void SaveStore::WriteRawText(const std::string& text) {
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        throw std::invalid_argument("The save text must be one JSON object");
+    }
+    Commit(std::move(parsed));
+}
+
+std::string SaveStore::CannotRead(const std::string& key, const std::string& why) {
+    return "The value under \"" + key + "\" cannot be read as the requested type: " + why;
+}
+
+void SaveStore::Commit(nlohmann::json root) {
+    // Dumping replaces invalid UTF-8 so a string from outside never makes the write throw halfway.
+    AtomicFile::Write(_path, root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace));
+    _root = std::move(root);
+}
+
+}  // namespace engine::save

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/save/JsonValue.h"
+#include "engine/save/SaveReadError.h"
+#include "engine/save/SaveWriteError.h"
+
+namespace engine::save {
+
+// The save file: typed values under string keys, kept in one JSON file. The file's text is one object
+// whose members are the keys, each an object whose "value" member holds the value:
+//     {"General": {"value": {"CurrentLevel": 3}}, "CurrentStepSave": {"value": 2}}
+// Values convert through nlohmann-json (to_json/from_json found by argument-dependent lookup; numbers,
+// bools and strings are read strictly, see JsonValue.h).
+//
+// The store keeps the whole file in memory and writes it through on every change. Every write is
+// atomic (AtomicFile): on failure it throws SaveWriteError, and both the file and the values in memory
+// stay as they were before the call.
+//
+// A file that cannot be parsed is moved aside beside the save (Backup()) and the store starts empty,
+// so a damaged save never stops the game and is never silently overwritten.
+//
+// One store per save file; the game holds it and hands it to whoever needs it (no global instance).
+class SaveStore {
+public:
+    static constexpr const char* DefaultFileName = "save.json";
+
+    // Reads <folder>/<fileName> when it exists. Nothing is written until the first change. Throws
+    // SaveWriteError only when an unreadable file cannot be moved aside (nothing could be saved then).
+    explicit SaveStore(std::filesystem::path folder, std::string fileName = DefaultFileName);
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // The per-user data folder of an application: the environment variable <APPNAME>_DATA_DIR when set
+    // (RUNECLASH_DATA_DIR for "runeclash"), else $XDG_DATA_HOME/<appName>, else
+    // $HOME/.local/share/<appName>, else ./<appName>.
+    static std::filesystem::path DataFolder(std::string_view appName);
+
+    const std::filesystem::path& Folder() const { return _folder; }
+    const std::filesystem::path& FilePath() const { return _path; }
+    // Where an unreadable file found at construction was moved; nothing when there was none.
+    const std::optional<std::filesystem::path>& Backup() const { return _backup; }
+
+    bool HasKey(const std::string& key) const;
+    std::vector<std::string> Keys() const;
+
+    // The value under key read as T. Throws SaveReadError when the key is absent or its value cannot be
+    // read as T.
+    template <typename T>
+    T Load(const std::string& key) const {
+        const nlohmann::json& value = StoredValue(key);
+        try {
+            return ReadAs<T>(value);
+        } catch (const SaveReadError& error) {
+            throw SaveReadError(CannotRead(key, error.what()));
+        } catch (const nlohmann::json::exception& error) {
+            throw SaveReadError(CannotRead(key, error.what()));
+        }
+    }
+
+    // The value under key read as T; defaultValue when the key is absent or its value cannot be read
+    // as T.
+    template <typename T>
+    T Load(const std::string& key, T defaultValue) const {
+        if (!HasKey(key)) {
+            return defaultValue;
+        }
+        try {
+            return Load<T>(key);
+        } catch (const SaveReadError&) {
+            return defaultValue;
+        }
+    }
+
+    // Stores value under key and writes the file. Throws SaveWriteError (nothing changed) on failure.
+    template <typename T>
+    void Save(const std::string& key, const T& value) {
+        if constexpr (std::is_same_v<T, float>) {
+            SaveJson(key, FloatToJson(value));
+        } else {
+            SaveJson(key, nlohmann::json(value));
+        }
+    }
+    void SaveJson(const std::string& key, nlohmann::json value);
+    // The stored "value" of key as JSON; throws SaveReadError when the key or its value is absent.
+    const nlohmann::json& StoredValue(const std::string& key) const;
+
+    // Removes key and writes the file; an absent key changes nothing and writes nothing.
+    void DeleteKey(const std::string& key);
+
+    // The file's text: one JSON object, as written.
+    std::string RawText() const;
+    // Replaces every key at once with those of text, which must be a JSON object (else
+    // std::invalid_argument and nothing changes), and writes the file.
+    void WriteRawText(const std::string& text);
+
+private:
+    static std::string CannotRead(const std::string& key, const std::string& why);
+    void Commit(nlohmann::json root);
+    void LoadFile();
+
+    std::filesystem::path _folder;
+    std::filesystem::path _path;
+    std::optional<std::filesystem::path> _backup;
+    nlohmann::json _root = nlohmann::json::object();
+};
+
+}  // namespace engine::save

@@ -1,0 +1,767 @@
+#include "game/Configs/BalanceLoader.h"
+
+#include <cfloat>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "game/Configs/BalanceJsonReader.h"
+#include "game/Configs/BalanceLoadError.h"
+#include "game/Configs/Upgrades/DiceUpgradeNewDice.h"
+#include "game/Configs/Upgrades/DiceUpgradeSide.h"
+#include "game/Configs/Upgrades/SkillUpgradeCardConfig.h"
+#include "game/Data/ThresholdEvolutionsManager.h"
+
+namespace Velto::Runeclash::Data {
+
+namespace {
+
+using nlohmann::json;
+using Velto_Runeclash::Skills::TypeResource;
+
+// Every die needs one configuration per era from the era of its first level on.
+constexpr const auto& kEraLengths = ThresholdEvolutionsManager::ThresholdEvolutions;
+constexpr int kEraCount = static_cast<int>(kEraLengths.size());
+
+constexpr int kMaxCount = 100000;
+constexpr int kMaxLevel = 100000;
+constexpr int kMaxAmount = 1000000000;
+constexpr float kMaxStat = 1.0e9f;
+constexpr float kMaxSeconds = 3600.0f;
+constexpr int kSkillTypeCount = 49;
+
+int EraOfLevel(int level) {
+    int sum = 0;
+    for (int i = 0; i < kEraCount; ++i) {
+        sum += kEraLengths[static_cast<std::size_t>(i)];
+        if (level < sum) {
+            return i;
+        }
+    }
+    return kEraCount - 1;
+}
+
+template <typename Enum, std::size_t N>
+Enum ParseEnum(const BalanceJsonReader& r, const std::string& key,
+               const std::pair<const char*, Enum> (&names)[N], std::optional<Enum> fallback = std::nullopt) {
+    if (fallback && !r.Has(key)) {
+        return *fallback;
+    }
+    const json& value = r.Member(key);
+    if (value.is_string()) {
+        const auto text = value.get<std::string>();
+        for (const auto& [name, member] : names) {
+            if (text == name) {
+                return member;
+            }
+        }
+    }
+    std::string allowed;
+    for (const auto& [name, member] : names) {
+        allowed += allowed.empty() ? name : std::string(", ") + name;
+    }
+    r.Fail(key, value, "must be one of " + allowed);
+}
+
+constexpr std::pair<const char*, TypeDice> kTypeDiceNames[] = {
+    {"blue", TypeDice::blue},     {"green", TypeDice::green}, {"purple", TypeDice::purple},
+    {"yellow", TypeDice::yellow}, {"teal", TypeDice::teal},   {"noUse", TypeDice::noUse},
+};
+constexpr std::pair<const char*, TypeResource> kTypeResourceNames[] = {
+    {"Rubin", TypeResource::Rubin}, {"Gold", TypeResource::Gold},     {"Blue", TypeResource::Blue},
+    {"Green", TypeResource::Green}, {"Purple", TypeResource::Purple}, {"Yellow", TypeResource::Yellow},
+};
+constexpr std::pair<const char*, UnitKind> kUnitKindNames[] = {
+    {"Melee", UnitKind::Melee},
+    {"Range", UnitKind::Range},
+};
+constexpr std::pair<const char*, Velto::TypeTriggerUpgrade> kTriggerNames[] = {
+    {"Classic", Velto::TypeTriggerUpgrade::Classic}, {"Cube", Velto::TypeTriggerUpgrade::Cube},
+    {"Special", Velto::TypeTriggerUpgrade::Special}, {"Skills", Velto::TypeTriggerUpgrade::Skills},
+    {"None", Velto::TypeTriggerUpgrade::None},
+};
+constexpr std::pair<const char*, Velto::UpgradeType> kUpgradeTypeNames[] = {
+    {"Dice", Velto::UpgradeType::Dice},
+    {"Sides", Velto::UpgradeType::Sides},
+    {"Skill", Velto::UpgradeType::Skill},
+};
+
+glm::vec4 ParseColor(const BalanceJsonReader& r, const std::string& key) {
+    if (!r.Has(key)) {
+        return glm::vec4(1.0f);
+    }
+    const json& value = r.Member(key);
+    if (!value.is_array() || (value.size() != 3 && value.size() != 4)) {
+        r.Fail(key, value, "must be a list of 3 or 4 numbers from 0 to 1");
+    }
+    glm::vec4 color(1.0f);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        color[static_cast<int>(i)] = BalanceJsonReader::FloatValue(
+            value[i], r.File(), r.FieldPath(key) + "[" + std::to_string(i) + "]", 0.0f, 1.0f);
+    }
+    return color;
+}
+
+// One load: the files read so far, parsed once each, and the assets they gave (shared by path).
+class LoadSession {
+public:
+    explicit LoadSession(const BalanceFileReader& reader) : _reader(reader) {}
+
+    const json& Document(const std::string& relativePath) {
+        auto found = _documents.find(relativePath);
+        if (found == _documents.end()) {
+            const std::string text = _reader(relativePath);
+            auto document = std::make_unique<json>(BalanceJsonReader::Parse(relativePath, text));
+            found = _documents.emplace(relativePath, std::move(document)).first;
+        }
+        return *found->second;
+    }
+
+    // A value in place, or the name of the .json file (inside the balance folder) that holds it.
+    // Gives the value with the file and field path it is reported under.
+    struct Source {
+        const json* Value;
+        std::string File;
+        std::string Path;
+    };
+
+    Source ResolveValue(const json& value, const std::string& file, const std::string& path) {
+        if (!value.is_string()) {
+            return Source{&value, file, path};
+        }
+        const std::string name = value.get<std::string>();
+        if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos || name.size() < 6 ||
+            name.substr(name.size() - 5) != ".json") {
+            throw BalanceLoadError(file, path, BalanceJsonReader::Describe(value),
+                                   "must be a record or the name of a .json file inside the balance folder");
+        }
+        const std::string target = BalanceFolder() + name;
+        try {
+            return Source{&Document(target), target, ""};
+        } catch (const BalanceLoadError& error) {
+            if (error.File() != target || error.Field() != "(file)" || error.Reason() != "cannot be read") {
+                throw;
+            }
+            throw BalanceLoadError(file, path, BalanceJsonReader::Describe(value),
+                                   "names a file that cannot be read: " + target);
+        }
+    }
+
+    Source Resolve(const BalanceJsonReader& r, const std::string& key) {
+        return ResolveValue(r.Member(key), r.File(), r.FieldPath(key));
+    }
+
+    // An object asset; one read from a file is parsed once and shared by every user of that file.
+    template <typename T, typename Parse>
+    std::shared_ptr<T> AssetValue(const json& value, const std::string& file, const std::string& path,
+                                  Parse parse) {
+        const Source source = ResolveValue(value, file, path);
+        const bool fromFile = value.is_string();
+        if (fromFile) {
+            if (auto cached = _assets.find(source.File); cached != _assets.end()) {
+                return std::static_pointer_cast<T>(cached->second);
+            }
+        }
+        BalanceJsonReader reader(*source.Value, source.File, source.Path);
+        std::shared_ptr<T> asset = parse(reader);
+        reader.Done();
+        if (fromFile) {
+            _assets[source.File] = asset;
+        }
+        return asset;
+    }
+
+    template <typename T, typename Parse>
+    std::shared_ptr<T> Asset(const BalanceJsonReader& r, const std::string& key, Parse parse) {
+        return AssetValue<T>(r.Member(key), r.File(), r.FieldPath(key), parse);
+    }
+
+    // A list member, in place or in its own file; calls `each` with a reader of every element.
+    template <typename Each>
+    void List(const BalanceJsonReader& r, const std::string& key, std::size_t minCount, Each each) {
+        const Source source = Resolve(r, key);
+        const json& list = *source.Value;
+        if (!list.is_array()) {
+            throw BalanceLoadError(source.File, source.Path.empty() ? "(file)" : source.Path,
+                                   BalanceJsonReader::Describe(list), "must be a list");
+        }
+        if (list.size() < minCount) {
+            throw BalanceLoadError(source.File, source.Path.empty() ? "(file)" : source.Path,
+                                   BalanceJsonReader::Describe(list),
+                                   "must hold at least " + std::to_string(minCount) + " entries");
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            BalanceJsonReader element(list[i], source.File, source.Path + "[" + std::to_string(i) + "]");
+            each(element, i);
+            element.Done();
+        }
+    }
+
+    static std::string BalanceFolder() {
+        const std::string root = BalanceLoader::kRootFile;
+        return root.substr(0, root.find_last_of('/') + 1);
+    }
+
+private:
+    const BalanceFileReader& _reader;
+    std::map<std::string, std::unique_ptr<json>> _documents;
+    std::map<std::string, std::shared_ptr<void>> _assets;
+};
+
+UnitStats ParseUnitStats(const BalanceJsonReader& r) {
+    UnitStats stats;
+    stats.MoveSpeed = r.Float("MoveSpeed", 0.01f, 1000.0f);
+    stats.AttackSpeed = r.Float("AttackSpeed", 0.01f, 1000.0f);
+    stats.Health = r.Float("Health", 1.0f, kMaxStat);
+    stats.Damage = r.Float("Damage", 0.0f, kMaxStat);
+    stats.EnemyUnitAttackDistance = r.Float("EnemyUnitAttackDistance", 0.01f, 1000.0f);
+    stats.Reward = r.Int("Reward", 0, kMaxAmount);
+    stats.Armor = r.Float("Armor", 0.0f, kMaxStat, 0.0f);
+    stats.CritChance = r.Float("CritChance", 0.0f, 100.0f, 0.0f);
+    stats.Crit = r.Float("Crit", 0.0f, 1000.0f, 0.0f);
+    stats.OffsetDistance = r.Float("OffsetDistance", 0.0f, 1000.0f, 0.0f);
+    return stats;
+}
+
+std::shared_ptr<Velto::AssetUnitStats> ParseAssetUnitStats(LoadSession& session, const BalanceJsonReader& r,
+                                                           const std::string& key) {
+    return session.Asset<Velto::AssetUnitStats>(r, key, [&](const BalanceJsonReader& asset) {
+        auto stats = std::make_shared<Velto::AssetUnitStats>();
+        session.List(asset, "Stats", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+            stats->Stats.push_back(ParseUnitStats(entry));
+        });
+        return stats;
+    });
+}
+
+void ParseUnitTemplates(LoadSession& session, const BalanceJsonReader& r, GameBalance& balance) {
+    std::set<std::string> names;
+    session.List(r, "UnitTemplates", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        UnitTemplateConfig unit;
+        unit.Name = entry.String("Name");
+        if (unit.Name.empty()) {
+            entry.FailValue("Name", "\"\"", "must not be empty");
+        }
+        if (!names.insert(unit.Name).second) {
+            entry.FailValue("Name", "\"" + unit.Name + "\"", "is used by another template");
+        }
+        unit.Kind = ParseEnum(entry, "Kind", kUnitKindNames);
+        unit.Config = ParseAssetUnitStats(session, entry, "Config");
+        const json& skills = entry.Has("SkillsType") ? entry.Array("SkillsType", 0) : json::array();
+        for (std::size_t i = 0; i < skills.size(); ++i) {
+            unit.SkillsType.push_back(BalanceJsonReader::IntValue(
+                skills[i], entry.File(), entry.FieldPath("SkillsType") + "[" + std::to_string(i) + "]", 1,
+                kSkillTypeCount));
+        }
+        unit.BulletPrefab = entry.String("BulletPrefab", "");
+        if (unit.Kind == UnitKind::Range && unit.BulletPrefab.empty()) {
+            entry.FailValue("BulletPrefab", "\"\"", "a ranged unit needs a bullet template");
+        }
+        unit.Color = ParseColor(entry, "Color");
+        unit.Scale = entry.Float("Scale", 0.05f, 100.0f, 1.0f);
+        balance.UnitTemplates.push_back(std::move(unit));
+    });
+}
+
+void ParseEnemyPrefabs(LoadSession& session, const BalanceJsonReader& r, GameBalance& balance) {
+    std::set<std::string> names;
+    session.List(r, "EnemyPrefabs", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        EnemyNameAndPrefab enemy;
+        enemy.Name = entry.String("Name");
+        if (enemy.Name.empty()) {
+            entry.FailValue("Name", "\"\"", "must not be empty");
+        }
+        if (!names.insert(enemy.Name).second) {
+            entry.FailValue("Name", "\"" + enemy.Name + "\"", "is used by another enemy");
+        }
+        enemy.Prefab = entry.String("Prefab");
+        if (balance.FindUnitTemplate(enemy.Prefab) == nullptr) {
+            entry.FailValue("Prefab", "\"" + enemy.Prefab + "\"", "names no unit template");
+        }
+        balance.EnemyPrefabs.push_back(std::move(enemy));
+    });
+}
+
+std::shared_ptr<Velto::DiceSidesConfig> ParseSides(const BalanceJsonReader& r, int sideCount) {
+    auto sides = std::make_shared<Velto::DiceSidesConfig>();
+    const json& types = r.Array("TypeUnit", 1);
+    const json& counts = r.Array("Count", 1);
+    const int height = static_cast<int>(types.size());
+    if (counts.size() != types.size()) {
+        r.Fail("Count", counts, "must hold as many level rows as TypeUnit (" + std::to_string(height) + ")");
+    }
+    sides->TypeUnit = Extensions::TArray<Velto::DiceSidesConfig::UnitRare>(sideCount, height);
+    sides->Count = Extensions::TArray<int>(sideCount, height);
+    for (int y = 0; y < height; ++y) {
+        const std::string rowPath = r.FieldPath("TypeUnit") + "[" + std::to_string(y) + "]";
+        const json& row = types[static_cast<std::size_t>(y)];
+        if (!row.is_string() || static_cast<int>(row.get<std::string>().size()) != sideCount) {
+            throw BalanceLoadError(
+                r.File(), rowPath, BalanceJsonReader::Describe(row),
+                "must be a text of one letter A, B or C per face (" + std::to_string(sideCount) + " faces)");
+        }
+        const std::string letters = row.get<std::string>();
+        for (int x = 0; x < sideCount; ++x) {
+            const char letter = letters[static_cast<std::size_t>(x)];
+            if (letter < 'A' || letter > 'C') {
+                throw BalanceLoadError(r.File(), rowPath, BalanceJsonReader::Describe(row),
+                                       "must be a text of one letter A, B or C per face (" +
+                                           std::to_string(sideCount) + " faces)");
+            }
+            sides->TypeUnit.Set(x, y, static_cast<Velto::DiceSidesConfig::UnitRare>(letter - 'A'));
+        }
+        const std::string countPath = r.FieldPath("Count") + "[" + std::to_string(y) + "]";
+        const json& countRow = counts[static_cast<std::size_t>(y)];
+        if (!countRow.is_array() || static_cast<int>(countRow.size()) != sideCount) {
+            throw BalanceLoadError(
+                r.File(), countPath, BalanceJsonReader::Describe(countRow),
+                "must be a list of one count per face (" + std::to_string(sideCount) + " faces)");
+        }
+        for (int x = 0; x < sideCount; ++x) {
+            sides->Count.Set(
+                x, y,
+                BalanceJsonReader::IntValue(countRow[static_cast<std::size_t>(x)], r.File(),
+                                            countPath + "[" + std::to_string(x) + "]", 0, kMaxCount));
+        }
+    }
+    return sides;
+}
+
+std::shared_ptr<DiceConfig> ParseDiceConfig(LoadSession& session, const BalanceJsonReader& r,
+                                            const GameBalance& balance) {
+    auto config = std::make_shared<DiceConfig>();
+    config->Id = r.Int("Id", 0, INT_MAX);
+    config->TypeDice = ParseEnum(r, "TypeDice", kTypeDiceNames);
+    config->SetTypeResource(ParseEnum(r, "TypeResource", kTypeResourceNames));
+    config->SideCount = r.Int("SideCount", 1, 64, 6);
+    config->DiceIconsConfig =
+        session.Asset<Velto::DiceIconsConfig>(r, "DiceIconsConfig", [](const auto& icons) {
+            auto result = std::make_shared<Velto::DiceIconsConfig>();
+            result->IconDiceExp = icons.String("IconDiceExp", "");
+            result->CubeViewPresentIcons = icons.Strings("CubeViewPresentIcons");
+            result->ProgressBarIcon = icons.String("ProgressBarIcon", "");
+            result->MiniIconForSwitchButton = icons.String("MiniIconForSwitchButton", "");
+            result->BackgroundCard = icons.String("BackgroundCard", "");
+            result->BackgroundPresents = icons.Strings("BackgroundPresents");
+            result->UnitIcons = icons.Strings("UnitIcons");
+            result->RareOutlines = icons.Strings("RareOutlines");
+            result->BackgroundBorders = icons.Strings("BackgroundBorders");
+            result->CardStarsBack = icons.String("CardStarsBack", "");
+            return result;
+        });
+    config->DiceUnitsConfig =
+        session.Asset<Velto::DiceUnitsConfig>(r, "DiceUnitsConfig", [&](const auto& units) {
+            auto result = std::make_shared<Velto::DiceUnitsConfig>();
+            result->LevelUnlockEpic = units.Int("LevelUnlockEpic", 0, kMaxLevel, 0);
+            result->LevelUnlockLegendary = units.Int("LevelUnlockLegendary", 0, kMaxLevel, 0);
+            std::set<int> ids;
+            session.List(units, "Units", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+                DiceUnit unit;
+                unit.NameForGoogleSheets = entry.String("NameForGoogleSheets", "");
+                unit.Id = entry.Int("Id", 1, 3);
+                if (!ids.insert(unit.Id).second) {
+                    entry.FailValue("Id", std::to_string(unit.Id), "is used by another unit of this die");
+                }
+                unit.UnitName = entry.String("UnitName");
+                unit.UnitDescription = entry.String("UnitDescription", "");
+                unit.UnitPrefab = entry.String("UnitPrefab");
+                if (balance.FindUnitTemplate(unit.UnitPrefab) == nullptr) {
+                    entry.FailValue("UnitPrefab", "\"" + unit.UnitPrefab + "\"", "names no unit template");
+                }
+                unit.MenuIcons = entry.Strings("MenuIcons");
+                unit.IconOnDice = entry.String("IconOnDice", "");
+                unit.WeaponButtonIcon = entry.String("WeaponButtonIcon", "");
+                unit.NextUnitIcon = entry.String("NextUnitIcon", "");
+                unit.UpgradeUnlockIcon = entry.String("UpgradeUnlockIcon", "");
+                unit.UpgradeLockIcon = entry.String("UpgradeLockIcon", "");
+                unit.Data = ParseAssetUnitStats(session, entry, "Data");
+                result->Units.push_back(std::move(unit));
+            });
+            return result;
+        });
+    config->DiceLevelsConfig =
+        session.Asset<Velto::DiceLevelsConfig>(r, "DiceLevelsConfig", [&](const auto& levels) {
+            auto result = std::make_shared<Velto::DiceLevelsConfig>();
+            session.List(levels, "Stats", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+                DiceStats stats;
+                stats.Cooldown = entry.Float("Cooldown", 0.05f, kMaxSeconds);
+                stats.ExpCap = entry.Int("ExpCap", 0, kMaxAmount);
+                result->Stats.push_back(stats);
+            });
+            return result;
+        });
+    const int sideCount = config->SideCount;
+    config->DiceSidesConfig = session.Asset<Velto::DiceSidesConfig>(
+        r, "DiceSidesConfig", [&](const BalanceJsonReader& sides) { return ParseSides(sides, sideCount); });
+    // Every face must carry a unit the die has: the board spawns it by id.
+    const auto& table = config->DiceSidesConfig->TypeUnit;
+    for (int y = 0; y < table.Size().y; ++y) {
+        for (int x = 0; x < table.Size().x; ++x) {
+            const int unitId = static_cast<int>(table(x, y)) + 1;
+            if (config->GetUnitById(unitId) == nullptr) {
+                r.FailValue("DiceSidesConfig.TypeUnit[" + std::to_string(y) + "]",
+                            std::string(1, static_cast<char>('A' + unitId - 1)),
+                            "face " + std::to_string(x) + " needs unit " + std::to_string(unitId) +
+                                ", which DiceUnitsConfig.Units does not hold");
+            }
+        }
+    }
+    config->Material = r.String("Material", "");
+    config->ColorVFX = ParseColor(r, "ColorVFX");
+    config->OpenExplosionVFX = r.String("OpenExplosionVFX", "");
+    config->StarColor = ParseColor(r, "StarColor");
+    return config;
+}
+
+void ParseDice(LoadSession& session, const BalanceJsonReader& r, GameBalance& balance) {
+    std::set<int> ids;
+    bool hasStartingDie = false;
+    session.List(r, "DiceIds", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        DiceIdAndAvailableLevel die;
+        die.TypeDice = ParseEnum(entry, "TypeDice", kTypeDiceNames);
+        die.Id = entry.Int("Id", 0, INT_MAX);
+        if (!ids.insert(die.Id).second) {
+            entry.FailValue("Id", std::to_string(die.Id), "is used by another die");
+        }
+        die.AvailableAfterLevel = entry.Int("AvailableAfterLevel", 0, kMaxLevel);
+        hasStartingDie = hasStartingDie || die.AvailableAfterLevel == 0;
+        const int firstEra = EraOfLevel(die.AvailableAfterLevel);
+        const std::size_t needed = static_cast<std::size_t>(kEraCount - firstEra);
+        const json& configs = entry.Array("DiceConfigs", 1);
+        for (std::size_t i = 0; i < configs.size(); ++i) {
+            const std::string path = entry.FieldPath("DiceConfigs") + "[" + std::to_string(i) + "]";
+            auto config = session.AssetValue<DiceConfig>(
+                configs[i], entry.File(), path,
+                [&](const BalanceJsonReader& c) { return ParseDiceConfig(session, c, balance); });
+            const LoadSession::Source where = session.ResolveValue(configs[i], entry.File(), path);
+            const std::string prefix = where.Path.empty() ? "" : where.Path + ".";
+            if (config->Id != die.Id) {
+                throw BalanceLoadError(where.File, prefix + "Id", std::to_string(config->Id),
+                                       "must be the die's id " + std::to_string(die.Id));
+            }
+            if (config->TypeDice != die.TypeDice) {
+                throw BalanceLoadError(where.File, prefix + "TypeDice", where.Value->at("TypeDice").dump(),
+                                       "must be the die's colour " + entry.Node().at("TypeDice").dump());
+            }
+            die.DiceConfigs.push_back(std::move(config));
+        }
+        if (die.DiceConfigs.size() != needed) {
+            entry.FailValue("DiceConfigs", "a list of " + std::to_string(die.DiceConfigs.size()),
+                            "must hold one configuration per era from era " + std::to_string(firstEra) +
+                                " (that of level " + std::to_string(die.AvailableAfterLevel) + ") to era " +
+                                std::to_string(kEraCount - 1) + ": " + std::to_string(needed));
+        }
+        balance.DiceIds.push_back(std::move(die));
+    });
+    if (!hasStartingDie) {
+        r.FailValue("DiceIds", "a list of " + std::to_string(balance.DiceIds.size()),
+                    "needs a die with AvailableAfterLevel 0 for a new player");
+    }
+}
+
+void ParseLevels(LoadSession& session, const BalanceJsonReader& r, GameBalance& balance) {
+    session.List(r, "Levels", 1, [&](const BalanceJsonReader& level, std::size_t) {
+        LevelBalanceData data;
+        session.List(level, "EnemiesWaves", 1, [&](const BalanceJsonReader& waveReader, std::size_t) {
+            EnemiesWave wave;
+            wave.DelayStart = waveReader.Float("DelayStart", 0.0f, kMaxSeconds);
+            session.List(waveReader, "Propirties", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+                EnemiesWavePropirty property;
+                const std::string name = entry.String("UnitPrefab");
+                const EnemyNameAndPrefab* enemy = balance.FindEnemy(name);
+                if (enemy == nullptr) {
+                    entry.FailValue("UnitPrefab", "\"" + name + "\"", "names no enemy of EnemyPrefabs");
+                }
+                property.UnitPrefab = enemy->Prefab;
+                property.Count = entry.Int("Count", 1, kMaxCount);
+                wave.Propirties.push_back(std::move(property));
+            });
+            data.EnemiesWaves.push_back(std::move(wave));
+        });
+        balance.Levels.push_back(std::move(data));
+    });
+}
+
+std::vector<TowerProperties> ParseTowers(LoadSession& session, const BalanceJsonReader& r,
+                                         const std::string& key) {
+    std::vector<TowerProperties> towers;
+    session.List(r, key, 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        towers.push_back(TowerProperties{entry.Int("Health", 1, kMaxAmount)});
+    });
+    return towers;
+}
+
+VolumeCurve ParseCurve(LoadSession& session, const BalanceJsonReader& r, const std::string& key) {
+    VolumeCurve curve;
+    const BalanceJsonReader curveReader = r.Object(key);
+    session.List(curveReader, "Keys", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        CurveKey curveKey{entry.Float("Time", -kMaxStat, kMaxStat),
+                          entry.Float("Value", -kMaxStat, kMaxStat)};
+        if (!curve.Keys.empty() && curveKey.Time < curve.Keys.back().Time) {
+            entry.FailValue("Time", std::to_string(curveKey.Time), "keys must come in time order");
+        }
+        curve.Keys.push_back(curveKey);
+    });
+    curveReader.Done();
+    return curve;
+}
+
+std::shared_ptr<SoundsConfig> ParseSounds(LoadSession& session, const BalanceJsonReader& r) {
+    auto sounds = std::make_shared<SoundsConfig>();
+    const std::pair<const char*, std::string SoundsConfig::*> clips[] = {
+        {"MixerMain", &SoundsConfig::MixerMain},
+        {"MixerSfx", &SoundsConfig::MixerSfx},
+        {"MixerMusic", &SoundsConfig::MixerMusic},
+        {"Ambient", &SoundsConfig::Ambient},
+        {"BattleMusic", &SoundsConfig::BattleMusic},
+        {"ButtonClick", &SoundsConfig::ButtonClick},
+        {"ArrowClick", &SoundsConfig::ArrowClick},
+        {"OpenScreen", &SoundsConfig::OpenScreen},
+        {"OpenWindow", &SoundsConfig::OpenWindow},
+        {"CardClick", &SoundsConfig::CardClick},
+        {"CardsAppear", &SoundsConfig::CardsAppear},
+        {"UpgradeBtn", &SoundsConfig::UpgradeBtn},
+        {"RewardCell", &SoundsConfig::RewardCell},
+        {"AnimationEnd", &SoundsConfig::AnimationEnd},
+        {"ReceiveExp1", &SoundsConfig::ReceiveExp1},
+        {"BattleWin", &SoundsConfig::BattleWin},
+        {"BattleLose", &SoundsConfig::BattleLose},
+        {"ChestFall", &SoundsConfig::ChestFall},
+        {"ChestThrowXP", &SoundsConfig::ChestThrowXP},
+        {"ChestOpen", &SoundsConfig::ChestOpen},
+        {"ChestDrop", &SoundsConfig::ChestDrop},
+        {"PointEnable", &SoundsConfig::PointEnable},
+        {"Cloud", &SoundsConfig::Cloud},
+    };
+    for (const auto& [key, member] : clips) {
+        (*sounds).*member = r.String(key, "");
+    }
+    sounds->CurveMultiplierMusic = ParseCurve(session, r, "CurveMultiplierMusic");
+    sounds->CurveMultiplierSound = ParseCurve(session, r, "CurveMultiplierSound");
+    return sounds;
+}
+
+std::shared_ptr<Velto::BattleUpgradesConfig> ParseUpgrades(LoadSession& session, const BalanceJsonReader& r) {
+    auto config = std::make_shared<Velto::BattleUpgradesConfig>();
+    std::vector<Velto::PackUpgrade> packs;
+    session.List(r, "PackUpgrades", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        Velto::PackUpgrade pack;
+        pack.Type = ParseEnum(entry, "Type", kTriggerNames);
+        const BalanceJsonReader card = entry.Object("Upgrade");
+        const Velto::UpgradeType kind = ParseEnum(card, "UpgradeType", kUpgradeTypeNames);
+        switch (kind) {
+            case Velto::UpgradeType::Dice:
+                pack.Upgrade = std::make_shared<Velto::DiceUpgradeNewDice>();
+                break;
+            case Velto::UpgradeType::Sides:
+                pack.Upgrade = std::make_shared<Velto::DiceUpgradeSide>();
+                break;
+            case Velto::UpgradeType::Skill:
+                pack.Upgrade = std::make_shared<Velto::SkillUpgradeCardConfig>();
+                break;
+        }
+        pack.Upgrade->SetTittle(card.String("Tittle", ""));
+        pack.Upgrade->Chance = card.Float("Chance", 0.0f, 100.0f, 100.0f);
+        card.Done();
+        packs.push_back(std::move(pack));
+    });
+    config->SetPackUpgrades(std::move(packs));
+    const std::pair<Velto::TypeTriggerUpgrade, Velto::UpgradeType> required[] = {
+        {Velto::TypeTriggerUpgrade::Classic, Velto::UpgradeType::Sides},
+        {Velto::TypeTriggerUpgrade::Cube, Velto::UpgradeType::Dice},
+        {Velto::TypeTriggerUpgrade::Skills, Velto::UpgradeType::Skill},
+    };
+    for (const auto& [trigger, kind] : required) {
+        const auto found = config->GetConfig(trigger);
+        if (!found || found->UpgradeType != kind) {
+            std::string triggerName;
+            std::string kindName;
+            for (const auto& [name, value] : kTriggerNames) {
+                triggerName = value == trigger ? name : triggerName;
+            }
+            for (const auto& [name, value] : kUpgradeTypeNames) {
+                kindName = value == kind ? name : kindName;
+            }
+            r.FailValue("PackUpgrades", "a list of " + std::to_string(config->PackUpgrades().size()),
+                        "the first " + triggerName + " pack must hold a " + kindName + " card");
+        }
+    }
+    return config;
+}
+
+std::shared_ptr<Velto_Runeclash::RoundReward::RoundRewardConfig> ParseRewards(LoadSession& session,
+                                                                              const BalanceJsonReader& r) {
+    auto config = std::make_shared<Velto_Runeclash::RoundReward::RoundRewardConfig>();
+    std::vector<Velto_Runeclash::RoundReward::CurrencyRewardData> rows;
+    session.List(r, "CurrencyRewards", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        Velto_Runeclash::RoundReward::CurrencyRewardData row;
+        row.TypeResource = ParseEnum(entry, "TypeResource", kTypeResourceNames);
+        row.MinWinReward = entry.Int("MinWinReward", 0, kMaxAmount);
+        row.MinLoseReward = entry.Int("MinLoseReward", 0, kMaxAmount);
+        const json& range = entry.Array("RandomAdd", 2);
+        if (range.size() != 2) {
+            entry.Fail("RandomAdd", range, "must be a pair [from, to]");
+        }
+        row.RandomAdd.x = BalanceJsonReader::IntValue(range[0], entry.File(),
+                                                      entry.FieldPath("RandomAdd") + "[0]", 0, kMaxAmount);
+        row.RandomAdd.y = BalanceJsonReader::IntValue(
+            range[1], entry.File(), entry.FieldPath("RandomAdd") + "[1]", row.RandomAdd.x, kMaxAmount);
+        row.RewardKillWave = entry.Float("RewardKillWave", 0.0f, static_cast<float>(kMaxAmount));
+        row.RewardObj = entry.String("RewardObj", "");
+        row.CurrencyIcon = entry.String("CurrencyIcon", "");
+        rows.push_back(std::move(row));
+    });
+    config->SetCurrencyRewards(std::move(rows));
+    config->SetExpObjectsCount(r.Int("ExpObjectsCount", 0, 1000, 10));
+    config->SetHardLevelDropStartLevel(r.Int("HardLevelDropStartLevel", 0, kMaxLevel, 0));
+    return config;
+}
+
+std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
+    const std::string rootFile = BalanceLoader::kRootFile;
+    BalanceJsonReader r(session.Document(rootFile), rootFile, "");
+    auto balance = std::make_shared<GameBalance>();
+
+    ParseUnitTemplates(session, r, *balance);
+    ParseEnemyPrefabs(session, r, *balance);
+
+    balance->NextEnemyWaveOnTimer = r.Bool("NextEnemyWaveOnTimer", true);
+    balance->UseMonetization = r.Bool("UseMonetization", true);
+    balance->OpenUpgradePanel = r.Int("OpenUpgradePanel", 1, kMaxLevel, 2);
+    balance->OpenSpellBookPanel = r.Int("OpenSpellBookPanel", 1, kMaxLevel, 3);
+    balance->OpenOtherButtonTargetRound = r.Int("OpenOtherButtonTargetRound", 1, kMaxLevel, 4);
+    balance->DebugDropDownVisible = r.Bool("DebugDropDownVisible", false);
+    balance->DebugGameSpeedSlider = r.Bool("DebugGameSpeedSlider", false);
+    balance->DebugTutorialDisable = r.Bool("DebugTutorialDisable", false);
+
+    balance->BattleExpLevels =
+        session.Asset<BattleExpLevelsConfig>(r, "BattleExpLevels", [&](const auto& exp) {
+            auto config = std::make_shared<BattleExpLevelsConfig>();
+            session.List(exp, "Stats", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+                config->Stats.push_back(BattleExpStats{entry.Int("ExpCap", 1, kMaxAmount)});
+            });
+            return config;
+        });
+    balance->PlayerTower = session.Asset<PlayerTowerConfig>(r, "PlayerTower", [&](const auto& tower) {
+        auto config = std::make_shared<PlayerTowerConfig>();
+        config->Levels = ParseTowers(session, tower, "Levels");
+        return config;
+    });
+    balance->Environment = session.Asset<LevelVisualConfig>(r, "Environment", [&](const auto& environment) {
+        auto config = std::make_shared<LevelVisualConfig>();
+        config->Environments = environment.Strings("Environments");
+        if (config->Environments.empty()) {
+            environment.FailValue("Environments", "a list of 0", "must name at least one scenery template");
+        }
+        config->EnemyTowers = ParseTowers(session, environment, "EnemyTowers");
+        return config;
+    });
+    balance->Sounds = session.Asset<SoundsConfig>(
+        r, "Sounds", [&](const BalanceJsonReader& sounds) { return ParseSounds(session, sounds); });
+    balance->Version = session.Asset<Velto::Utility::BuildInfo>(r, "Version", [](const auto& info) {
+        auto config = std::make_shared<Velto::Utility::BuildInfo>();
+        config->iosBuildTime = info.Double("iosBuildTime", 0.0, 1.0e6, 0.0);
+        config->iosBuildNumber = info.String("iosBuildNumber", "");
+        config->androidBuildTime = info.Double("androidBuildTime", 0.0, 1.0e6, 0.0);
+        config->androidBuildNumber = info.Int("androidBuildNumber", 0, INT_MAX, 0);
+        config->DataInUse = info.String("DataInUse", "Sheet id is not initialized yet");
+        return config;
+    });
+    balance->MonetizationConfig =
+        session.Asset<Velto::MonetizationConfig>(r, "MonetizationConfig", [](const auto& m) {
+            auto config = std::make_shared<Velto::MonetizationConfig>();
+            config->RewardTimeSpeed = m.Float("RewardTimeSpeed", 0.0f, 100.0f, 1.5f);
+            config->RewardTimeSpeedView = m.Float("RewardTimeSpeedView", 0.0f, 100.0f, 2.0f);
+            config->RewardTimeSpeedDuration = m.Float("RewardTimeSpeedDuration", 0.0f, 86400.0f, 300.0f);
+            config->EndBattleRewardsModifier = m.Int("EndBattleRewardsModifier", 1, 100, 2);
+            config->MaxCountRerollCards = m.Int("MaxCountRerollCards", 0, 1000, 2);
+            config->MaxCountTakeAllCards = m.Int("MaxCountTakeAllCards", 0, 1000, 3);
+            config->CooldownRewardGemsButtonActive =
+                m.Float("CooldownRewardGemsButtonActive", 0.0f, 100000.0f, 4.0f);
+            config->CooldownRewardSkillButtonActive =
+                m.Float("CooldownRewardSkillButtonActive", 0.0f, 100000.0f, 4.0f);
+            config->CooldownInterstitial = m.Float("CooldownInterstitial", 0.0f, 86400.0f, 150.0f);
+            config->CooldownInterstitialAfterReward =
+                m.Float("CooldownInterstitialAfterReward", 0.0f, 86400.0f, 180.0f);
+            return config;
+        });
+    balance->SkillBuyConfig =
+        session.Asset<Velto_Runeclash::Skills::SkillBuyConfig>(r, "SkillBuyConfig", [](const auto& s) {
+            auto config = std::make_shared<Velto_Runeclash::Skills::SkillBuyConfig>();
+            const json& costs = s.Array("Costs", 1);
+            std::vector<int> values;
+            for (std::size_t i = 0; i < costs.size(); ++i) {
+                values.push_back(BalanceJsonReader::IntValue(
+                    costs[i], s.File(), s.FieldPath("Costs") + "[" + std::to_string(i) + "]", 0, kMaxAmount));
+            }
+            config->SetParsedFromBalanceSheetCost(std::move(values));
+            return config;
+        });
+    balance->RoundReward = session.Asset<Velto_Runeclash::RoundReward::RoundRewardConfig>(
+        r, "RoundReward", [&](const BalanceJsonReader& rewards) { return ParseRewards(session, rewards); });
+    balance->BattleUpgrades = session.Asset<Velto::BattleUpgradesConfig>(
+        r, "BattleUpgrades",
+        [&](const BalanceJsonReader& upgrades) { return ParseUpgrades(session, upgrades); });
+
+    ParseDice(session, r, *balance);
+    ParseLevels(session, r, *balance);
+
+    session.List(r, "MultiplierSpeedOnGame", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        GeneralMultiplierSpeedOnGame speed;
+        speed.Name = entry.String("Name", "");
+        speed.MultiplierSpeedOnGame = entry.Float("MultiplierSpeedOnGame", 0.01f, 100.0f);
+        balance->MultiplierSpeedOnGame.push_back(std::move(speed));
+    });
+
+    r.Done();
+    return balance;
+}
+
+}  // namespace
+
+BalanceLoader::BalanceLoader(BalanceFileReader reader) : _reader(std::move(reader)) {}
+
+std::shared_ptr<GameBalance> BalanceLoader::Load() const {
+    LoadSession session(_reader);
+    return ParseBalance(session);
+}
+
+std::filesystem::path BalanceLoader::ResolveAssetsDir(const std::filesystem::path& fallback) {
+    if (const char* fromEnvironment = std::getenv(kAssetsVariable);
+        fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return std::filesystem::path(fromEnvironment);
+    }
+    return fallback;
+}
+
+BalanceFileReader BalanceLoader::DirectoryReader(std::filesystem::path assetsDir) {
+    return [dir = std::move(assetsDir)](const std::string& relativePath) {
+        const std::filesystem::path path = dir / relativePath;
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (file.bad()) {
+            throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
+        }
+        return text.str();
+    };
+}
+
+std::shared_ptr<GameBalance> BalanceLoader::LoadFromAssets(const std::filesystem::path& assetsDir) {
+    const std::filesystem::path dir = ResolveAssetsDir(assetsDir);
+    if (dir.empty()) {
+        throw BalanceLoadError(
+            kRootFile, "(file)", "(no assets folder)",
+            std::string("cannot be read: set ") + kAssetsVariable + " or pass the assets folder");
+    }
+    return BalanceLoader(DirectoryReader(dir)).Load();
+}
+
+}  // namespace Velto::Runeclash::Data

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Configs/Upgrades/DiceUpgradeConfigBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+class ISkill;
+}
+
+namespace Velto {
+
+// A card that selects a skill for the round.
+class SkillUpgradeCardConfig : public DiceUpgradeConfigBase {
+public:
+    SkillUpgradeCardConfig() { UpgradeType = Velto::UpgradeType::Skill; }
+
+    std::shared_ptr<DiceUpgradeConfigBase> Clone() const override {
+        return std::make_shared<SkillUpgradeCardConfig>(*this);
+    }
+
+    Velto_Runeclash::Skills::ISkill* PickedSkill = nullptr;  // owned by the skill manager
+};
+
+}  // namespace Velto

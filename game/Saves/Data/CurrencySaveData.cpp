@@ -1,0 +1,34 @@
+#include "game/Saves/Data/CurrencySaveData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/save/JsonValue.h"
+#include "game/Saves/Data/TypeResourceJson.h"
+
+namespace Velto::Runeclash::Saves::Data {
+
+CurrencySaveData CurrencySaveData::Default() {
+    CurrencySaveData data;
+    for (const TypeResource type : TypeResourceJson::All()) {
+        data.Resources[type] = 0;
+        data.LastAddedValue[type] = {};
+    }
+    return data;
+}
+
+void to_json(nlohmann::json& json, const CurrencySaveData& data) {
+    json = {{"CurrentVersion", data.CurrentVersion},
+            {"Resources", TypeResourceJson::AmountsToJson(data.Resources)},
+            {"LastAddedValue", TypeResourceJson::HistoriesToJson(data.LastAddedValue)}};
+}
+
+void from_json(const nlohmann::json& json, CurrencySaveData& data) {
+    data.CurrentVersion = engine::save::ReadMemberOr(json, "CurrentVersion", 0);
+    data.Resources = json.contains("Resources") ? TypeResourceJson::AmountsFromJson(json.at("Resources"))
+                                                : std::map<CurrencySaveData::TypeResource, int>{};
+    data.LastAddedValue = json.contains("LastAddedValue")
+                              ? TypeResourceJson::HistoriesFromJson(json.at("LastAddedValue"))
+                              : std::map<CurrencySaveData::TypeResource, std::vector<int>>{};
+}
+
+}  // namespace Velto::Runeclash::Saves::Data

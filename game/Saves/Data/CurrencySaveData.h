@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/Skills/Currency/TypeResource.h"
+
+namespace Velto::Runeclash::Saves::Data {
+
+// The "ResourceControllerKey" record: the amount of each currency and its last changes.
+struct CurrencySaveData {
+    using TypeResource = Velto_Runeclash::Skills::TypeResource;
+    static constexpr int DataVersion = 2;
+
+    int CurrentVersion = DataVersion;
+    std::map<TypeResource, int> Resources;
+    std::map<TypeResource, std::vector<int>> LastAddedValue;  // oldest first, at most 5 each
+
+    // Every currency at 0 with an empty history.
+    static CurrencySaveData Default();
+
+    friend bool operator==(const CurrencySaveData&, const CurrencySaveData&) = default;
+};
+
+void to_json(nlohmann::json& json, const CurrencySaveData& data);
+void from_json(const nlohmann::json& json, CurrencySaveData& data);
+
+}  // namespace Velto::Runeclash::Saves::Data

@@ -1,0 +1,39 @@
+#include "game/Saves/Data/GameSettingsData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/save/JsonValue.h"
+
+namespace Velto::Runeclash::Data {
+
+using engine::save::FloatToJson;
+using engine::save::ReadMemberOr;
+
+void to_json(nlohmann::json& json, const GameSettingsData& data) {
+    json = {{"CurrentVersion", data.CurrentVersion},
+            {"OnSounds", data.OnSounds},
+            {"OnMusic", data.OnMusic},
+            {"OnVibration", data.OnVibration},
+            {"Tutorial", data.Tutorial},
+            {"OnHealthbars", data.OnHealthbars},
+            {"OnDamageText", data.OnDamageText},
+            {"DifficultyModifier", data.DifficultyModifier},
+            {"SoundVolume", FloatToJson(data.SoundVolume)},
+            {"MusicVolume", FloatToJson(data.MusicVolume)}};
+}
+
+void from_json(const nlohmann::json& json, GameSettingsData& data) {
+    const GameSettingsData defaults;
+    data.CurrentVersion = ReadMemberOr(json, "CurrentVersion", 0);
+    data.OnSounds = ReadMemberOr(json, "OnSounds", defaults.OnSounds);
+    data.OnMusic = ReadMemberOr(json, "OnMusic", defaults.OnMusic);
+    data.OnVibration = ReadMemberOr(json, "OnVibration", defaults.OnVibration);
+    data.Tutorial = ReadMemberOr(json, "Tutorial", defaults.Tutorial);
+    data.OnHealthbars = ReadMemberOr(json, "OnHealthbars", defaults.OnHealthbars);
+    data.OnDamageText = ReadMemberOr(json, "OnDamageText", defaults.OnDamageText);
+    data.DifficultyModifier = ReadMemberOr(json, "DifficultyModifier", defaults.DifficultyModifier);
+    data.SoundVolume = ReadMemberOr(json, "SoundVolume", defaults.SoundVolume);
+    data.MusicVolume = ReadMemberOr(json, "MusicVolume", defaults.MusicVolume);
+}
+
+}  // namespace Velto::Runeclash::Data

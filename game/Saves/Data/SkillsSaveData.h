@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/Saves/Data/SkillSaveData.h"
+
+namespace Velto::Runeclash::Data {
+
+// The "Spells_key" record: one entry per opened skill, in the order the skills were opened.
+struct SkillsSaveData {
+    static constexpr int DataVersion = 1;
+
+    int CurrentVersion = DataVersion;
+    std::vector<Velto_Runeclash::Skills::SkillSaveData> Skills;
+
+    friend bool operator==(const SkillsSaveData&, const SkillsSaveData&) = default;
+};
+
+void to_json(nlohmann::json& json, const SkillsSaveData& data);
+void from_json(const nlohmann::json& json, SkillsSaveData& data);
+
+}  // namespace Velto::Runeclash::Data

@@ -1,0 +1,45 @@
+#include "game/Saves/Repositories/GameSettingsSaveRepository.h"
+
+#include "engine/di/ArgumentNullException.h"
+
+namespace Velto::Runeclash::Saves::Repositories {
+
+using Runeclash::Data::GameSettingsData;
+
+GameSettingsSaveRepository::GameSettingsSaveRepository(SaveRepositoryManager* saveRepositoryManager,
+                                                       SaveKeyRemover* saveKeyRemover)
+    : SaveRepositoryBase(saveRepositoryManager), _saveKeyRemover(saveKeyRemover) {
+    if (saveKeyRemover == nullptr) {
+        throw engine::di::ArgumentNullException("saveKeyRemover");
+    }
+}
+
+GameSettingsData GameSettingsSaveRepository::Load() {
+    GameSettingsData record;
+    const ReadResult result = ReadRecord(kKey, GetDefault(), record);
+    if (result == ReadResult::Absent) {
+        return record;
+    }
+    if (result == ReadResult::Unreadable && record.CurrentVersion == 0) {
+        _saveKeyRemover->RemoveKey(kKey);
+    }
+    return Migrate(record);
+}
+
+void GameSettingsSaveRepository::Save(const GameSettingsData& record) {
+    Manager().Save(kKey, record);
+}
+
+GameSettingsData GameSettingsSaveRepository::GetDefault() const {
+    return GameSettingsData{};
+}
+
+GameSettingsData GameSettingsSaveRepository::Migrate(GameSettingsData record) const {
+    ThrowIfNewer(record.CurrentVersion, GameSettingsData::DataVersion);
+    if (record.CurrentVersion == 0) {
+        record.CurrentVersion = 1;  // the layout did not change
+    }
+    return record;
+}
+
+}  // namespace Velto::Runeclash::Saves::Repositories

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "game/Skills/SkillTriggerType.h"
+#include "game/Skills/SkillType.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// A skill's configuration: its identity, trigger and type. The catalogue's subclasses add their own fields.
+class SkillConfigBase {
+public:
+    SkillConfigBase() = default;
+    SkillConfigBase(std::string uniqueId, SkillTriggerType triggerType, SkillType spellType)
+        : _uniqueId(std::move(uniqueId)), _spellTriggerType(triggerType), _spellType(spellType) {}
+    virtual ~SkillConfigBase() = default;
+
+    const std::string& UId() const { return _uniqueId; }
+    SkillTriggerType SpellTriggerType() const { return _spellTriggerType; }
+    SkillType GetSkillType() const { return _spellType; }
+
+protected:
+    std::string _uniqueId;
+    SkillTriggerType _spellTriggerType = SkillTriggerType::OnAttack;
+    SkillType _spellType = SkillType::MidasTouch;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

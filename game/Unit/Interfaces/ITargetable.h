@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Buff/IBuffable.h"
+#include "game/Unit/Interfaces/IDamagable.h"
+#include "game/Unit/Interfaces/IHealth.h"
+
+// Something units can choose to fight: an enemy unit or the enemy tower. A target counts as alive while its
+// Damagable exists and its HealthPercentage is above 0.
+class ITargetable {
+public:
+    virtual ~ITargetable() = default;
+
+    // The current outermost damage intake (the base handler or a skill's wrapper); none between lives.
+    virtual std::shared_ptr<IDamagable> Damagable() const = 0;
+    virtual std::shared_ptr<IHealth> Health() const = 0;
+    virtual std::shared_ptr<Velto::IBuffable> BuffReceiver() const = 0;
+    // How many enemy units have chosen this one as their target.
+    virtual int Workload() const = 0;
+    virtual void SetWorkload(int value) = 0;
+
+    // Alive: the damagable exists and its health percentage is above 0.
+    static bool IsAlive(const ITargetable* target) {
+        if (target == nullptr) {
+            return false;
+        }
+        const std::shared_ptr<IDamagable> damagable = target->Damagable();
+        return damagable != nullptr && damagable->HealthPercentage() > 0.0f;
+    }
+};

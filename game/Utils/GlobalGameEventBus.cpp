@@ -1,0 +1,7 @@
+#include "game/Utils/GlobalGameEventBus.h"
+
+namespace Velto {
+
+GlobalGameEventBus::GlobalGameEventBus() = default;
+
+}  // namespace Velto

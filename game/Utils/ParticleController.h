@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace engine::render {
+class ParticleSystem;
+}
+
+// A pooled particle effect: it plays every time it is taken from the pool (its object enabled) and returns
+// itself to the pool once its particle system has stopped by itself. Every effect template of combat and of
+// the skills is one. Needs a particle system on its object.
+class ParticleController final : public engine::Component {
+public:
+    ParticleController() = default;
+
+    engine::render::ParticleSystem* System() const { return _particleSystem; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void OnStopped();
+
+    engine::render::ParticleSystem* _particleSystem = nullptr;
+    engine::EventHandlerId _stoppedHandler = 0;
+    bool _returning = false;
+};

@@ -1,0 +1,175 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/async/Async.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace engine::async;
+using Log = std::vector<std::string>;
+
+class SchedulerTest : public testing_support::WorldFixture {};
+
+Task<> Named(Log& log, std::string name, int frames) {
+    co_await DelayFrames(frames);
+    log.push_back(name);
+}
+
+TEST_F(SchedulerTest, ContinuationsResumeAfterUpdateAndBeforeTweens) {
+    Log log;
+    world().AddPhaseHandler(engine::FramePhase::Update, [&] { log.push_back("update"); });
+    world().AddPhaseHandler(engine::FramePhase::Tweens, [&] { log.push_back("tweens"); });
+    Task<> task = Named(log, "task", 1);
+
+    Step();
+    EXPECT_EQ(log, (Log{"update", "task", "tweens"}));
+}
+
+TEST_F(SchedulerTest, WaitsResumeInTheOrderTheyBegan) {
+    Log log;
+    Task<> a = Named(log, "a", 1);
+    Task<> b = Named(log, "b", 1);
+    Task<> c = Named(log, "c", 1);
+    Task<> late = Named(log, "late-but-shorter", 1);
+    Task<> d = Named(log, "d", 2);
+
+    Step();
+    EXPECT_EQ(log, (Log{"a", "b", "c", "late-but-shorter"}));
+    Step();
+    EXPECT_EQ(log.back(), "d");
+}
+
+Task<> AwaitsSource(Log& log, std::string name, Task<int> source) {
+    const int value = co_await source;
+    log.push_back(name + std::to_string(value));
+}
+
+TEST_F(SchedulerTest, ACompletionSourceWakesItsWaitersAtTheNextContinuationPoint) {
+    Log log;
+    TaskCompletionSource<int> source;
+    Task<> first = AwaitsSource(log, "first", source.GetTask());
+    Task<> second = AwaitsSource(log, "second", source.GetTask());
+    Task<> frameWait = Named(log, "frame", 1);
+
+    source.SetResult(4);
+    EXPECT_TRUE(source.GetTask().IsCompleted());
+    EXPECT_TRUE(log.empty());
+    Step();
+    // Woken continuations run before the frame waits.
+    EXPECT_EQ(log, (Log{"first4", "second4", "frame"}));
+
+    Task<> after = AwaitsSource(log, "after", source.GetTask());  // already set: no wait
+    EXPECT_EQ(log.back(), "after4");
+    EXPECT_THROW(source.SetResult(5), std::logic_error);
+    EXPECT_FALSE(source.TrySetCanceled());
+}
+
+TEST_F(SchedulerTest, ADroppedCompletionSourceCancelsItsTask) {
+    Task<> task;
+    {
+        TaskCompletionSource<> source;
+        task = source.GetTask();
+    }
+    EXPECT_TRUE(task.IsCanceled());
+}
+
+class Spawner : public engine::Component {
+public:
+    explicit Spawner(Log& log) : _log(log) {}
+    void Update() override {
+        if (!_spawned) {
+            _spawned = true;
+            _log.push_back("spawn@" + std::to_string(engine::World::Current().GetClock().frameCount()));
+            Resume().Forget();
+        }
+    }
+
+private:
+    Task<> Resume() {
+        co_await NextFrame();
+        _log.push_back("resumed@" + std::to_string(engine::World::Current().GetClock().frameCount()));
+    }
+
+    Log& _log;
+    bool _spawned = false;
+};
+
+TEST_F(SchedulerTest, NextFrameFromUpdateWaitsForTheFollowingFrame) {
+    Log log;
+    engine::GameObject::Create("Spawner").AddComponent<Spawner>(log);
+    Step(3);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "spawn@1");
+    EXPECT_EQ(log[1], "resumed@2");
+}
+
+TEST_F(SchedulerTest, RunsAreRepeatable) {
+    auto run = [] {
+        engine::World world;
+        Log log;
+        std::vector<Task<>> tasks;
+        for (int i = 0; i < 6; ++i) {
+            tasks.push_back(Named(log, "n" + std::to_string(i), 1 + (i * 7) % 4));
+            tasks.push_back(WaitUntil([&log, i] { return static_cast<int>(log.size()) > i; }));
+        }
+        world.StepFrames(6, 0.02f);
+        return log;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+// Counts how many frames' locals are still alive.
+struct Alive {
+    explicit Alive(int& count) : count(count) { ++count; }
+    ~Alive() { --count; }
+    int& count;
+};
+
+Task<int> Inner(int& alive, TaskCompletionSource<int> source) {
+    Alive guard(alive);
+    co_return co_await source.GetTask();
+}
+
+Task<> Outer(int& alive, TaskCompletionSource<int> source, bool& resumed) {
+    Alive guard(alive);
+    co_await WhenAny(Inner(alive, source), Delay(100.0f), WaitUntil([] { return false; }));
+    resumed = true;
+}
+
+TEST(SchedulerTeardownTest, EndingTheWorldDestroysSuspendedFramesWithoutResumingThem) {
+    int alive = 0;
+    bool resumed = false;
+    TaskCompletionSource<int> source;
+    Task<> outer;
+    {
+        engine::World world;
+        outer = Outer(alive, source, resumed);
+        world.StepFrames(2, 0.1f);
+        EXPECT_EQ(alive, 2);
+        EXPECT_EQ(TaskScheduler::Current().LiveTaskCount(), 2u);
+    }
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(resumed);
+    EXPECT_TRUE(outer.IsCanceled());
+
+    source.SetResult(1);  // its waiters are gone: nothing runs
+    EXPECT_FALSE(resumed);
+}
+
+TEST(SchedulerTeardownTest, AFinishedFrameLeavesTheScheduler) {
+    engine::World world;
+    TaskScheduler& scheduler = TaskScheduler::Current();
+    Log log;
+    Task<> task = Named(log, "x", 1);
+    EXPECT_EQ(scheduler.LiveTaskCount(), 1u);
+    world.Step(0.1f);
+    EXPECT_EQ(scheduler.LiveTaskCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+
+using namespace engine::platform;
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class EnvOverride {
+public:
+    void Set(const char* name, const char* value) {
+        Remember(name);
+        if (value == nullptr) {
+            unsetenv(name);
+        } else {
+            setenv(name, value, 1);
+        }
+    }
+    ~EnvOverride() {
+        for (const auto& [name, value] : _saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    void Remember(const char* name) {
+        const char* old = std::getenv(name);
+        _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
+};
+
+TEST(WindowTest, NoDisplayVariablesMeansNoDisplay) {
+    EnvOverride env;
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("SDL_VIDEODRIVER", nullptr);
+    std::string reason;
+    EXPECT_FALSE(Window::DisplayAvailable(&reason));
+    EXPECT_NE(reason.find("no display"), std::string::npos) << reason;
+}
+
+TEST(ApplicationTest, HeadlessRunStepsFixedFramesAndKeepsTheNullBackEnd) {
+    engine::World world;
+    ApplicationOptions options;
+    options.headless = true;
+    options.maxFrames = 5;
+    options.headlessDt = 0.05f;
+    options.screenshotPath = "/tmp/headless.png";
+    options.screenshotFrame = 2;
+    Application app(world, options);
+    EXPECT_FALSE(app.Open());
+    EXPECT_FALSE(app.hasWindow());
+    EXPECT_EQ(app.headlessReason(), "headless by request");
+    EXPECT_EQ(app.Run(), 5);
+    EXPECT_NEAR(world.GetClock().realtimeSinceStartup(), 0.25f, 1e-5f);
+    auto* null = world.Extension<engine::render::RenderSystem>().nullBackend();
+    ASSERT_NE(null, nullptr);
+    EXPECT_EQ(null->FrameCount(), 5);
+    EXPECT_EQ(null->ScreenshotRequests(), std::vector<std::string>{"/tmp/headless.png"});
+}
+
+TEST(ApplicationTest, RunEndsWhenTheWorldQuitsOrKeepGoingSaysNo) {
+    engine::World world;
+    ApplicationOptions options;
+    options.headless = true;
+    Application app(world, options);
+    int asked = 0;
+    EXPECT_EQ(app.Run([&] { return ++asked <= 3; }), 3);
+    world.AddPhaseHandler(engine::FramePhase::Update, [&] {
+        if (world.GetClock().frameCount() == 6) {
+            world.Quit();
+        }
+    });
+    EXPECT_EQ(app.Run(), 3);
+    EXPECT_EQ(app.framesRun(), 6);
+}
+
+TEST(ApplicationTest, TargetFrameRateComesFromTheWorld) {
+    engine::World world;
+    ApplicationOptions options;
+    options.defaultFrameRate = 60;
+    Application app(world, options);
+    EXPECT_EQ(app.targetFrameRate(), 60);
+    world.SetTargetFrameRate(30);
+    EXPECT_EQ(app.targetFrameRate(), 30);
+}
+
+TEST(EventPumpTest, HandsEventsOnAndNotesAQuitRequest) {
+    EventPump pump;
+    std::vector<Uint32> seen;
+    pump.events().Add([&](const SDL_Event& e) { seen.push_back(e.type); });
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    pump.Dispatch(key);
+    EXPECT_FALSE(pump.quitRequested());
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    pump.Dispatch(close);
+    EXPECT_TRUE(pump.quitRequested());
+    EXPECT_EQ(seen, (std::vector<Uint32>{SDL_KEYDOWN, SDL_WINDOWEVENT}));
+    pump.ClearQuitRequest();
+    EXPECT_FALSE(pump.quitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/WorldFixture.h"
+
+using engine::GameObject;
+using namespace engine::render;
+
+namespace {
+
+class EffectsTest : public testing_support::WorldFixture {
+protected:
+    ParticleSystem& MakeParticles(bool loop) {
+        GameObject& go = GameObject::Create("Hit");
+        go.transform().SetPosition({1.0f, 2.0f, 3.0f});
+        auto& ps = go.AddComponent<ParticleSystem>();
+        ps.loop = loop;
+        ps.duration = 1.0f;
+        ps.startLifetime = 0.5f;
+        ps.burstCount = 8;
+        ps.Stop(true, true);
+        ps.stopped().Add([this](ParticleSystem&) { ++_stops; });
+        return ps;
+    }
+    int _stops = 0;
+};
+
+TEST_F(EffectsTest, OneShotEffectPlaysItsDurationThenStopsOnceItsParticlesDie) {
+    ParticleSystem& ps = MakeParticles(false);
+    ASSERT_FALSE(ps.isPlaying());
+    ps.startColor = {1.0f, 0.5f, 0.0f, 1.0f};
+    ps.Play();
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_EQ(ps.particleCount(), 0);  // the burst comes with the next step
+    Step();
+    ASSERT_EQ(ps.particleCount(), 8);
+    EXPECT_EQ(ps.particles()[0].color, engine::render::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    StepSeconds(0.6f);
+    EXPECT_EQ(ps.particleCount(), 0);  // the burst has died, but the effect still runs its duration
+    EXPECT_TRUE(ps.isPlaying());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_EQ(_stops, 1);
+    StepSeconds(1.0f);
+    EXPECT_EQ(_stops, 1);
+}
+
+TEST_F(EffectsTest, LoopingEffectRepeatsItsBurstUntilStopped) {
+    ParticleSystem& ps = MakeParticles(true);
+    ps.Play();
+    StepSeconds(2.2f);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_EQ(ps.particleCount(), 8);  // the burst of the third cycle
+    EXPECT_EQ(_stops, 0);
+    ps.Stop();
+    EXPECT_TRUE(ps.isPlaying());  // its particles fly on
+    StepSeconds(0.6f);
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_EQ(_stops, 1);
+}
+
+TEST_F(EffectsTest, StopAndClearEndsAtOnceAndParticlesAreDrawnWhileAlive) {
+    ParticleSystem& ps = MakeParticles(true);
+    ps.Play();
+    ps.Stop();  // stopped before its first step: nothing comes out
+    Step();
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.isPlaying());
+    _stops = 0;
+    ps.Play();
+    Step();
+    const auto& frame = world().Extension<RenderSystem>().nullBackend()->LastFrame();
+    ASSERT_EQ(frame.particles.size(), 8u);
+    EXPECT_EQ(frame.particles[0].objectName, "Hit");
+    ps.Stop(true, true);
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_EQ(_stops, 1);
+    Step();
+    EXPECT_TRUE(world().Extension<RenderSystem>().nullBackend()->LastFrame().particles.empty());
+}
+
+TEST_F(EffectsTest, PlayingAParentPlaysItsChildren) {
+    ParticleSystem& parent = MakeParticles(false);
+    GameObject& child = parent.gameObject().CreateChild("Sparks");
+    auto& sparks = child.AddComponent<ParticleSystem>();
+    sparks.Stop(true, true);
+    parent.Play();
+    EXPECT_TRUE(sparks.isPlaying());
+    parent.Stop(true, true);
+    EXPECT_FALSE(sparks.isPlaying());
+}
+
+TEST_F(EffectsTest, SameSeedGivesTheSameParticles) {
+    ParticleSystem& a = MakeParticles(false);
+    ParticleSystem& b = MakeParticles(false);
+    a.Play();
+    b.Play();
+    a.Simulate(0.1f);
+    b.Simulate(0.1f);
+    ASSERT_GT(a.particleCount(), 0);
+    ASSERT_EQ(a.particleCount(), b.particleCount());
+    for (int i = 0; i < a.particleCount(); ++i) {
+        EXPECT_EQ(a.particles()[static_cast<std::size_t>(i)].position,
+                  b.particles()[static_cast<std::size_t>(i)].position);
+    }
+}
+
+TEST_F(EffectsTest, TrailKeepsRecentPointsOnly) {
+    GameObject& go = GameObject::Create("Bullet");
+    auto& trail = go.AddComponent<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.minVertexDistance = 0.5f;
+    for (int i = 0; i < 60; ++i) {
+        go.transform().SetPosition({0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        Step();
+    }
+    // 0.1 units a frame, a point every 5 frames, each lives 30 frames.
+    EXPECT_GE(trail.positionCount(), 5);
+    EXPECT_LE(trail.positionCount(), 7);
+    EXPECT_GT(trail.GetPosition(0).x, 2.5f);
+    const auto& frame = world().Extension<RenderSystem>().nullBackend()->LastFrame();
+    ASSERT_EQ(frame.trails.size(), 1u);
+    EXPECT_EQ(frame.trails[0].points.size(), static_cast<std::size_t>(trail.positionCount()) + 1);
+    trail.Clear();
+    EXPECT_EQ(trail.positionCount(), 0);
+}
+
+}  // namespace
