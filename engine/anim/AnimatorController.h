@@ -34,6 +34,7 @@ public:
         std::string parameter;
         ConditionMode mode = ConditionMode::If;
         float threshold = 0.0f;
+        int parameterIndex = -1;  // resolved by AddTransition
     };
 
     // From a state (or from any state when `from` is empty) to another when every condition holds. A
@@ -45,6 +46,8 @@ public:
         bool exitTime = false;
         // A transition from any state does not fire while its target is already playing unless this is set.
         bool canTransitionToSelf = false;
+        int fromIndex = -1;  // resolved by AddTransition (-1: any state)
+        int toIndex = -1;
     };
 
     explicit AnimatorController(std::string name = "Controller") : _name(std::move(name)) {}
@@ -56,6 +59,8 @@ public:
     AnimatorController& AddTrigger(const std::string& name);
     // The first state added is the default state.
     AnimatorController& AddState(State state);
+    // Add parameters and states first: names are resolved here. Throws std::invalid_argument for an unknown
+    // state or parameter.
     AnimatorController& AddTransition(Transition transition);
 
     const std::vector<Parameter>& parameters() const { return _parameters; }

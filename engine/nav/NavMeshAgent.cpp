@@ -11,17 +11,17 @@
 namespace engine::nav {
 
 bool NavMeshAgent::isOnNavMesh() const {
-    if (!IsAlive() || !isActiveAndEnabled() || !_registered) {
+    if (!_registered || !IsAlive() || !isActiveAndEnabled()) {
         return false;
     }
-    return gameObject().world().Extension<NavigationSystem>().field().Contains(transform().position());
+    return _system->field().Contains(transform().position());
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     if (!isOnNavMesh()) {
         return false;
     }
-    _destination = gameObject().world().Extension<NavigationSystem>().field().Clamp(target);
+    _destination = _system->field().Clamp(target);
     _hasPath = true;
     return true;
 }
@@ -66,15 +66,13 @@ void NavMeshAgent::OnEnable() {
     ResetPath();
     _isStopped = false;
     if (_registered) {
-        gameObject().world().Extension<NavigationSystem>().NotePositionsChanged();
+        _system->NotePositionsChanged();
     }
 }
 
 void NavMeshAgent::OnDestroy() {
     if (_registered) {
-        if (auto* system = gameObject().world().TryExtension<NavigationSystem>()) {
-            system->Unregister(*this);
-        }
+        _system->Unregister(*this);
     }
 }
 

@@ -68,6 +68,7 @@ private:
     bool _hasPath = false;
     bool _registered = false;
     int _slot = -1;  // index in the system's list
+    NavigationSystem* _system = nullptr;
 };
 
 }  // namespace engine::nav

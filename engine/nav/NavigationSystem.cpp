@@ -39,6 +39,7 @@ NavigationSystem::~NavigationSystem() {
         if (agent != nullptr) {
             agent->_registered = false;
             agent->_slot = -1;
+            agent->_system = nullptr;
         }
     }
 }
@@ -56,6 +57,7 @@ void NavigationSystem::Register(NavMeshAgent& agent) {
         return;
     }
     agent._registered = true;
+    agent._system = this;
     agent._slot = static_cast<int>(_agents.size());
     _agents.push_back(&agent);
 }
@@ -68,6 +70,7 @@ void NavigationSystem::Unregister(NavMeshAgent& agent) {
     ++_holes;
     agent._registered = false;
     agent._slot = -1;
+    agent._system = nullptr;
 }
 
 void NavigationSystem::Compact() {

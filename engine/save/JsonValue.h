@@ -7,12 +7,23 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/save/SaveReadError.h"
 
 namespace engine::save {
+
+template <typename T>
+T ReadAs(const nlohmann::json& value);
+
+namespace detail {
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+}  // namespace detail
 
 // Strict reads of JSON values. Unlike a plain get<T>(), a number never reads as a bool or a bool as a
 // number, an integer must fit its type and a fractional number never reads as an integer, so a value
@@ -60,6 +71,17 @@ T ReadAs(const nlohmann::json& value) {
             throw SaveReadError("number " + value.dump() + " is out of range");
         }
         return static_cast<T>(number);
+    } else if constexpr (detail::IsVector<T>::value) {
+        // Element by element, so the elements are read as strictly as single values.
+        if (!value.is_array()) {
+            throw SaveReadError(std::string("expected an array, found ") + value.type_name());
+        }
+        T items;
+        items.reserve(value.size());
+        for (const auto& item : value) {
+            items.push_back(ReadAs<typename T::value_type>(item));
+        }
+        return items;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) {
             throw SaveReadError(std::string("expected a string, found ") + value.type_name());

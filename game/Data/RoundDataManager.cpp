@@ -64,7 +64,9 @@ bool RoundDataManager::HasDice(int diceId) const {
     return std::find(ids.begin(), ids.end(), diceId) != ids.end();
 }
 
-std::vector<int> RoundDataManager::GetBoardDiceIds() const { return CurrentRound().DiceIds; }
+std::vector<int> RoundDataManager::GetBoardDiceIds() const {
+    return CurrentRound().DiceIds;
+}
 
 std::vector<int> RoundDataManager::GetUnlockedDiceIds() const {
     // The dice configurations hold one entry per balance die, in the balance's order, so the balance's list

@@ -3,8 +3,8 @@
 #include "engine/di/Args.h"
 #include "game/Saves/SaveRepositoryManager.h"
 
-// The level number kept under "CurrentLevelSave". The round flow keeps the level in the profile instead
-// (PlayerSave::GetCurrentLevel); this key is kept for the tools that still read it.
+// The level number under "CurrentLevelSave". The round flow does not use it: it keeps the level in the
+// profile (PlayerSave::GetCurrentLevel, the count of won levels).
 class LevelData {
 public:
     static constexpr const char* kCurrentLevelSave = "CurrentLevelSave";

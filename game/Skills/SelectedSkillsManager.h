@@ -16,7 +16,7 @@ namespace Velto::Velto_Runeclash::Skills {
 // The round's selected skills, shared by both towers: at most one skill per type, kept in pick order.
 class SelectedSkillsManager {
 public:
-    // Throws std::invalid_argument naming "eventBus" when the bus is missing.
+    // Throws an argument-null error naming "eventBus" when the bus is missing.
     explicit SelectedSkillsManager(std::shared_ptr<GlobalGameEventBus> eventBus);
 
     // A second skill of a type already selected is ignored.

@@ -6,10 +6,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectToken.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
 #include "game/Configs/Units/AssetUnitStats.h"
 #include "game/Configs/Units/UnitStats.h"
@@ -159,5 +159,5 @@ private:
     engine::EventHandlerId _diedHandler = 0;
     engine::EventHandlerId _towerDiedHandler = 0;
     MainTower* _listenedTower = nullptr;
-    engine::async::CancellationTokenSource _lifeCancellation;  // cancels the death sequence of a removed unit
+    engine::Ref<MainTower> _listenedTowerRef;  // the tower may go first when the scene ends
 };

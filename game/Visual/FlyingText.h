@@ -29,7 +29,13 @@ public:
     }
     engine::Event<Unit&>& OnDieUnit() { return _onDieUnit; }
 
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    // The instance that texts go to: a hit never creates the singleton, and finding it costs nothing.
+    static inline engine::Ref<FlyingText> _active;
+
     engine::Event<float, const std::string&, const engine::Gradient*, const glm::vec3&> _onDamage;
     engine::Event<Unit&> _onDieUnit;
 };

@@ -1,5 +1,6 @@
-// Opens a window, draws two lit boxes, a filled bar, a sprite and a text, saves the window as a PNG, reads
-// the file back and checks the pixels where each thing must be. Run it under a display (xvfb-run).
+// Opens a window, draws two lit boxes, a render texture, effects, a filled bar, a sprite and a text, saves
+// the window as a PNG, reads the file back and checks the pixels where each thing must be. Run it under a
+// display (xvfb-run).
 #include <epoxy/gl.h>
 
 #include <cstdio>

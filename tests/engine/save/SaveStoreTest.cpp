@@ -70,6 +70,7 @@ TEST_F(SaveStoreTest, TypedLoadFailsWhenTheValueIsNotOfTheTypeAndTheDefaultStand
         {"number as text", 5, [](const SaveStore& s) { s.Load<std::string>("k"); }},
         {"too large for float", 1e300, [](const SaveStore& s) { s.Load<float>("k"); }},
         {"object as list", json{{"a", 1}}, [](const SaveStore& s) { s.Load<std::vector<int>>("k"); }},
+        {"fraction in a list", json{1, 2.5}, [](const SaveStore& s) { s.Load<std::vector<int>>("k"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,81 @@
+#include "game/Core/GameApp.h"
+
+#include <stdexcept>
+
+#include "engine/core/SceneManager.h"
+#include "engine/di/ProjectContext.h"
+#include "game/Configs/BalanceLoader.h"
+#include "game/Scenes/BootstrapSceneBuilder.h"
+#include "game/Scenes/GameSceneBuilder.h"
+
+GameApp::GameApp(engine::World& world) : _world(world) {}
+
+void GameApp::Boot(const Options& options) {
+    LoadBalance(options);
+    BuildProject(options);
+    RegisterScenes();
+    LoadBootstrap();
+}
+
+void GameApp::LoadBalance(const Options& options) {
+    _balance = options.balance != nullptr
+                   ? options.balance
+                   : Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(options.assetsDir);
+}
+
+void GameApp::BuildProject(const Options& options) {
+    if (_balance == nullptr) {
+        throw std::logic_error("GameApp: the balance is loaded before the project scope is built");
+    }
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? engine::save::SaveStore::DataFolder(kAppName) : options.dataDir;
+    _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig,
+                                                    std::make_shared<engine::save::SaveStore>(folder));
+    _world.Extension<engine::di::ProjectContext>().Build({_installer.get()});
+}
+
+void GameApp::RegisterScenes() {
+    if (_balance == nullptr) {
+        throw std::logic_error("GameApp: the balance is loaded before the scenes are registered");
+    }
+    engine::SceneManager& scenes = _world.Scenes();
+    _bootstrapIndex = scenes.AddToBuildList(BootstrapSceneBuilder::kSceneName, BootstrapSceneBuilder{});
+    _gameIndex = scenes.AddToBuildList(GameSceneBuilder::kSceneName, GameSceneBuilder(_balance));
+    if (_gameIndex != _bootstrapIndex + 1) {
+        throw std::logic_error("GameApp: the game scene must follow the bootstrap scene in the build list");
+    }
+}
+
+void GameApp::LoadBootstrap() {
+    _world.Scenes().LoadScene(_bootstrapIndex, engine::LoadSceneMode::Single);
+}
+
+Velto::Runeclash::Data::GameBalance& GameApp::Balance() const {
+    if (_balance == nullptr) {
+        throw std::logic_error("GameApp: no balance loaded");
+    }
+    return *_balance;
+}
+
+engine::di::Container& GameApp::ProjectContainer() const {
+    auto* context = _world.TryExtension<engine::di::ProjectContext>();
+    if (context == nullptr || context->GetContainer() == nullptr) {
+        throw std::logic_error("GameApp: the project scope has not been built");
+    }
+    return *context->GetContainer();
+}
+
+engine::Scene* GameApp::GameScene() const {
+    engine::Scene* scene = _gameIndex < 0 ? nullptr : _world.Scenes().GetSceneByBuildIndex(_gameIndex);
+    return scene != nullptr && scene->isLoaded() ? scene : nullptr;
+}
+
+engine::di::Container* GameApp::GameSceneContainer() const {
+    engine::Scene* scene = GameScene();
+    auto* context = _world.TryExtension<engine::di::ProjectContext>();
+    if (scene == nullptr || context == nullptr) {
+        return nullptr;
+    }
+    engine::di::Container* container = context->GetSceneContainer(*scene);
+    return container == context->GetContainer() ? nullptr : container;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/save/SaveStore.h"
+#include "game/Configs/GameBalance.h"
+#include "game/Installers/ProjectInstaller.h"
+
+// Boots the game in a world, with or without a window: the balance, the project scope over the save file, the
+// build list (the bootstrap scene, then the game scene) and the bootstrap scene, which loads the game scene
+// over the next frames.
+class GameApp {
+public:
+    static constexpr const char* kAppName = "runeclash";
+
+    struct Options {
+        // Read from the RUNECLASH_ASSETS folder when set, else from assetsDir (loaded when no balance is
+        // given).
+        std::filesystem::path assetsDir = "assets";
+        std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance;
+        // The save file's folder; the per-user data folder when empty.
+        std::filesystem::path dataDir;
+    };
+
+    explicit GameApp(engine::World& world);
+
+    // Everything at once, in this order: LoadBalance, BuildProject, RegisterScenes, LoadBootstrap.
+    void Boot(const Options& options);
+    // A balance that cannot be read stops here with the loader's error.
+    void LoadBalance(const Options& options);
+    void BuildProject(const Options& options);
+    void RegisterScenes();
+    void LoadBootstrap();
+
+    engine::World& World() const { return _world; }
+    Velto::Runeclash::Data::GameBalance& Balance() const;
+    // Throws std::logic_error before BuildProject.
+    engine::di::Container& ProjectContainer() const;
+    // The loaded game scene; none while it is not loaded.
+    engine::Scene* GameScene() const;
+    // The game scene's scope; none while the scene is not loaded.
+    engine::di::Container* GameSceneContainer() const;
+
+    int BootstrapBuildIndex() const { return _bootstrapIndex; }
+    int GameBuildIndex() const { return _gameIndex; }
+
+private:
+    engine::World& _world;
+    std::shared_ptr<Velto::Runeclash::Data::GameBalance> _balance;
+    std::unique_ptr<ProjectInstaller> _installer;
+    int _bootstrapIndex = -1;
+    int _gameIndex = -1;
+};

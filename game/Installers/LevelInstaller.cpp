@@ -1,0 +1,59 @@
+#include "game/Installers/LevelInstaller.h"
+
+#include <stdexcept>
+
+#include "game/Configs/Cube/DiceConfigsController.h"
+#include "game/Configs/Cube/DiceLvlReseter.h"
+#include "game/Level/Level.h"
+#include "game/Level/LevelData.h"
+#include "game/Skills/Currency/ICurrency.h"
+#include "game/Skills/Currency/ResourceControllerRubinAdapter.h"
+
+namespace {
+
+using namespace Velto;
+using namespace Velto::Velto_Runeclash::Skills;
+
+}  // namespace
+
+void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
+    if (_roundRewardConfig == nullptr) {
+        throw std::logic_error("LevelInstaller has no round reward configuration");
+    }
+
+    // Before the first row: the difficulty singleton (Singleton<DynamicDifficultyController>).
+
+    // 1: CamController under IWatcher only
+    // 2: the scene's cameras (an array of CamBase)
+    // 3
+    builder.Register<LevelData>();
+    // 4
+    builder.Register<Level>();
+    // 5: PlayerInput (the game scene's own)
+    // 6: a new UIHandler, instantiated here at the origin with no rotation and no parent
+    // 7: TimeScaleHandler
+    // 8: ZerboRewardInterHandler
+    // 9
+    builder.Register<DiceConfigsController>();
+    builder.Register<DiceLvlReseter>();
+    // 10: SkillCollectionConfig, the SpellBookSlot template, RandomSkillOrderConfig
+    // 11: SkillManager, GeneralSkillsProvider, OpenSkillManager, LevelSkillManager, SkillCreator, SkillBuyer,
+    //     SkillRandomizer, SpellBookSlotFactory, SpellBookSlotCreator
+    // 12
+    builder.RegisterAs<ResourceControllerRubinAdapter, ICurrency>();
+    // 13: SkillFactory under ISkillFactory only
+    // 14: SelectedSkillsManager
+    // 15
+    builder.RegisterInstance(_roundRewardConfig);
+    // 16: RewardCalculator, RewardChestCalculator, RewardManager, SelectedCurrencyController,
+    // CurrencySelector 17: ISController 18: ShopConfig 19: ShopInitializer, ShopItemFactory, ShopItemManager,
+    // PopupWindowController, BuyControllerFactory,
+    //     PurchasedItemsManager
+
+    builder.OnBuilt([this](engine::di::Container& container) { WakeUp(container); });
+}
+
+void LevelInstaller::WakeUp(engine::di::Container& /*container*/) {
+    // Resolves IWatcher (the camera controller subscribes to the bus as it is built), then
+    // GeneralSkillsProvider, then injects the difficulty singleton's object.
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/IInstaller.h"
+#include "game/Configs/RoundRewardConfig.h"
+
+// The game scene's registrations of the level, its screens and the round's services. Sits on the scene's
+// scope object; its assets are set by the scene's builder.
+class LevelInstaller : public engine::Component, public engine::di::IInstaller {
+public:
+    void SetRoundRewardConfig(
+        std::shared_ptr<Velto::Velto_Runeclash::RoundReward::RoundRewardConfig> config) {
+        _roundRewardConfig = std::move(config);
+    }
+
+    // Throws std::logic_error when an asset has not been set.
+    void InstallBindings(engine::di::ContainerBuilder& builder) override;
+
+    // The step run once the game scene's container has been built.
+    void WakeUp(engine::di::Container& container);
+
+private:
+    std::shared_ptr<Velto::Velto_Runeclash::RoundReward::RoundRewardConfig> _roundRewardConfig;
+};

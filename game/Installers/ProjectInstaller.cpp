@@ -1,0 +1,121 @@
+#include "game/Installers/ProjectInstaller.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "game/Data/DiceManager.h"
+#include "game/Data/GeneralManager.h"
+#include "game/Data/IOpenDiceChecker.h"
+#include "game/Data/IShopItemUseSaver.h"
+#include "game/Data/PlayerSave.h"
+#include "game/Data/RoundDataManager.h"
+#include "game/Data/ThresholdEvolutionsManager.h"
+#include "game/GameSettings.h"
+#include "game/Saves/DeferredActionManager.h"
+#include "game/Saves/Repositories/CurrencySaveRepository.h"
+#include "game/Saves/Repositories/DiceSetSaveRepository.h"
+#include "game/Saves/Repositories/GameSettingsSaveRepository.h"
+#include "game/Saves/Repositories/GeneralSaveRepository.h"
+#include "game/Saves/Repositories/SkillBuyCountSaveRepository.h"
+#include "game/Saves/Repositories/SkillsSaveRepository.h"
+#include "game/Saves/SaveKeyFinder.h"
+#include "game/Saves/SaveKeyRemover.h"
+#include "game/Saves/SaveRepositoryManager.h"
+#include "game/Skills/Currency/IResourceController.h"
+#include "game/Skills/Currency/IResourceSaver.h"
+#include "game/Skills/Currency/ResourceController.h"
+#include "game/Skills/Currency/ResourceSaveHelper.h"
+#include "game/Skills/Save/ISkillSaver.h"
+#include "game/Skills/Save/SkillSaveManager.h"
+#include "game/Utils/GlobalGameEventBus.h"
+
+namespace {
+
+using namespace Velto;
+using namespace Velto::Runeclash::Data;
+using namespace Velto::Runeclash::Saves::Repositories;
+using namespace Velto::Velto_Runeclash::Skills;
+
+}  // namespace
+
+ProjectInstaller::ProjectInstaller(std::shared_ptr<GameBalance> balance,
+                                   std::shared_ptr<SkillBuyConfig> spellBuyConfig,
+                                   std::shared_ptr<engine::save::SaveStore> saveStore)
+    : _balance(std::move(balance)),
+      _spellBuyConfig(std::move(spellBuyConfig)),
+      _saveStore(std::move(saveStore)) {
+    if (_balance == nullptr) {
+        throw std::invalid_argument("ProjectInstaller needs the balance");
+    }
+    if (_spellBuyConfig == nullptr) {
+        throw std::invalid_argument("ProjectInstaller needs the skill purchase costs");
+    }
+    if (_saveStore == nullptr) {
+        throw std::invalid_argument("ProjectInstaller needs the save file");
+    }
+}
+
+void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
+    // Before the first row: the sound and haptics singletons (Singleton<SoundManager>,
+    // Singleton<HapticManager>).
+
+    // The platform's save file, which the save repositories read and write.
+    builder.RegisterInstance(_saveStore);
+
+    // 1
+    builder.RegisterAs<ResourceController, IResourceController, ResourceController>();
+    // 2
+    builder.Register<ResourceSaveHelper>();
+    // 3: PlayerInput
+    // 4
+    builder.Register<GameSettings>();
+    // 5
+    builder.RegisterAs<PlayerSave, PlayerSave, IOpenDiceChecker, IAPShop::IShopItemUseSaver>();
+    // 6
+    builder.Register<DiceSetSaveRepository>();
+    builder.Register<GeneralSaveRepository>();
+    builder.Register<GameSettingsSaveRepository>();
+    // 7
+    builder.RegisterAs<CurrencySaveRepository, CurrencySaveRepository, IResourceSaver>();
+    // 8
+    builder.Register<SkillsSaveRepository>();
+    builder.Register<SaveRepositoryManager>();
+    builder.Register<SkillBuyCountSaveRepository>();
+    // 9
+    builder.Register<GeneralManager>();
+    builder.Register<DiceManager>();
+    builder.Register<ThresholdEvolutionsManager>();
+    // 10
+    builder.RegisterAs<SkillSaveManager, SkillSaveManager, ISkillSaver>();
+    // 11: SkillBuyCountSaveManager under SkillBuyCountSaveManager and ISkillBuyCountSaver
+    // 12
+    builder.Register<SaveKeyFinder>();
+    builder.Register<SaveKeyRemover>();
+    // 13: SceneLoader
+    // 14
+    builder.Register<RoundDataManager>();
+    // 15
+    builder.Register<GlobalGameEventBus>();
+    // 16: UpgradeSolver
+    // 17: RuneclashParser under IGoogleSheetParser only
+    // 18: SkillBuyCostParser
+    // 19: SkillCostGetter, SkillBuyCounter
+    // 20
+    builder.Register<DeferredActionManager>();
+    // 21: the SoundManager singleton's instance
+    // 22
+    builder.RegisterInstance(_balance);
+    // 23
+    builder.RegisterInstance(_balance->BattleUpgrades);
+    builder.RegisterInstance(_balance->PlayerTower);
+    builder.RegisterInstance(_balance->Sounds);
+    // 24
+    builder.RegisterInstance(_spellBuyConfig);
+
+    builder.OnBuilt([this](engine::di::Container& container) { Create(container); });
+}
+
+void ProjectInstaller::Create(engine::di::Container& /*container*/) {
+    // The sound manager's object, then the haptic manager's, are injected here (container.InjectGameObject),
+    // so that their injection methods run; the haptic manager is not registered itself.
+}

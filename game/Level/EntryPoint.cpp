@@ -1,0 +1,55 @@
+#include "game/Level/EntryPoint.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/di/ArgumentNullException.h"
+
+namespace {
+
+template <class T>
+T* Required(T* argument, const char* paramName) {
+    if (argument == nullptr) {
+        throw engine::di::ArgumentNullException(paramName);
+    }
+    return argument;
+}
+
+}  // namespace
+
+void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
+                           Velto::DiceConfigsController* diceConfigsController, Level* level,
+                           Velto::Runeclash::Data::PlayerSave* playerSave) {
+    // In the order of the full list: balance, rewardHandler, diceConfigsController, spellManager,
+    // spellCreator, level, charactersContainer, playerInput, uIHandler, resultOwnersContainer, playerSave,
+    // shopInitializer. Each collaborator takes its place there as it joins.
+    _balance = Required(balance, "balance");
+    _diceConfigsController = Required(diceConfigsController, "diceConfigsController");
+    _level = Required(level, "level");
+    _playerSave = Required(playerSave, "playerSave");
+}
+
+void EntryPoint::Start() {
+    // What the steps create without a parent belongs to this scene, even before it becomes the active one.
+    engine::SceneManager::BuildTarget target(gameObject().world().Scenes(), gameObject().scene());
+
+    // 1: all skills (SkillCreator.CreateAll, SkillManager.AddSpell).
+    // 2: the dice configurations.
+    _diceConfigsController->Init();
+    // 3: the ads wrapper (ZerboRewardInterHandler.Init(balance, playerSave)).
+    // 4: the level: the era looks and the list of level balances.
+    _level->Init(_balance->Environment.get(), _balance->Levels);
+    // 5: the players (PlayersContainer.Init(balance.Environment, resultOwnersContainer)).
+    // 6: the board (ResultOwnersContainer.Init(player)).
+    // 7: the screen shell (UIHandler.Init(level)).
+    // 8: the camera shaker (CamShaker.Init(playersContainer)).
+    // 9: the shop (ShopInitializer.Init).
+    // 10: the input: every action of the game scene's PlayerInput enabled.
+    // 11: the first round.
+    _level->Start();
+    _initialized = true;
+}
+
+void EntryPoint::OnDestroy() {
+    // The ads wrapper's tear-down (ZerboRewardInterHandler.OnDestroy) joins here with the ads wrapper.
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
+#include "game/Configs/Cube/DiceConfigsController.h"
+#include "game/Configs/GameBalance.h"
+#include "game/Data/PlayerSave.h"
+#include "game/Level/Level.h"
+
+// The game scene's one initialiser: receives its collaborators by injection and, on its first frame, sets the
+// scene's services up in a fixed order, each step finishing before the next. It owns none of them.
+class EntryPoint : public engine::Component, public engine::di::Injectable<EntryPoint> {
+public:
+    // Checks and stores each argument in turn; the first missing one throws ArgumentNullException with its
+    // parameter name, after the ones before it have been stored.
+    void Construct(Velto::Runeclash::Data::GameBalance* balance,
+                   Velto::DiceConfigsController* diceConfigsController, Level* level,
+                   Velto::Runeclash::Data::PlayerSave* playerSave);
+
+    // The initialisation order. An error ends it at the failing step; nothing is retried.
+    void Start() override;
+    void OnDestroy() override;
+
+    bool Initialized() const { return _initialized; }
+
+private:
+    Velto::Runeclash::Data::GameBalance* _balance = nullptr;
+    Velto::DiceConfigsController* _diceConfigsController = nullptr;
+    Level* _level = nullptr;
+    Velto::Runeclash::Data::PlayerSave* _playerSave = nullptr;
+    bool _initialized = false;
+};

@@ -1,0 +1,45 @@
+#include "game/Vfx/SpawnTrail.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/Pool/PoolManager.h"
+#include "game/Vfx/ISpawnTrailOwner.h"
+
+void SpawnTrail::Animate(const ISpawnTrailOwner& owner, const glm::vec3& targetPosition,
+                         std::function<void()> callback) {
+    if (_trail != nullptr) {
+        _trail->time = _duration;
+        _trail->Clear();
+    }
+    CreateGradient(owner.TrailColor(), _trail);
+    _tween.Kill();
+    _fade.Kill();
+    _tween = engine::tween::JumpTo(transform(), targetPosition + _offsetUnit, _jumpPower, _jumpCount, _duration)
+                 .SetEase(engine::tween::Ease::Linear)
+                 .OnComplete([this, callback = std::move(callback)] {
+                     if (callback) {
+                         callback();
+                     }
+                     // The trail lingers a moment, then goes back to the pool.
+                     _fade = engine::tween::ValueTo(0.0f, 1.0f, _delayFadeTrail, [](float) {})
+                                 .SetLink(gameObject())
+                                 .OnComplete([this] { PoolManager::SetPool(*this); });
+                 });
+}
+
+void SpawnTrail::CreateGradient(const engine::render::Color& color, engine::render::TrailRenderer* trail) {
+    if (trail == nullptr) {
+        return;
+    }
+    // Colour throughout; faded in and out at the ends, 0.75 opaque along the middle.
+    trail->startColor = glm::vec4(color.r, color.g, color.b, 0.75f);
+    trail->endColor = glm::vec4(color.r, color.g, color.b, 0.0f);
+}
+
+void SpawnTrail::OnDisable() {
+    _tween.Kill();
+    _fade.Kill();
+}
