@@ -8,11 +8,13 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/save/SaveStore.h"
@@ -42,16 +44,25 @@ using namespace Velto;
 using namespace Velto::Runeclash;
 using Velto_Runeclash::Skills::TypeResource;
 
+// The folder, made once and removed at exit. Kept on the heap and never freed: the exit step can run
+// after the function statics are gone.
+const std::filesystem::path* folderPath = nullptr;
+
+void RemoveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(*folderPath, ignored);
+}
+
 // A memory-backed folder when there is one: every load writes the save back, with a flush each time.
-std::filesystem::path Folder() {
-    static const std::filesystem::path folder = [] {
+const std::filesystem::path& Folder() {
+    if (folderPath == nullptr) {
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        auto path = base / ("runeclash-fuzz-save-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+        folderPath = new std::filesystem::path(base / ("runeclash-fuzz-save-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*folderPath);
+        std::atexit(RemoveFolder);
+    }
+    return *folderPath;
 }
 
 std::shared_ptr<Data::GameBalance> Balance() {

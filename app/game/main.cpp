@@ -3,22 +3,41 @@
 #include <string>
 
 #include "app/game/HeadlessDemo.h"
+#include "app/game/RoundDemo.h"
 
-// For now the game runs a headless demo of the engine: runeclash [--seconds N] [--seed S] [--time-scale K]
+// The game, headless: runeclash [--seconds N] [--seed S] [--assets DIR] [--data DIR]
+// boots the game and plays rounds, printing the round events. The engine's own demo:
+// runeclash --core-demo [--seconds N] [--seed S] [--time-scale K]
 int main(int argc, char** argv) {
-    runeclash::HeadlessDemo::Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool coreDemo = false;
+    runeclash::HeadlessDemo::Options core;
+    runeclash::RoundDemo::Options game;
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--core-demo") {
+            coreDemo = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::cerr << "option " << flag << " needs a value\n";
+            return 2;
+        }
+        const char* value = argv[++i];
         if (flag == "--seconds") {
-            options.seconds = std::strtof(argv[i + 1], nullptr);
+            core.seconds = game.seconds = std::strtof(value, nullptr);
         } else if (flag == "--seed") {
-            options.seed = std::strtoull(argv[i + 1], nullptr, 10);
+            core.seed = game.seed = std::strtoull(value, nullptr, 10);
         } else if (flag == "--time-scale") {
-            options.timeScale = std::strtof(argv[i + 1], nullptr);
+            core.timeScale = std::strtof(value, nullptr);
+        } else if (flag == "--assets") {
+            game.assetsDir = value;
+        } else if (flag == "--data") {
+            game.dataDir = value;
         } else {
             std::cerr << "unknown option " << flag << "\n";
             return 2;
         }
     }
-    return runeclash::HeadlessDemo::Run(options, std::cout);
+    return coreDemo ? runeclash::HeadlessDemo::Run(core, std::cout)
+                    : runeclash::RoundDemo::Run(game, std::cout);
 }

@@ -22,7 +22,8 @@ void Animator::SetBool(const std::string& name, bool value) {
         return;
     }
     const int index = _controller->FindParameter(name);
-    if (index >= 0 && _controller->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Bool) {
+    if (index >= 0 &&
+        _controller->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Bool) {
         _values[static_cast<std::size_t>(index)].flag = value;
     }
 }
@@ -88,7 +89,8 @@ bool Animator::IsTriggerSet(const std::string& name) const {
     }
     const int index = _controller->FindParameter(name);
     return index >= 0 &&
-           _controller->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger &&
+           _controller->parameters()[static_cast<std::size_t>(index)].type ==
+               AnimatorParameterType::Trigger &&
            _values[static_cast<std::size_t>(index)].flag;
 }
 

@@ -36,8 +36,8 @@ public:
     void SetFloat(const std::string& name, float value);
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
-    bool GetBool(const std::string& name) const;     // false for an unknown name
-    float GetFloat(const std::string& name) const;   // 0 for an unknown name
+    bool GetBool(const std::string& name) const;    // false for an unknown name
+    float GetFloat(const std::string& name) const;  // 0 for an unknown name
     bool IsTriggerSet(const std::string& name) const;
 
     // A multiplier on every state's speed.

@@ -9,8 +9,8 @@
 
 namespace engine::anim {
 
-// The graph an animator plays: parameters with their defaults, states (a clip each) and transitions guarded by
-// conditions on the parameters. Shared by every animator of one template; never changed while in use.
+// The graph an animator plays: parameters with their defaults, states (a clip each) and transitions guarded
+// by conditions on the parameters. Shared by every animator of one template; never changed while in use.
 class AnimatorController {
 public:
     struct Parameter {

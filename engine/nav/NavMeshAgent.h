@@ -18,11 +18,11 @@ public:
     NavMeshAgent() = default;
 
     // Settings (authored per template).
-    float speed = 3.5f;               // units per second of game time
-    float stoppingDistance = 0.0f;    // arrives when this close to the destination
-    float radius = 0.5f;              // avoidance radius
-    float angularSpeed = 720.0f;      // degrees per second when turning to face the walk
-    bool updateRotation = true;       // turns the object to face where it walks
+    float speed = 3.5f;             // units per second of game time
+    float stoppingDistance = 0.0f;  // arrives when this close to the destination
+    float radius = 0.5f;            // avoidance radius
+    float angularSpeed = 720.0f;    // degrees per second when turning to face the walk
+    bool updateRotation = true;     // turns the object to face where it walks
 
     // On the field: enabled, active and standing within the field's bounds.
     bool isOnNavMesh() const;

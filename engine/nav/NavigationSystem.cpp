@@ -14,14 +14,6 @@ namespace engine::nav {
 
 namespace {
 
-std::int64_t CellKey(int cx, int cz) {
-    return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::int64_t>(static_cast<std::uint32_t>(cz));
-}
-
-int CellOf(float value, float cellSize) {
-    return static_cast<int>(std::floor(value / cellSize));
-}
-
 bool Moves(const NavMeshAgent& agent) {
     return agent.IsAlive() && agent.isActiveAndEnabled();
 }
@@ -118,7 +110,8 @@ void NavigationSystem::Step(float dt) {
         agent->_velocity = direction * (travel / dt);
         if (agent->updateRotation) {
             const glm::quat wanted = Transform::LookRotation(direction);
-            transform.SetRotation(Transform::RotateTowards(transform.rotation(), wanted, agent->angularSpeed * dt));
+            transform.SetRotation(
+                Transform::RotateTowards(transform.rotation(), wanted, agent->angularSpeed * dt));
         }
     }
     Avoid(_avoiding);
@@ -139,43 +132,71 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
     if (maxRadius <= 0.0f) {
         return;
     }
-    // Two agents overlap only within one cell of each other when cells are as wide as the largest reach.
-    const float cellSize = 2.0f * maxRadius;
-    _keys.resize(count);
-    _order.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        _keys[i] = CellKey(CellOf(_positions[i].x, cellSize), CellOf(_positions[i].z, cellSize));
-        _order[i] = static_cast<int>(i);
+    // Two agents overlap only within one cell of each other when cells are as wide as the largest reach. A
+    // dense grid over the agents' bounds (cells grow when they spread far), filled in agent order.
+    float minX = _positions[0].x;
+    float minZ = _positions[0].z;
+    float maxX = minX;
+    float maxZ = minZ;
+    for (const glm::vec3& p : _positions) {
+        minX = std::min(minX, p.x);
+        minZ = std::min(minZ, p.z);
+        maxX = std::max(maxX, p.x);
+        maxZ = std::max(maxZ, p.z);
     }
-    std::sort(_order.begin(), _order.end(), [this](int a, int b) {
-        return _keys[static_cast<std::size_t>(a)] != _keys[static_cast<std::size_t>(b)]
-                   ? _keys[static_cast<std::size_t>(a)] < _keys[static_cast<std::size_t>(b)]
-                   : a < b;
-    });
+    float cellSize = 2.0f * maxRadius;
+    while ((std::floor((maxX - minX) / cellSize) + 1.0f) * (std::floor((maxZ - minZ) / cellSize) + 1.0f) >
+           static_cast<float>(std::max<std::size_t>(4 * count, 1024))) {
+        cellSize *= 2.0f;
+    }
+    const int sizeX = static_cast<int>(std::floor((maxX - minX) / cellSize)) + 1;
+    const int sizeZ = static_cast<int>(std::floor((maxZ - minZ) / cellSize)) + 1;
+    const auto cellX = [&](float x) {
+        return std::clamp(static_cast<int>(std::floor((x - minX) / cellSize)), 0, sizeX - 1);
+    };
+    const auto cellZ = [&](float z) {
+        return std::clamp(static_cast<int>(std::floor((z - minZ) / cellSize)), 0, sizeZ - 1);
+    };
+    const std::size_t cells = static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeZ);
+    _cellStart.assign(cells + 1, 0);
+    _keys.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const int cx = CellOf(_positions[i].x, cellSize);
-        const int cz = CellOf(_positions[i].z, cellSize);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dz = -1; dz <= 1; ++dz) {
-                const std::int64_t key = CellKey(cx + dx, cz + dz);
-                auto first = std::lower_bound(_order.begin(), _order.end(), key, [this](int index, std::int64_t k) {
-                    return _keys[static_cast<std::size_t>(index)] < k;
-                });
-                for (auto it = first; it != _order.end() && _keys[static_cast<std::size_t>(*it)] == key; ++it) {
-                    const auto j = static_cast<std::size_t>(*it);
+        _keys[i] = static_cast<std::int64_t>(cellZ(_positions[i].z)) * sizeX + cellX(_positions[i].x);
+        ++_cellStart[static_cast<std::size_t>(_keys[i]) + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c) {
+        _cellStart[c + 1] += _cellStart[c];
+    }
+    _order.resize(count);
+    _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        _order[static_cast<std::size_t>(_fill[static_cast<std::size_t>(_keys[i])]++)] = static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const int cx = cellX(_positions[i].x);
+        const int cz = cellZ(_positions[i].z);
+        for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, sizeZ - 1); ++nz) {
+            for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, sizeX - 1); ++nx) {
+                const std::size_t cell = static_cast<std::size_t>(nz) * static_cast<std::size_t>(sizeX) +
+                                         static_cast<std::size_t>(nx);
+                for (int e = _cellStart[cell]; e < _cellStart[cell + 1]; ++e) {
+                    const auto j = static_cast<std::size_t>(_order[static_cast<std::size_t>(e)]);
                     if (j <= i) {
                         continue;
                     }
                     const NavMeshAgent& a = *agents[i];
                     const NavMeshAgent& b = *agents[j];
                     const float reach = a.radius + b.radius;
-                    glm::vec3 apart(_positions[i].x - _positions[j].x, 0.0f, _positions[i].z - _positions[j].z);
-                    const float distance = std::sqrt(apart.x * apart.x + apart.z * apart.z);
-                    if (distance >= reach) {
+                    glm::vec3 apart(_positions[i].x - _positions[j].x, 0.0f,
+                                    _positions[i].z - _positions[j].z);
+                    const float distanceSquared = apart.x * apart.x + apart.z * apart.z;
+                    if (distanceSquared >= reach * reach) {
                         continue;
                     }
+                    const float distance = std::sqrt(distanceSquared);
                     // Coincident agents part along x: the earlier one to -x, the later one to +x.
-                    const glm::vec3 normal = distance > 1e-6f ? apart / distance : glm::vec3(-1.0f, 0.0f, 0.0f);
+                    const glm::vec3 normal =
+                        distance > 1e-6f ? apart / distance : glm::vec3(-1.0f, 0.0f, 0.0f);
                     const float overlap = reach - distance;
                     float shareA = 0.5f;
                     if (a.avoidancePriority() < b.avoidancePriority()) {

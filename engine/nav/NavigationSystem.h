@@ -19,8 +19,10 @@ class NavMeshAgent;
 // The world's navigation: made on first use as a world extension, it steps every agent once a frame in the
 // NavigationAnimation step, by the frame's game dt. One step:
 //  1. every walking agent (on the field, not stopped, with a path), in creation order, moves straight towards
-//     its destination by speed * dt, never past the point where it is stoppingDistance away (it then arrives);
-//  2. local avoidance: every pair of avoiding agents that overlap (flat distance below the sum of their radii)
+//     its destination by speed * dt, never past the point where it is stoppingDistance away (it then
+//     arrives);
+//  2. local avoidance: every pair of avoiding agents that overlap (flat distance below the sum of their
+//  radii)
 //     is pushed apart along the line between them; the agent with the higher priority number gives way
 //     entirely, equal numbers share the push. Pushes are worked out from the positions after step 1 and
 //     applied together, so the result does not depend on who comes first. Pairs are found with a uniform
@@ -65,8 +67,10 @@ private:
     std::vector<NavMeshAgent*> _avoiding;
     std::vector<glm::vec3> _positions;
     std::vector<glm::vec3> _pushes;
-    std::vector<std::int64_t> _keys;
-    std::vector<int> _order;  // indices of _avoiding sorted by (cell key, index)
+    std::vector<std::int64_t> _keys;  // cell of each avoiding agent
+    std::vector<int> _order;          // avoiding agents grouped by cell, in agent order within a cell
+    std::vector<int> _cellStart;
+    std::vector<int> _fill;
     std::uint64_t _positionsVersion = 0;
 };
 

@@ -91,6 +91,16 @@ int FontLibrary::LineHeight(const std::string& font, int pixelSize) {
     return f != nullptr ? TTF_FontLineSkip(f) : static_cast<int>(std::lround(pixelSize * 1.2));
 }
 
+int FontLibrary::Ascent(const std::string& font, int pixelSize) {
+    TTF_Font* f = Open(font, pixelSize);
+    return f != nullptr ? TTF_FontAscent(f) : static_cast<int>(std::lround(pixelSize * 0.95));
+}
+
+int FontLibrary::Descent(const std::string& font, int pixelSize) {
+    TTF_Font* f = Open(font, pixelSize);
+    return f != nullptr ? -TTF_FontDescent(f) : static_cast<int>(std::lround(pixelSize * 0.25));
+}
+
 glm::ivec2 FontLibrary::Measure(const std::string& text, const std::string& font, int pixelSize,
                                 int wrapWidth) {
     TTF_Font* f = Open(font, pixelSize);

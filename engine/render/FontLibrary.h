@@ -37,6 +37,9 @@ public:
     // Size in pixels of the text's block; wrapWidth > 0 breaks lines at that width.
     glm::ivec2 Measure(const std::string& text, const std::string& font, int pixelSize, int wrapWidth = 0);
     int LineHeight(const std::string& font, int pixelSize);
+    // Distance from the baseline up to the top of the font's box, and down to its bottom (positive).
+    int Ascent(const std::string& font, int pixelSize);
+    int Descent(const std::string& font, int pixelSize);
     // White glyphs whose alpha is the coverage, so a tint colours them; empty for empty text or no font.
     Image Render(const std::string& text, const std::string& font, int pixelSize, int wrapWidth = 0,
                  LineAlign align = LineAlign::Left);

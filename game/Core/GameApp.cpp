@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/ProjectContext.h"
 #include "game/Configs/BalanceLoader.h"
+#include "game/Core/Bootstrapper.h"
+#include "game/Plugins/UtilitiesBuild/BuildInfo/BuildSettings.h"
 #include "game/Scenes/BootstrapSceneBuilder.h"
 #include "game/Scenes/GameSceneBuilder.h"
 
@@ -13,6 +16,7 @@ GameApp::GameApp(engine::World& world) : _world(world) {}
 void GameApp::Boot(const Options& options) {
     LoadBalance(options);
     BuildProject(options);
+    RegisterResources(options);
     RegisterScenes();
     LoadBootstrap();
 }
@@ -34,12 +38,27 @@ void GameApp::BuildProject(const Options& options) {
     _world.Extension<engine::di::ProjectContext>().Build({_installer.get()});
 }
 
+void GameApp::RegisterResources(const Options& options) {
+    if (!engine::Resources::Contains(CoreSettings::kResourceName)) {
+        _coreSettings =
+            options.coreSettings != nullptr ? options.coreSettings : std::make_shared<CoreSettings>();
+        engine::Resources::Register<CoreSettings>(CoreSettings::kResourceName, _coreSettings);
+    }
+    if (!engine::Resources::Contains(Velto::Utility::BuildSettings::kResourceName)) {
+        auto build = std::make_shared<Velto::Utility::BuildSettings>();
+        build->Version.iosBuildNumber = "0";
+        engine::Resources::Register<Velto::Utility::BuildSettings>(
+            Velto::Utility::BuildSettings::kResourceName, std::move(build));
+    }
+}
+
 void GameApp::RegisterScenes() {
     if (_balance == nullptr) {
         throw std::logic_error("GameApp: the balance is loaded before the scenes are registered");
     }
     engine::SceneManager& scenes = _world.Scenes();
-    _bootstrapIndex = scenes.AddToBuildList(BootstrapSceneBuilder::kSceneName, BootstrapSceneBuilder{});
+    _bootstrapIndex =
+        scenes.AddToBuildList(BootstrapSceneBuilder::kSceneName, BootstrapSceneBuilder(_coreSettings));
     _gameIndex = scenes.AddToBuildList(GameSceneBuilder::kSceneName, GameSceneBuilder(_balance));
     if (_gameIndex != _bootstrapIndex + 1) {
         throw std::logic_error("GameApp: the game scene must follow the bootstrap scene in the build list");
@@ -47,6 +66,7 @@ void GameApp::RegisterScenes() {
 }
 
 void GameApp::LoadBootstrap() {
+    Bootstrapper::BeforeFirstSceneLoad();
     _world.Scenes().LoadScene(_bootstrapIndex, engine::LoadSceneMode::Single);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/save/SaveStore.h"
 #include "game/Configs/GameBalance.h"
+#include "game/Core/CoreSettings.h"
 #include "game/Installers/ProjectInstaller.h"
 
 // Boots the game in a world, with or without a window: the balance, the project scope over the save file, the
@@ -24,16 +25,23 @@ public:
         std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance;
         // The save file's folder; the per-user data folder when empty.
         std::filesystem::path dataDir;
+        // The start-up settings asset ("CoreSettings"); the defaults when none is given.
+        std::shared_ptr<CoreSettings> coreSettings;
     };
 
     explicit GameApp(engine::World& world);
 
-    // Everything at once, in this order: LoadBalance, BuildProject, RegisterScenes, LoadBootstrap.
+    // Everything at once, in this order: LoadBalance, BuildProject, RegisterResources, RegisterScenes,
+    // LoadBootstrap.
     void Boot(const Options& options);
     // A balance that cannot be read stops here with the loader's error.
     void LoadBalance(const Options& options);
     void BuildProject(const Options& options);
+    // The start-up settings ("CoreSettings") and the build settings ("build_settings") in the resources,
+    // unless they hold them already.
+    void RegisterResources(const Options& options);
     void RegisterScenes();
+    // Runs the start hook, then loads the bootstrap scene.
     void LoadBootstrap();
 
     engine::World& World() const { return _world; }
@@ -52,6 +60,7 @@ private:
     engine::World& _world;
     std::shared_ptr<Velto::Runeclash::Data::GameBalance> _balance;
     std::unique_ptr<ProjectInstaller> _installer;
+    std::shared_ptr<CoreSettings> _coreSettings;
     int _bootstrapIndex = -1;
     int _gameIndex = -1;
 };

@@ -4,6 +4,8 @@
 
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/Cube/DiceLvlReseter.h"
+#include "game/Core/InputSystem/PlayerInput.h"
+#include "game/DynamicDifficultyController/DynamicDifficultyController.h"
 #include "game/Level/Level.h"
 #include "game/Level/LevelData.h"
 #include "game/Skills/Currency/ICurrency.h"
@@ -21,7 +23,8 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
         throw std::logic_error("LevelInstaller has no round reward configuration");
     }
 
-    // Before the first row: the difficulty singleton (Singleton<DynamicDifficultyController>).
+    // Before the first row: the difficulty singleton.
+    Singleton<DynamicDifficultyController>::Create();
 
     // 1: CamController under IWatcher only
     // 2: the scene's cameras (an array of CamBase)
@@ -29,7 +32,8 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.Register<LevelData>();
     // 4
     builder.Register<Level>();
-    // 5: PlayerInput (the game scene's own)
+    // 5: the game scene's own PlayerInput
+    builder.Register<PlayerInput>();
     // 6: a new UIHandler, instantiated here at the origin with no rotation and no parent
     // 7: TimeScaleHandler
     // 8: ZerboRewardInterHandler
@@ -53,7 +57,10 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.OnBuilt([this](engine::di::Container& container) { WakeUp(container); });
 }
 
-void LevelInstaller::WakeUp(engine::di::Container& /*container*/) {
+void LevelInstaller::WakeUp(engine::di::Container& container) {
     // Resolves IWatcher (the camera controller subscribes to the bus as it is built), then
     // GeneralSkillsProvider, then injects the difficulty singleton's object.
+    if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
+        container.InjectGameObject(difficulty->gameObject());
+    }
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/Core/InputSystem/PlayerInput.h"
 #include "game/Data/DiceManager.h"
 #include "game/Data/GeneralManager.h"
 #include "game/Data/IOpenDiceChecker.h"
@@ -21,6 +22,7 @@
 #include "game/Saves/SaveKeyFinder.h"
 #include "game/Saves/SaveKeyRemover.h"
 #include "game/Saves/SaveRepositoryManager.h"
+#include "game/SceneLoader/SceneLoader.h"
 #include "game/Skills/Currency/IResourceController.h"
 #include "game/Skills/Currency/IResourceSaver.h"
 #include "game/Skills/Currency/ResourceController.h"
@@ -66,7 +68,8 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.RegisterAs<ResourceController, IResourceController, ResourceController>();
     // 2
     builder.Register<ResourceSaveHelper>();
-    // 3: PlayerInput
+    // 3
+    builder.Register<PlayerInput>();
     // 4
     builder.Register<GameSettings>();
     // 5
@@ -91,7 +94,8 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 12
     builder.Register<SaveKeyFinder>();
     builder.Register<SaveKeyRemover>();
-    // 13: SceneLoader
+    // 13
+    builder.Register<SceneLoader>();
     // 14
     builder.Register<RoundDataManager>();
     // 15

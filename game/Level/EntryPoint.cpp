@@ -19,6 +19,8 @@ T* Required(T* argument, const char* paramName) {
 
 void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
                            Velto::DiceConfigsController* diceConfigsController, Level* level,
+                           PlayersContainer* charactersContainer, PlayerInput* playerInput,
+                           ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
                            Velto::Runeclash::Data::PlayerSave* playerSave) {
     // In the order of the full list: balance, rewardHandler, diceConfigsController, spellManager,
     // spellCreator, level, charactersContainer, playerInput, uIHandler, resultOwnersContainer, playerSave,
@@ -26,6 +28,9 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
     _balance = Required(balance, "balance");
     _diceConfigsController = Required(diceConfigsController, "diceConfigsController");
     _level = Required(level, "level");
+    _playersContainer = Required(charactersContainer, "charactersContainer");
+    _playerInput = Required(playerInput, "playerInput");
+    _resultOwnersContainer = Required(resultOwnersContainer, "resultOwnersContainer");
     _playerSave = Required(playerSave, "playerSave");
 }
 
@@ -39,12 +44,15 @@ void EntryPoint::Start() {
     // 3: the ads wrapper (ZerboRewardInterHandler.Init(balance, playerSave)).
     // 4: the level: the era looks and the list of level balances.
     _level->Init(_balance->Environment.get(), _balance->Levels);
-    // 5: the players (PlayersContainer.Init(balance.Environment, resultOwnersContainer)).
-    // 6: the board (ResultOwnersContainer.Init(player)).
+    // 5: the players: both towers built, the player and the enemy AI initialised.
+    _playersContainer->Init(_balance->Environment.get(), _resultOwnersContainer);
+    // 6: the board.
+    _resultOwnersContainer->Init(_playersContainer->GetPlayer());
     // 7: the screen shell (UIHandler.Init(level)).
     // 8: the camera shaker (CamShaker.Init(playersContainer)).
     // 9: the shop (ShopInitializer.Init).
-    // 10: the input: every action of the game scene's PlayerInput enabled.
+    // 10: the input: every action of the game scene's own PlayerInput.
+    _playerInput->Enable();
     // 11: the first round.
     _level->Start();
     _initialized = true;

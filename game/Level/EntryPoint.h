@@ -4,8 +4,11 @@
 #include "engine/di/Injectable.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/GameBalance.h"
+#include "game/Core/InputSystem/PlayerInput.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Level/Level.h"
+#include "game/Players/PlayersContainer.h"
+#include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 
 // The game scene's one initialiser: receives its collaborators by injection and, on its first frame, sets the
 // scene's services up in a fixed order, each step finishing before the next. It owns none of them.
@@ -15,6 +18,8 @@ public:
     // parameter name, after the ones before it have been stored.
     void Construct(Velto::Runeclash::Data::GameBalance* balance,
                    Velto::DiceConfigsController* diceConfigsController, Level* level,
+                   PlayersContainer* charactersContainer, PlayerInput* playerInput,
+                   ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
                    Velto::Runeclash::Data::PlayerSave* playerSave);
 
     // The initialisation order. An error ends it at the failing step; nothing is retried.
@@ -27,6 +32,9 @@ private:
     Velto::Runeclash::Data::GameBalance* _balance = nullptr;
     Velto::DiceConfigsController* _diceConfigsController = nullptr;
     Level* _level = nullptr;
+    PlayersContainer* _playersContainer = nullptr;
+    PlayerInput* _playerInput = nullptr;
+    ResultOwnerSystem::ResultOwnersContainer* _resultOwnersContainer = nullptr;
     Velto::Runeclash::Data::PlayerSave* _playerSave = nullptr;
     bool _initialized = false;
 };

@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/di/SceneContext.h"
 #include "game/Installers/LevelInstaller.h"
 #include "game/Installers/PlayersInstaller.h"
 #include "game/Level/EntryPoint.h"
-#include "game/Scenes/RoundPlayersStandIn.h"
+#include "game/Players/PlayersContainer.h"
+#include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Templates/BoardTemplateBuilder.h"
+#include "game/Templates/PlayersTemplateBuilder.h"
 
 GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance)
     : _balance(std::move(balance)) {
@@ -18,12 +22,16 @@ GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameB
 }
 
 void GameSceneBuilder::operator()(engine::Scene& scene) const {
-    auto& players = scene.CreateGameObject("PlayersContainer").AddComponent<RoundPlayersStandIn>();
+    // The two sides with their towers, and the player's board with its dice holders.
+    auto& players = engine::Instantiate(PlayersTemplateBuilder::Build());
+    auto& board = engine::Instantiate(BoardTemplateBuilder::Build(*_balance));
 
     engine::GameObject& context = scene.CreateGameObject("SceneContext");
     context.AddComponent<engine::di::SceneContext>();
     context.AddComponent<LevelInstaller>().SetRoundRewardConfig(_balance->RoundReward);
-    context.AddComponent<PlayersInstaller>().SetPlayersContainer(&players);
+    auto& playersInstaller = context.AddComponent<PlayersInstaller>();
+    playersInstaller.SetPlayersContainer(&players);
+    playersInstaller.SetResultOwnersContainer(&board);
 
     scene.CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
 }

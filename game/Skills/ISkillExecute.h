@@ -14,8 +14,8 @@ class ISkillExecute {
 public:
     virtual ~ISkillExecute() = default;
 
-    virtual std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> currentAction,
-                                                            ComponentContainer container) = 0;
+    virtual std::shared_ptr<UnitSystem::IAction> WrapAction(
+        std::shared_ptr<UnitSystem::IAction> currentAction, ComponentContainer container) = 0;
     virtual std::shared_ptr<IDamagable> WrapDamagable(std::shared_ptr<IDamagable> currentAction,
                                                       ComponentContainer container) = 0;
     virtual void WrapPassiveBuff(ComponentContainer container) = 0;

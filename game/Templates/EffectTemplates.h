@@ -11,7 +11,8 @@ class SpawnTrail;
 // The pooled effects of combat: short particle bursts, and the spawn trail.
 class EffectTemplates {
 public:
-    static engine::TemplateRef<ParticleController> Burst(const std::string& name, const engine::render::Color& color,
+    static engine::TemplateRef<ParticleController> Burst(const std::string& name,
+                                                         const engine::render::Color& color,
                                                          int particles = 12, float duration = 0.4f);
     static const engine::TemplateRef<ParticleController>& Hit();
     static const engine::TemplateRef<ParticleController>& Spawn();

@@ -16,7 +16,7 @@ public:
     struct Options {
         std::string name = "Tower";
         engine::render::Color color{0.5f, 0.5f, 0.5f, 1.0f};
-        int looks = 1;              // environments
+        int looks = 1;  // environments
         int spawnPoints = 3;
         float spawnSpacing = 2.0f;  // across the front
         float spawnForward = 4.0f;  // in front of the tower

@@ -56,6 +56,8 @@ public:
     const std::vector<TowerViewer*>& TowerViews() const { return _towerViews; }
     engine::Transform* AttackTarget() const { return _attackTarget; }
     const std::shared_ptr<UnitProperties>& Properties() const { return _properties; }
+    // The round's skills (none allowed); it must outlive the tower.
+    Velto::Velto_Runeclash::Skills::SelectedSkillsManager* SkillsManager() const { return _skillsManager; }
 
     void OnDestroy() override;
 

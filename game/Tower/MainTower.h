@@ -41,7 +41,9 @@ public:
     // Every unit straight back to the pool, without UnitDied or death animation.
     void RemoveAllUnits();
 
-    void SetHeathBarContainer(HealthBarsContainer* healthBarsContainer) { _healthBarsContainer = healthBarsContainer; }
+    void SetHeathBarContainer(HealthBarsContainer* healthBarsContainer) {
+        _healthBarsContainer = healthBarsContainer;
+    }
     // Binds the tower's own bar (green when isColorChange) and hides its image.
     void InitHealthbar(bool isColorChange);
     void HealthBarVisible(bool isVisible);
@@ -63,13 +65,6 @@ protected:
 
 private:
     friend class TowerTemplateBuilder;
-
-    struct Registration {
-        Unit* unit;
-        engine::EventHandlerId handler;
-    };
-
-    void Forget(Unit& unit);
 
     // Authored.
     std::vector<engine::Transform*> _spawnPoints;

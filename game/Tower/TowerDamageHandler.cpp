@@ -5,8 +5,8 @@
 #include "game/Unit/Interfaces/IHealth.h"
 #include "game/Unit/UnitProperties.h"
 
-TowerDamageHandler::TowerDamageHandler(std::shared_ptr<UnitProperties> properties, engine::Transform* attackTarget,
-                                       std::shared_ptr<IHealth> health)
+TowerDamageHandler::TowerDamageHandler(std::shared_ptr<UnitProperties> properties,
+                                       engine::Transform* attackTarget, std::shared_ptr<IHealth> health)
     : _properties(std::move(properties)),
       _transform(attackTarget),
       _health(std::move(health)),

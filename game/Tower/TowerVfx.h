@@ -2,6 +2,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/TemplateRef.h"
 
 class MainTower;

@@ -16,8 +16,8 @@ class MeshRenderer;
 class MainTower;
 class ParticleController;
 
-// One look of a tower: model 0 standing, model 1 destroyed, a damage pulse, and a see-through fade while enemy
-// units stand close to it.
+// One look of a tower: model 0 standing, model 1 destroyed, a damage pulse, and a see-through fade while
+// enemy units stand close to it.
 class TowerViewer final : public engine::Component {
 public:
     TowerViewer() = default;

@@ -21,8 +21,8 @@ class UnitAnimator;
 class UnitMover;
 class UnitProperties;
 
-// The record of a unit's parts that every skill receives (a copy each). Built once per unit object; it does not
-// hold the attack or the damage intake, which a skill receives as its own argument.
+// The record of a unit's parts that every skill receives (a copy each). Built once per unit object; it does
+// not hold the attack or the damage intake, which a skill receives as its own argument.
 struct ComponentContainer {
     std::shared_ptr<UnitProperties> Properties;
     UnitAnimator* Animator = nullptr;

@@ -108,7 +108,8 @@ ComponentContainer Unit::BuildContainer() {
 
 // --- A life ---
 
-void Unit::Init(PlayerType playerType, MainTower* towerEnemy, const Velto::Runeclash::Data::UnitStats& stats) {
+void Unit::Init(PlayerType playerType, MainTower* towerEnemy,
+                const Velto::Runeclash::Data::UnitStats& stats) {
     ++_lifeCount;
     _towerEnemy = towerEnemy;
     _playerType = playerType;
@@ -196,7 +197,7 @@ void Unit::SetTarget(ITargetable* target) {
 }
 
 bool Unit::CheckCurrentEnemy() const {
-    return ITargetable::IsAlive(Target());
+    return ITargetable::IsTargetAlive(Target());
 }
 
 void Unit::LeaveTargetAlone() {
@@ -215,7 +216,8 @@ void Unit::FindTarget() {
     SetTarget(_detector->GetTarget());
     if (CheckCurrentEnemy()) {
         _actionBehaviour->SetTarget(_target);
-        SetCurrentState(_actionBehaviour->CheckDistance() ? UnitBehaviourState::Attack : UnitBehaviourState::Move);
+        SetCurrentState(_actionBehaviour->CheckDistance() ? UnitBehaviourState::Attack
+                                                          : UnitBehaviourState::Move);
     } else {
         SetCurrentState(UnitBehaviourState::Idle);
     }
@@ -351,7 +353,6 @@ void Unit::ListenEnemyTower() {
     if (_towerEnemy == nullptr) {
         return;
     }
-    _listenedTower = _towerEnemy;
     _listenedTowerRef = engine::Ref<MainTower>(_towerEnemy);
     _towerDiedHandler = _towerEnemy->Died().Add([this](BaseTower&) { OnEnemyTowerDied(); });
 }
@@ -363,7 +364,6 @@ void Unit::StopListeningEnemyTower() {
         }
     }
     _towerDiedHandler = 0;
-    _listenedTower = nullptr;
     _listenedTowerRef.Reset();
 }
 

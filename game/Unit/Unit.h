@@ -40,10 +40,11 @@ class UnitMover;
 class UnitProperties;
 
 // One fighter of either side, pooled. Its tower takes it from the pool and calls Init (a new life), then
-// ApplySkill once per matching selected skill; from then on the unit runs by itself every frame: it searches a
-// target every 0.2 s, walks to it, attacks it in step with its attack animation, and finally dies and goes back
-// to the pool 2.5 s after its death (raising OnDied once per life). Parts (properties, detector, mover, health,
-// buff receiver, container) are made once per object; the damage handler and the base attack anew per life.
+// ApplySkill once per matching selected skill; from then on the unit runs by itself every frame: it searches
+// a target every 0.2 s, walks to it, attacks it in step with its attack animation, and finally dies and goes
+// back to the pool 2.5 s after its death (raising OnDied once per life). Parts (properties, detector, mover,
+// health, buff receiver, container) are made once per object; the damage handler and the base attack anew per
+// life.
 class Unit : public engine::Component, public ITargetable {
 public:
     static constexpr float CooldownFindTarget = 0.2f;
@@ -61,8 +62,8 @@ public:
     void Init(PlayerType playerType, MainTower* towerEnemy, const Velto::Runeclash::Data::UnitStats& stats);
     // Lets one skill wrap the unit, by the trigger of the skill's configuration.
     virtual void ApplySkill(Velto::Velto_Runeclash::Skills::ISkill& skill);
-    // Stops being selectable, hides its effects, drops its buffs and stops listening to its death and the enemy
-    // tower (the tower calls it before it returns a removed unit to the pool).
+    // Stops being selectable, hides its effects, drops its buffs and stops listening to its death and the
+    // enemy tower (the tower calls it before it returns a removed unit to the pool).
     void Deactivate();
 
     // Entry 0 of the template's statistics.
@@ -158,6 +159,5 @@ private:
     engine::Event<Unit&> _onDied;
     engine::EventHandlerId _diedHandler = 0;
     engine::EventHandlerId _towerDiedHandler = 0;
-    MainTower* _listenedTower = nullptr;
     engine::Ref<MainTower> _listenedTowerRef;  // the tower may go first when the scene ends
 };

@@ -9,7 +9,8 @@ void ParticleController::Awake() {
     if (_particleSystem != nullptr) {
         _particleSystem->loop = false;
         _particleSystem->playOnAwake = false;
-        _stoppedHandler = _particleSystem->stopped().Add([this](engine::render::ParticleSystem&) { OnStopped(); });
+        _stoppedHandler =
+            _particleSystem->stopped().Add([this](engine::render::ParticleSystem&) { OnStopped(); });
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "engine/render/TrailRenderer.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Vfx/ISpawnTrailOwner.h"
 
@@ -17,17 +17,18 @@ void SpawnTrail::Animate(const ISpawnTrailOwner& owner, const glm::vec3& targetP
     CreateGradient(owner.TrailColor(), _trail);
     _tween.Kill();
     _fade.Kill();
-    _tween = engine::tween::JumpTo(transform(), targetPosition + _offsetUnit, _jumpPower, _jumpCount, _duration)
-                 .SetEase(engine::tween::Ease::Linear)
-                 .OnComplete([this, callback = std::move(callback)] {
-                     if (callback) {
-                         callback();
-                     }
-                     // The trail lingers a moment, then goes back to the pool.
-                     _fade = engine::tween::ValueTo(0.0f, 1.0f, _delayFadeTrail, [](float) {})
-                                 .SetLink(gameObject())
-                                 .OnComplete([this] { PoolManager::SetPool(*this); });
-                 });
+    _tween =
+        engine::tween::JumpTo(transform(), targetPosition + _offsetUnit, _jumpPower, _jumpCount, _duration)
+            .SetEase(engine::tween::Ease::Linear)
+            .OnComplete([this, callback = std::move(callback)] {
+                if (callback) {
+                    callback();
+                }
+                // The trail lingers a moment, then goes back to the pool.
+                _fade = engine::tween::ValueTo(0.0f, 1.0f, _delayFadeTrail, [](float) {})
+                            .SetLink(gameObject())
+                            .OnComplete([this] { PoolManager::SetPool(*this); });
+            });
 }
 
 void SpawnTrail::CreateGradient(const engine::render::Color& color, engine::render::TrailRenderer* trail) {

@@ -20,7 +20,8 @@ class SpawnTrail final : public engine::Component {
 public:
     SpawnTrail() = default;
 
-    void Animate(const ISpawnTrailOwner& owner, const glm::vec3& targetPosition, std::function<void()> callback);
+    void Animate(const ISpawnTrailOwner& owner, const glm::vec3& targetPosition,
+                 std::function<void()> callback);
     void CreateGradient(const engine::render::Color& color, engine::render::TrailRenderer* trail);
 
     float _duration = 0.3f;

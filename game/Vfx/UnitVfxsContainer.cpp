@@ -17,7 +17,8 @@ ParticleController* UnitVfxsContainer::GetParticleController(
     return nullptr;
 }
 
-ParticleController* UnitVfxsContainer::GetVfx(const engine::TemplateRef<ParticleController>& vfxPrefab) const {
+ParticleController* UnitVfxsContainer::GetVfx(
+    const engine::TemplateRef<ParticleController>& vfxPrefab) const {
     return GetParticleController(vfxPrefab);
 }
 

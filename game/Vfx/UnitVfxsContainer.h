@@ -17,7 +17,8 @@ class UnitVfxsContainer final : public engine::Component {
 public:
     UnitVfxsContainer() = default;
 
-    void SpawnVfx(const engine::TemplateRef<ParticleController>& particleController, const glm::vec3& localPosition);
+    void SpawnVfx(const engine::TemplateRef<ParticleController>& particleController,
+                  const glm::vec3& localPosition);
     void DeactivateVfx(const engine::TemplateRef<ParticleController>& particleController);
     void Deactivate();
     ParticleController* GetVfx(const engine::TemplateRef<ParticleController>& vfxPrefab) const;
@@ -27,7 +28,8 @@ public:
 
 private:
     void CreateVfx(const engine::TemplateRef<ParticleController>& template_, const glm::vec3& localPosition);
-    void ActivateVfx(const engine::TemplateRef<ParticleController>& template_, const glm::vec3& localPosition);
+    void ActivateVfx(const engine::TemplateRef<ParticleController>& template_,
+                     const glm::vec3& localPosition);
 
     std::vector<ParticleController*> _vfxs;
 };

@@ -15,8 +15,8 @@ class Transform;
 class IHealth;
 
 // The units' health bars on the battle canvas. Each spawned unit binds one bar that follows its anchor and
-// counts its health; Deactivate retires every bar (round end, revive). This keeps the bindings; the drawn bars
-// are built on it.
+// counts its health; Deactivate retires every bar (round end, revive). This keeps the bindings; the drawn
+// bars are built on it.
 class HealthBarsContainer final : public engine::Component {
 public:
     struct Binding {

@@ -19,8 +19,9 @@ namespace UnitSystem {
 // takes the unit's full damage, a hit effect appears at the contact spot and the hit sound plays.
 class MeleeClassic final : public IAction {
 public:
-    MeleeClassic(engine::Transform& transform, std::string hitClip, engine::TemplateRef<ParticleController> vfx,
-                 engine::Transform* hitContactSpot, std::shared_ptr<UnitProperties> properties);
+    MeleeClassic(engine::Transform& transform, std::string hitClip,
+                 engine::TemplateRef<ParticleController> vfx, engine::Transform* hitContactSpot,
+                 std::shared_ptr<UnitProperties> properties);
 
     void SetTarget(ITargetable* target) override;
     bool CheckDistance() override;

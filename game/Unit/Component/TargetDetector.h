@@ -15,7 +15,8 @@ class Unit;
 
 // Chooses whom a unit fights, and answers the skills' area and direction queries, among the units of the
 // enemy tower (in their list order, the order of their creation).
-//  - GetTarget: the ready enemy unit with the lowest score 0.2 * Workload + distance, first in list order on a
+//  - GetTarget: the ready enemy unit with the lowest score 0.2 * Workload + distance, first in list order on
+//  a
 //    tie, never one scoring 1000 or more; its Workload goes up by 1. Without one, the enemy tower itself
 //    (its Workload unchanged). None without an enemy tower.
 //  - FindNearest: up to `limit` enemy units (ready or not) within `radius` (and below 1000), nearest first,
@@ -44,7 +45,8 @@ public:
                                                           bool includeTower) const;
     ITargetable* FindByDirection(ITargetable* source, const glm::vec3& direction) const;
 
-    // The unit GetTarget would choose, without touching any Workload; none when the tower would be the result.
+    // The unit GetTarget would choose, without touching any Workload; none when the tower would be the
+    // result.
     Unit* ChooseUnit() const;
     Unit* ChooseUnitByScan() const;
     std::vector<Unit*> NearestUnitsByScan(const glm::vec3& source, float radius, int limit) const;

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/tween/Tween.h"
 
@@ -20,8 +21,8 @@ class ParticleController;
 class UnitProperties;
 
 // Plays a unit's appearance, animations, death and win through the object's animator, and forwards the attack
-// animation's blow event ("AttackAnimationEnded") to the current attack callback. Scale animations run in game
-// time; a new spawn or a death kills the running one, dropping its pending end call.
+// animation's blow event ("AttackAnimationEnded") to the current attack callback. Scale animations run in
+// game time; a new spawn or a death kills the running one, dropping its pending end call.
 class UnitAnimator final : public engine::Component {
 public:
     static constexpr float ScaleDuration = 0.5f;

@@ -21,7 +21,7 @@ public:
     virtual void SetWorkload(int value) = 0;
 
     // Alive: the damagable exists and its health percentage is above 0.
-    static bool IsAlive(const ITargetable* target) {
+    static bool IsTargetAlive(const ITargetable* target) {
         if (target == nullptr) {
             return false;
         }

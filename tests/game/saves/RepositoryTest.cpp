@@ -16,7 +16,6 @@
 namespace {
 
 using nlohmann::json;
-using saves_test::DieSpec;
 using saves_test::SaveWorld;
 using saves_test::TypeResource;
 
@@ -48,6 +47,17 @@ TEST(SaveRecords, AFirstStartWritesEveryRecordWithItsDefault) {
               {"Spells_key", Entry({{"CurrentVersion", 1}, {"Skills", json::array()}})}}));
     EXPECT_EQ(world.deferred->Count(), 0);
     EXPECT_EQ(world.resources->Get(TypeResource::Rubin), 0);
+}
+
+TEST(SaveRecords, TheGameStartsOverASaveThatCannotBeParsed) {
+    SaveWorld world;
+    const std::string broken = R"({"General": {"value": {"CurrentVersion": 1, "CurrentLev)";
+    TempFolder::Write(world.File(), broken);
+    world.Start();
+    ASSERT_TRUE(world.store->Backup().has_value());
+    EXPECT_EQ(TempFolder::Read(*world.store->Backup()), broken);
+    EXPECT_EQ(world.profile->GetCurrentLevel(), 0);
+    EXPECT_EQ(world.Value("General").at("CurrentVersion"), 1);  // a new save in the current layout
 }
 
 TEST(SaveRecords, DiceAvailableFromTheStartJoinAtTheNextStart) {

@@ -35,14 +35,14 @@ namespace saves_test {
 using Velto::Velto_Runeclash::Skills::TypeResource;
 
 // A die of the test balance: its id, the player level from which it is owned, and its colour currency.
-struct DieSpec {
+struct DieSetup {
     int id;
     int availableAfterLevel;
     TypeResource colour;
 };
 
 // The dice of the test balance: two blue dice, so that a colour can have two dice.
-inline std::vector<DieSpec> DefaultDice() {
+inline std::vector<DieSetup> DefaultDice() {
     return {{1, 0, TypeResource::Blue},
             {2, 3, TypeResource::Green},
             {3, 5, TypeResource::Purple},
@@ -50,15 +50,15 @@ inline std::vector<DieSpec> DefaultDice() {
             {5, 12, TypeResource::Blue}};
 }
 
-inline std::shared_ptr<Velto::Runeclash::Data::GameBalance> MakeBalance(const std::vector<DieSpec>& dice) {
+inline std::shared_ptr<Velto::Runeclash::Data::GameBalance> MakeBalance(const std::vector<DieSetup>& dice) {
     auto balance = std::make_shared<Velto::Runeclash::Data::GameBalance>();
-    for (const DieSpec& spec : dice) {
+    for (const DieSetup& die : dice) {
         auto config = std::make_shared<Velto::Runeclash::Data::DiceConfig>();
-        config->Id = spec.id;
-        config->SetTypeResource(spec.colour);
+        config->Id = die.id;
+        config->SetTypeResource(die.colour);
         Velto::Runeclash::Data::DiceIdAndAvailableLevel entry;
-        entry.Id = spec.id;
-        entry.AvailableAfterLevel = spec.availableAfterLevel;
+        entry.Id = die.id;
+        entry.AvailableAfterLevel = die.availableAfterLevel;
         entry.DiceConfigs.push_back(config);
         balance->DiceIds.push_back(entry);
     }
@@ -70,7 +70,7 @@ inline std::shared_ptr<Velto::Runeclash::Data::GameBalance> MakeBalance(const st
 // next run of the game would.
 class SaveWorld {
 public:
-    explicit SaveWorld(std::vector<DieSpec> dice = DefaultDice()) : balance(MakeBalance(dice)) {}
+    explicit SaveWorld(std::vector<DieSetup> dice = DefaultDice()) : balance(MakeBalance(dice)) {}
 
     std::filesystem::path File() const { return folder.Path() / engine::save::SaveStore::DefaultFileName; }
     void WriteFile(const nlohmann::json& root) const { TempFolder::Write(File(), root.dump()); }

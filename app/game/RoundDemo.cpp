@@ -1,0 +1,135 @@
+#include "app/game/RoundDemo.h"
+
+#include <any>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/Core/GameApp.h"
+#include "game/Data/PlayerSave.h"
+#include "game/Data/RoundDataManager.h"
+#include "game/Level/Level.h"
+#include "game/Utils/GlobalGameEventBus.h"
+
+namespace runeclash {
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+std::string Stamp() {
+    char text[32];
+    std::snprintf(text, sizeof text, "[%7.2fs] ", static_cast<double>(engine::Time::time()));
+    return text;
+}
+
+const char* OfferName(Velto::TypeTriggerUpgrade kind) {
+    switch (kind) {
+        case Velto::TypeTriggerUpgrade::Classic:
+            return "Classic";
+        case Velto::TypeTriggerUpgrade::Cube:
+            return "Cube";
+        case Velto::TypeTriggerUpgrade::Special:
+            return "Special";
+        case Velto::TypeTriggerUpgrade::Skills:
+            return "Skills";
+        case Velto::TypeTriggerUpgrade::None:
+            break;
+    }
+    return "None";
+}
+
+}  // namespace
+
+int RoundDemo::Run(const Options& options, std::ostream& out) {
+    using Velto::Utility::RoundState;
+    try {
+        engine::WorldOptions worldOptions;
+        worldOptions.seed = options.seed;
+        engine::World world(worldOptions);
+        GameApp app(world);
+        GameApp::Options appOptions;
+        appOptions.assetsDir = options.assetsDir;
+        appOptions.dataDir = options.dataDir;
+        app.Boot(appOptions);
+
+        auto& project = app.ProjectContainer();
+        auto& bus = project.Resolve<Velto::GlobalGameEventBus>();
+        auto& rounds = project.Resolve<RoundDataManager>();
+        auto& profile = project.Resolve<Velto::Runeclash::Data::PlayerSave>();
+        out << "Saved level " << profile.GetCurrentLevel() << " (" << profile.GetNameEnvironmentView()
+            << ")\n";
+
+        for (const Velto::GameEvent e : EnumMembers<Velto::GameEvent>::Values) {
+            bus.SubscribeTo(e, Velto::GlobalGameEventBus::Handler::Make(
+                                   &out, 0, [&](Velto::GameEvent heard, const std::any& payload) {
+                                       out << Stamp() << Velto::GameEventName(heard);
+                                       if (const bool* flag = std::any_cast<bool>(&payload)) {
+                                           out << (*flag ? " (true)" : " (false)");
+                                       }
+                                       out << "\n";
+                                   }));
+        }
+        rounds.UpgradeReached.Add([&](Velto::TypeTriggerUpgrade kind) {
+            const RoundData& round = rounds.CurrentRound();
+            out << Stamp() << "Upgrade offer: " << OfferName(kind) << " (in-round level " << round.Level
+                << ", next cap " << round.ExpCap << ")\n";
+        });
+
+        bool winNext = true;
+        float battleTime = 0.0f;
+        float expCarry = 0.0f;
+        bool endRequested = false;
+        float lobbyWait = 0.0f;
+        while (engine::Time::time() < options.seconds) {
+            world.Step(kDt);
+            engine::di::Container* scene = app.GameSceneContainer();
+            if (scene == nullptr) {
+                continue;  // still loading
+            }
+            Level& level = scene->Resolve<Level>();
+            const RoundState state = rounds.CurrentRound().State();
+            if (state == RoundState::Playing) {
+                battleTime += engine::Time::deltaTime();
+                expCarry += static_cast<float>(options.expPerSecond) * engine::Time::deltaTime();
+                const int exp = static_cast<int>(expCarry);
+                expCarry -= static_cast<float>(exp);
+                rounds.AddExp(exp);
+                if (!endRequested && battleTime >= options.battleSeconds) {
+                    // A tower falls: the enemy's on a win, the player's on a loss.
+                    out << Stamp() << (winNext ? "The enemy tower falls" : "The player's tower falls")
+                        << "\n";
+                    (winNext ? level.Win() : level.Lose()).Forget();
+                    endRequested = true;
+                    winNext = !winNext;
+                }
+            } else if (state == RoundState::ReadyToStart || state == RoundState::Ended) {
+                lobbyWait += engine::Time::deltaTime();
+                if (lobbyWait >= 1.0f) {
+                    if (state == RoundState::Ended) {
+                        out << Stamp() << "Saved level " << profile.GetCurrentLevel()
+                            << "; back to the lobby\n";
+                    }
+                    // The lobby's start button.
+                    out << Stamp() << "Start pressed\n";
+                    level.Restart();
+                    level.StartBattle();
+                    lobbyWait = 0.0f;
+                    battleTime = 0.0f;
+                    endRequested = false;
+                }
+            }
+        }
+        out << "Played " << engine::Time::time() << " s of game time; saved level "
+            << profile.GetCurrentLevel() << "\n";
+        return 0;
+    } catch (const std::exception& error) {
+        out << "error: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace runeclash

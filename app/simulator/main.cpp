@@ -1,0 +1,164 @@
+// runeclash-sim: plays one battle headless, as fast as the machine allows, and prints one JSON object.
+
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/Players/BattleSimulator.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: runeclash-sim [options]
+
+Plays one battle of the game headless: the chosen level's round starts, the chosen dice are placed straight
+on the board, and the battle runs with a fixed frame time until a tower falls (or the time limit passes).
+Prints one JSON object: the result ("Win", "Lose" or "None" when cut off), the enemy waves reached and the
+level's wave count, the game time and frames, whether the revive was taken, the units spawned and killed on
+each side (blue: the player, red: the enemy) and the wall time the run took.
+
+Options:
+  --level N          the level to play, counting from 1 (default 1)
+  --dice A,B,...     die ids placed on the board, in order (default 1)
+  --dice-level N     upgrade level of every placed die (default: as a new profile has it)
+  --seed N           seed of the game's random generator (default 1); the same seed gives the same battle
+  --frame-time S     seconds of game time per frame (default 0.0166667, 60 frames a second)
+  --max-seconds S    game seconds after which the battle is cut off (default 900)
+  --revive-ad        a rewarded advertisement is available, so the revive is offered when the player's tower
+                     falls while waves remain
+  --decline-revive   decline the revive when it is offered (default: take it)
+  --assets DIR       the balance folder (default: $RUNECLASH_ASSETS, else ./assets)
+  --events           add the battle's event log ("events": one line per bus event, spawn and death)
+  --help             this text
+
+Example:
+  runeclash-sim --level 3 --dice 1,2 --seed 7
+)";
+
+bool ParseInt(const std::string& text, long long& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "runeclash-sim: " << message << "\nTry 'runeclash-sim --help'.\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BattleSimulator::Options options;
+    if (const char* assets = std::getenv("RUNECLASH_ASSETS"); assets != nullptr && *assets != '\0') {
+        options.assetsDir = assets;
+    }
+    options.recordEvents = false;
+    int levelNumber = 1;
+
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--level") {
+            if (!value(text) || !ParseInt(text, number) || number < 1) {
+                return Fail("--level needs a level number from 1");
+            }
+            levelNumber = static_cast<int>(number);
+        } else if (arg == "--dice") {
+            if (!value(text)) {
+                return Fail("--dice needs die ids, such as 1,2");
+            }
+            options.dice.clear();
+            std::stringstream list(text);
+            std::string id;
+            while (std::getline(list, id, ',')) {
+                if (!ParseInt(id, number)) {
+                    return Fail("--dice: '" + id + "' is not a die id");
+                }
+                options.dice.push_back(static_cast<int>(number));
+            }
+        } else if (arg == "--dice-level") {
+            if (!value(text) || !ParseInt(text, number) || number < 1) {
+                return Fail("--dice-level needs a level from 1");
+            }
+            options.diceLevel = static_cast<int>(number);
+        } else if (arg == "--seed") {
+            if (!value(text) || !ParseInt(text, number) || number < 0) {
+                return Fail("--seed needs a number");
+            }
+            options.seed = static_cast<std::uint64_t>(number);
+        } else if (arg == "--frame-time") {
+            if (!value(text) || !ParseFloat(text, options.frameTime) || !(options.frameTime > 0.0f)) {
+                return Fail("--frame-time needs a positive number of seconds");
+            }
+        } else if (arg == "--max-seconds") {
+            if (!value(text) || !ParseFloat(text, options.maxGameSeconds) || !(options.maxGameSeconds > 0.0f)) {
+                return Fail("--max-seconds needs a positive number of seconds");
+            }
+        } else if (arg == "--revive-ad") {
+            options.reviveAdAvailable = true;
+        } else if (arg == "--decline-revive") {
+            options.takeRevive = false;
+        } else if (arg == "--assets") {
+            if (!value(text)) {
+                return Fail("--assets needs a folder");
+            }
+            options.assetsDir = text;
+        } else if (arg == "--events") {
+            options.recordEvents = true;
+        } else {
+            return Fail("unknown option '" + arg + "'");
+        }
+    }
+    options.level = levelNumber - 1;
+
+    try {
+        const auto began = std::chrono::steady_clock::now();
+        BattleSimulator simulator(options);
+        const BattleSimulator::Result result = simulator.Run();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        nlohmann::json out = result.ToJson();
+        out["level"] = levelNumber;
+        out["dice"] = options.dice;
+        out["seed"] = options.seed;
+        out["wallSeconds"] = wall;
+        out["gameSecondsPerWallSecond"] = wall > 0.0 ? result.gameSeconds / wall : 0.0;
+        if (options.recordEvents) {
+            out["events"] = result.events;
+        }
+        std::cout << out.dump() << "\n";
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "runeclash-sim: " << error.what() << "\n";
+        return 1;
+    }
+}

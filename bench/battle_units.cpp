@@ -1,0 +1,124 @@
+// The cost of one battle frame per unit, with 100, 500 and 2000 units a side, through the spatial index and
+// (for comparison) through the plain scans.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavigationSystem.h"
+#include "game/Configs/Units/UnitTemplateConfig.h"
+#include "game/Pool/PoolManager.h"
+#include "game/Templates/TowerTemplateBuilder.h"
+#include "game/Templates/UnitTemplateLibrary.h"
+#include "game/Tower/MainTower.h"
+#include "game/Unit/Component/TargetDetector.h"
+#include "game/Unit/Unit.h"
+
+namespace {
+
+using Velto::Runeclash::Data::UnitKind;
+using Velto::Runeclash::Data::UnitStats;
+using Velto::Runeclash::Data::UnitTemplateConfig;
+
+UnitTemplateConfig Config(const std::string& name, UnitKind kind, float distance) {
+    UnitStats stats;
+    stats.MoveSpeed = 3.0f;
+    stats.AttackSpeed = 1.0f;
+    stats.Health = 150.0f;
+    stats.Damage = 10.0f;
+    stats.EnemyUnitAttackDistance = distance;
+    stats.Reward = 1;
+    stats.OffsetDistance = 0.5f;
+    UnitTemplateConfig config;
+    config.Name = name;
+    config.Kind = kind;
+    config.Config = std::make_shared<Velto::AssetUnitStats>();
+    config.Config->Stats.push_back(stats);
+    return config;
+}
+
+// Two armies facing each other across a gap on a wide field, a fifth of them archers.
+struct Battle {
+    explicit Battle(int perSide)
+        : world(engine::WorldOptions{7}),
+          units({Config("Soldier", UnitKind::Melee, 1.5f), Config("Bowman", UnitKind::Range, 7.0f)}) {
+        PoolManager::ClearPool();
+        const float depth = 40.0f + static_cast<float>(perSide) / 25.0f;
+        engine::nav::NavigationSystem::Current().SetField({glm::vec2(-200.0f), glm::vec2(200.0f)});
+        blue = &engine::Instantiate(TowerTemplateBuilder::Blue(), glm::vec3(0.0f, 0.0f, -depth),
+                                    glm::quat(1, 0, 0, 0));
+        red = &engine::Instantiate(TowerTemplateBuilder::Red(), glm::vec3(0.0f, 0.0f, depth),
+                                   glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+        blue->Init(1000000, PlayerType::Blue, red, nullptr);
+        red->Init(1000000, PlayerType::Red, blue, nullptr);
+        blue->InitTowerViewer(0);
+        red->InitTowerViewer(0);
+        blue->SetIsCanRegisterUnits(true);
+        red->SetIsCanRegisterUnits(true);
+        engine::Random random(11);
+        const float width = 20.0f + static_cast<float>(perSide) / 20.0f;
+        for (int i = 0; i < perSide; ++i) {
+            const char* kind = i % 5 == 0 ? "Bowman" : "Soldier";
+            for (MainTower* side : {blue, red}) {
+                const float sign = side == blue ? -1.0f : 1.0f;
+                const glm::vec3 at(random.Range(-width, width), 0.0f,
+                                   sign * random.Range(3.0f, depth - 8.0f));
+                side->CreateUnit(units.Get(kind), at, units.DefaultStats(kind));
+            }
+        }
+        world.StepFrames(90, 1.0f / 60.0f);  // past the appearance
+    }
+    ~Battle() { PoolManager::ClearPool(); }
+
+    engine::World world;
+    UnitTemplateLibrary units;
+    MainTower* blue = nullptr;
+    MainTower* red = nullptr;
+};
+
+// Each battle is played for 5 s of game time from the moment the armies meet, then set up again (off the
+// clock), so every frame measured is one of a battle in full swing.
+void BattleFrame(benchmark::State& state) {
+    constexpr int kFramesPerBattle = 300;
+    const int perSide = static_cast<int>(state.range(0));
+    TargetDetector::SetUseSpatialIndex(state.range(1) != 0);
+    auto battle = std::make_unique<Battle>(perSide);
+    int played = 0;
+    std::int64_t frames = 0;
+    std::size_t unitsSeen = 0;
+    for (auto _ : state) {
+        if (played == kFramesPerBattle) {
+            state.PauseTiming();
+            battle.reset();
+            battle = std::make_unique<Battle>(perSide);
+            played = 0;
+            state.ResumeTiming();
+        }
+        battle->world.Step(1.0f / 60.0f);
+        unitsSeen += battle->blue->Units().size() + battle->red->Units().size();
+        ++played;
+        ++frames;
+    }
+    TargetDetector::SetUseSpatialIndex(true);
+    state.counters["units"] = static_cast<double>(unitsSeen) / static_cast<double>(frames);
+    // Seconds per frame per unit on the field.
+    state.counters["per_unit"] = benchmark::Counter(
+        static_cast<double>(unitsSeen), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BattleFrame)
+    ->ArgNames({"per_side", "index"})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Args({100, 0})
+    ->Args({500, 0})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

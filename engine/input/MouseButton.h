@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine::input {
+
+enum class MouseButton { Left, Right, Middle };
+
+}  // namespace engine::input

@@ -1,0 +1,48 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void Graphic::SetColor(const glm::vec4& color) {
+    if (color != _color) {
+        _color = color;
+        OnColorChanged();
+    }
+}
+
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
+
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>(true);
+}
+
+bool Graphic::Raycast(const glm::vec2& screen, const ScreenMapping& mapping) const {
+    glm::vec2 local;
+    if (!mapping.ToLocal(screen, local)) {
+        return false;
+    }
+    const engine::render::Rect r = rectTransform().rect();
+    return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
+}
+
+void Graphic::Awake() {
+    RectTransform::Of(gameObject());
+}
+
+void Graphic::OnDestroy() {
+    engine::tween::KillTweensOf(this);
+}
+
+glm::vec4 Graphic::DrawColor(float groupAlpha) const {
+    glm::vec4 c = _color * _tint;
+    c.a *= groupAlpha;
+    return c;
+}
+
+}  // namespace engine::ui

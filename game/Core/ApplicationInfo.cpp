@@ -1,0 +1,29 @@
+#include "game/Core/ApplicationInfo.h"
+
+#include "engine/core/World.h"
+
+#ifndef RUNECLASH_VERSION
+#define RUNECLASH_VERSION "0.0"
+#endif
+
+namespace {
+
+RuntimePlatform BuildPlatform() {
+#if defined(__ANDROID__)
+    return RuntimePlatform::Android;
+#elif defined(__APPLE__)
+    return RuntimePlatform::OSXPlayer;
+#elif defined(_WIN32)
+    return RuntimePlatform::WindowsPlayer;
+#else
+    return RuntimePlatform::LinuxPlayer;
+#endif
+}
+
+}  // namespace
+
+ApplicationInfo::ApplicationInfo() : _version(RUNECLASH_VERSION), _platform(BuildPlatform()) {}
+
+ApplicationInfo& ApplicationInfo::Current() {
+    return engine::World::Current().Extension<ApplicationInfo>();
+}

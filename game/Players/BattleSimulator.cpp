@@ -1,0 +1,244 @@
+#include "game/Players/BattleSimulator.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "game/Configs/BalanceLoader.h"
+#include "game/Core/GameApp.h"
+#include "game/Data/PlayerSave.h"
+#include "game/Data/RoundDataManager.h"
+#include "game/DynamicDifficultyController/DynamicDifficultyController.h"
+#include "game/Level/EntryPoint.h"
+#include "game/Level/Level.h"
+#include "game/Players/EnemyAI.h"
+#include "game/Players/IPlayersScreens.h"
+#include "game/Players/PlayersContainer.h"
+#include "game/Players/RewardAdvertisingStandIn.h"
+#include "game/Pool/PoolManager.h"
+#include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Tower/MainTower.h"
+#include "game/Unit/Unit.h"
+#include "game/Utils/GlobalGameEventBus.h"
+
+namespace {
+
+constexpr float kBootSeconds = 30.0f;  // real time allowed for the start-up scenes
+
+std::filesystem::path MakeDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "runeclash-sim-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) {
+        throw std::runtime_error("cannot make a folder for the simulator's save");
+    }
+    return name.data();
+}
+
+// The revive screen's place: it answers one frame after it is shown.
+class ScriptedScreens final : public IPlayersScreens {
+public:
+    void ShowRevive() override { pending = true; }
+    void ShowBattle() override {}
+    void EnabledObjectSkillFeedback(bool /*enabled*/) override {}
+    engine::Event<>& RewardGeted() override { return _rewardGeted; }
+    engine::Event<>& OnClickCloseButton() override { return _close; }
+
+    bool pending = false;
+
+private:
+    engine::Event<> _rewardGeted;
+    engine::Event<> _close;
+};
+
+}  // namespace
+
+class BattleSimulator::Session {
+public:
+    Session(const Options& options, Result& result) : _options(options), _result(result) {}
+
+    void Note(const std::string& fact) {
+        if (_options.recordEvents) {
+            _result.events.push_back("f" + std::to_string(Frame()) + " " + fact);
+        }
+    }
+    int Frame() const { return _battleStartFrame < 0 ? 0 : engine::Time::frameCount() - _battleStartFrame; }
+
+    const Options& _options;
+    Result& _result;
+    int _battleStartFrame = -1;
+    bool _ended = false;
+    ScriptedScreens screens;
+    RewardAdvertisingStandIn advertising;
+};
+
+BattleSimulator::BattleSimulator(Options options) : _options(std::move(options)) {}
+
+BattleSimulator::~BattleSimulator() {
+    // The world first: its scenes and scopes still use the app's objects.
+    _world.reset();
+    _app.reset();
+    _session.reset();
+    PoolManager::ClearPool();
+    if (!_dataDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDir, ignored);
+    }
+}
+
+nlohmann::json BattleSimulator::Result::ToJson() const {
+    return nlohmann::json{
+        {"result", result},
+        {"wavesReached", wavesReached},
+        {"wavesCount", wavesCount},
+        {"gameSeconds", gameSeconds},
+        {"frames", frames},
+        {"reviveTaken", reviveTaken},
+        {"blue", {{"spawned", blue.spawned}, {"killed", blue.killed}}},
+        {"red", {{"spawned", red.spawned}, {"killed", red.killed}}},
+    };
+}
+
+BattleSimulator::Result BattleSimulator::Run() {
+    if (_world) {
+        throw std::logic_error("BattleSimulator runs once");
+    }
+    using Velto::GameEvent;
+    Result result;
+    PoolManager::ClearPool();
+    engine::WorldOptions worldOptions;
+    worldOptions.seed = _options.seed;
+    _world = std::make_unique<engine::World>(worldOptions);
+    _world->GetRandom().SetSeed(_options.seed);
+    _app = std::make_unique<GameApp>(*_world);
+    _session = std::make_unique<Session>(_options, result);
+    Session& session = *_session;
+
+    _dataDir = MakeDataFolder();
+    GameApp::Options appOptions;
+    appOptions.balance = _options.balance;
+    appOptions.assetsDir = _options.assetsDir;
+    appOptions.dataDir = _dataDir;
+    _app->Boot(appOptions);
+
+    engine::di::Container& project = _app->ProjectContainer();
+    auto& profile = project.Resolve<Velto::Runeclash::Data::PlayerSave>();
+    profile.SetCurrentLevel(_options.level);
+    for (const int id : _options.dice) {
+        if (!profile.HasDice(id)) {
+            profile.AddDice(id);
+        }
+        if (_options.diceLevel > 0) {
+            profile.SetDiceUpgradeLvl(id, _options.diceLevel);
+        }
+    }
+
+    auto& bus = project.Resolve<Velto::GlobalGameEventBus>();
+    for (const GameEvent e : EnumMembers<GameEvent>::Values) {
+        bus.SubscribeTo(
+            e, Velto::GlobalGameEventBus::Handler::Make(
+                   &session, 0, [&session](GameEvent heard, const std::any& payload) {
+                       std::string fact(Velto::GameEventName(heard));
+                       if (const bool* flag = std::any_cast<bool>(&payload)) {
+                           fact += *flag ? "(true)" : "(false)";
+                       } else if (const std::int32_t* number = std::any_cast<std::int32_t>(&payload)) {
+                           fact += "(" + std::to_string(*number) + ")";
+                       }
+                       session.Note(fact);
+                       if (heard == GameEvent::RoundEnded) {
+                           session._ended = true;
+                       }
+                   }));
+    }
+
+    // The start-up scenes run in real time; the game scene's entry point starts the first round.
+    EntryPoint* entry = nullptr;
+    const int bootFrames = static_cast<int>(kBootSeconds / _options.frameTime);
+    for (int frame = 0; frame < bootFrames && (entry == nullptr || !entry->Initialized()); ++frame) {
+        _world->Step(_options.frameTime);
+        entry = _world->Scenes().FindObjectOfType<EntryPoint>();
+    }
+    engine::di::Container* scene = _app->GameSceneContainer();
+    if (entry == nullptr || !entry->Initialized() || scene == nullptr) {
+        throw std::runtime_error("the game scene did not start");
+    }
+
+    auto& players = scene->Resolve<PlayersContainer>();
+    auto& board = scene->Resolve<ResultOwnerSystem::ResultOwnersContainer>();
+    auto& level = scene->Resolve<Level>();
+    auto& rounds = project.Resolve<RoundDataManager>();
+    session.advertising.SetAvailable(_options.reviveAdAvailable);
+    players.SetRewardAdvertising(&session.advertising);
+    players.SetScreens(&session.screens);
+    if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
+        difficulty->SetRewardAdvertising(&session.advertising);
+    }
+    auto count = [&session](const char* side, Side& counts, bool spawned) {
+        return [&session, side, &counts, spawned](Unit& unit) {
+            (spawned ? counts.spawned : counts.killed) += 1;
+            session.Note(std::string(side) + (spawned ? "+" : "-") + unit.gameObject().name());
+        };
+    };
+    MainTower& blue = *players.PlayerTower();
+    MainTower& red = *players.EnemyTower();
+    const engine::EventHandlerId blueSpawned = blue.UnitSpawned().Add(count("Blue", result.blue, true));
+    const engine::EventHandlerId blueDied = blue.UnitDied().Add(count("Blue", result.blue, false));
+    const engine::EventHandlerId redSpawned = red.UnitSpawned().Add(count("Red", result.red, true));
+    const engine::EventHandlerId redDied = red.UnitDied().Add(count("Red", result.red, false));
+
+    // Past the first level the lobby's start button readies the round and starts its battle.
+    if (rounds.CurrentRound().State() != Velto::Utility::RoundState::Playing) {
+        level.Restart();
+        level.StartBattle();
+    }
+    session._battleStartFrame = engine::Time::frameCount();
+    const float start = engine::Time::time();
+    for (const int id : _options.dice) {
+        board.SpawnOwner(id);
+        rounds.AddDice(id);
+        board.TryDiceRequest(id);
+    }
+
+    while (!session._ended && engine::Time::time() - start < _options.maxGameSeconds) {
+        _world->Step(_options.frameTime);
+        if (session.screens.pending) {
+            session.screens.pending = false;
+            session.Note("ReviveOffered");
+            if (_options.takeRevive) {
+                result.reviveTaken = true;
+                session.screens.RewardGeted().Invoke();
+            } else {
+                session.screens.OnClickCloseButton().Invoke();
+            }
+        }
+    }
+
+    const auto& round = rounds.CurrentRound();
+    if (session._ended) {
+        result.result = round.Result == Velto::Utility::RoundResult::Win ? "Win" : "Lose";
+    }
+    result.gameSeconds = engine::Time::time() - start;
+    result.frames = session.Frame();
+    result.wavesReached = players.GetEnemyAI()->CurrentWave();
+    result.wavesCount = players.GetEnemyAI()->WavesCount();
+
+    blue.UnitSpawned().Remove(blueSpawned);
+    blue.UnitDied().Remove(blueDied);
+    red.UnitSpawned().Remove(redSpawned);
+    red.UnitDied().Remove(redDied);
+    for (const GameEvent e : EnumMembers<GameEvent>::Values) {
+        bus.UnsubscribeFrom(e, Velto::GlobalGameEventBus::Handler::Make(&session, 0, {}));
+    }
+    players.SetScreens(nullptr);
+    players.SetRewardAdvertising(nullptr);
+    if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
+        difficulty->SetRewardAdvertising(nullptr);
+    }
+    return result;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class World;
+}
+namespace Velto::Runeclash::Data {
+class GameBalance;
+}
+class GameApp;
+
+// Plays one battle of the real game scene headless, as fast as the machine allows: the game boots in a world
+// of its own over a throw-away save folder, the chosen level's round starts, the chosen dice are placed
+// directly on the board, and the world is stepped with a fixed frame time until the round ends (or the time
+// limit passes). The same options and seed give the same battle, event by event.
+//
+//   BattleSimulator::Options options;
+//   options.level = 0;
+//   options.dice = {1, 2};
+//   options.seed = 7;
+//   BattleSimulator::Result result = BattleSimulator(options).Run();
+//   std::cout << result.ToJson().dump() << "\n";
+class BattleSimulator {
+public:
+    struct Options {
+        int level = 0;             // the saved level (0: the first level)
+        std::vector<int> dice{1};  // die ids placed on the board when the battle starts, in this order
+        int diceLevel = 0;         // the upgrade level of every placed die; 0 keeps the saved one
+        std::uint64_t seed = 1;
+        float frameTime = 1.0f / 60.0f;  // seconds of game time per frame
+        float maxGameSeconds = 900.0f;   // the battle is cut off (result "None") after this much game time
+        bool reviveAdAvailable = false;  // what the advertising stand-in answers
+        bool takeRevive = true;          // the revive screen's answer, one frame after it shows
+        std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance;  // read from assetsDir when none
+        std::filesystem::path assetsDir = "assets";
+        bool recordEvents = true;  // keep the event log (the counts are always kept)
+    };
+
+    struct Side {
+        int spawned = 0;
+        int killed = 0;  // units of this side that died in battle (not those removed at the round's end)
+    };
+
+    struct Result {
+        std::string result = "None";  // "Win", "Lose", or "None" when cut off
+        int wavesReached = 0;         // enemy waves spawned
+        int wavesCount = 0;           // waves of the level
+        float gameSeconds = 0.0f;     // from the battle's start to the round's end
+        int frames = 0;
+        bool reviveTaken = false;
+        Side blue;
+        Side red;
+        // One line per fact, with the frame since the battle's start: bus events ("f0 RoundStarted",
+        // "f31 RoundEnemyWaveSpawned(1)", "f900 RoundEnded(true)"), spawns and deaths ("f120 Blue+BlueUnit1",
+        // "f300 Red-EnemyCaveman") and the revive ("f500 ReviveOffered").
+        std::vector<std::string> events;
+
+        // The simulator's output: result, waves, game time, frames and the units of each side.
+        nlohmann::json ToJson() const;
+    };
+
+    explicit BattleSimulator(Options options);
+    ~BattleSimulator();
+    BattleSimulator(const BattleSimulator&) = delete;
+    BattleSimulator& operator=(const BattleSimulator&) = delete;
+
+    // Once. Throws std::runtime_error when the game scene does not start.
+    Result Run();
+
+    engine::World& World() const { return *_world; }
+    GameApp& App() const { return *_app; }
+
+private:
+    class Session;
+
+    Options _options;
+    std::filesystem::path _dataDir;
+    std::unique_ptr<engine::World> _world;
+    std::unique_ptr<GameApp> _app;
+    std::unique_ptr<Session> _session;
+};

@@ -1,0 +1,58 @@
+#include "game/Templates/EffectTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/Utils/ParticleController.h"
+#include "game/Vfx/SpawnTrail.h"
+
+engine::TemplateRef<ParticleController> EffectTemplates::Burst(const std::string& name,
+                                                               const engine::render::Color& color,
+                                                               int particles, float duration) {
+    return engine::Template(name, [color, particles, duration](engine::GameObject& root) {
+        auto& system = root.AddComponent<engine::render::ParticleSystem>();
+        system.playOnAwake = false;
+        system.loop = false;
+        system.duration = duration;
+        system.startLifetime = duration;
+        system.burstCount = particles;
+        system.startColor = color;
+        root.AddComponent<ParticleController>();
+    });
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::Hit() {
+    static const auto made = Burst("HitEffect", {1.0f, 0.9f, 0.6f, 1.0f}, 8, 0.25f);
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::Spawn() {
+    static const auto made = Burst("SpawnEffect", {0.8f, 0.9f, 1.0f, 1.0f}, 12, 0.4f);
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::Death() {
+    static const auto made = Burst("DieEffect", {0.5f, 0.5f, 0.5f, 1.0f}, 16, 0.6f);
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::TowerDeath() {
+    static const auto made = Burst("TowerDieEffect", {1.0f, 0.5f, 0.2f, 1.0f}, 60, 1.5f);
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::UnitSpawnAtTower() {
+    static const auto made = Burst("TowerUnitSpawnEffect", {1.0f, 1.0f, 1.0f, 1.0f}, 10, 0.4f);
+    return made;
+}
+
+const engine::TemplateRef<SpawnTrail>& EffectTemplates::Trail() {
+    static const engine::TemplateRef<SpawnTrail> made(
+        engine::Template("SpawnTrail", [](engine::GameObject& root) {
+            auto& trail = root.AddComponent<engine::render::TrailRenderer>();
+            trail.startWidth = 0.3f;
+            auto& spawnTrail = root.AddComponent<SpawnTrail>();
+            spawnTrail._trail = &trail;
+        }));
+    return made;
+}

@@ -1,0 +1,133 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using engine::anim::Animator;
+using engine::anim::AnimatorController;
+
+AnimatorController::Condition If(const std::string& parameter) {
+    return {parameter, AnimatorController::ConditionMode::If, 0.0f, -1};
+}
+AnimatorController::Condition IfNot(const std::string& parameter) {
+    return {parameter, AnimatorController::ConditionMode::IfNot, 0.0f, -1};
+}
+
+// Idle, a looping attack of 1 s whose blow lands at 0.4 s (played at "SpeedAttack"), and a die state.
+engine::anim::AnimatorControllerPtr Fighter() {
+    auto controller = std::make_shared<AnimatorController>("Fighter");
+    controller->AddBool("Attack").AddTrigger("Die").AddFloat("SpeedAttack", 1.0f);
+    controller->AddState({"Idle", {"Idle", 1.0f, true, {}}, 1.0f, {}});
+    controller->AddState({"Attack", {"Attack", 1.0f, true, {{0.4f, "Blow"}}}, 1.0f, "SpeedAttack"});
+    controller->AddState({"Die", {"Die", 1.0f, false, {{0.0f, "Fell"}}}, 1.0f, {}});
+    controller->AddTransition({"", "Die", {If("Die")}});
+    controller->AddTransition({"Idle", "Attack", {If("Attack")}});
+    controller->AddTransition({"Attack", "Idle", {IfNot("Attack")}});
+    return controller;
+}
+
+class AnimatorTest : public testing_support::WorldFixture {
+protected:
+    Animator& Make() {
+        engine::GameObject& object = engine::GameObject::Create("Unit");
+        Animator& animator = object.AddComponent<Animator>(Fighter());
+        animator.SetEventHandler("Blow", [this] { ++blows; });
+        animator.SetEventHandler("Fell", [this] { ++falls; });
+        return animator;
+    }
+    int blows = 0;
+    int falls = 0;
+};
+
+TEST_F(AnimatorTest, ParametersAreSetByNameAndUnknownNamesOrKindsAreIgnored) {
+    Animator& animator = Make();
+    animator.SetBool("Attack", true);
+    animator.SetFloat("SpeedAttack", 2.5f);
+    animator.SetFloat("Attack", 9.0f);  // wrong kind
+    animator.SetBool("Nothing", true);  // unknown
+    EXPECT_TRUE(animator.GetBool("Attack"));
+    EXPECT_EQ(animator.GetFloat("SpeedAttack"), 2.5f);
+    EXPECT_FALSE(animator.GetBool("Nothing"));
+    EXPECT_EQ(animator.GetFloat("Nothing"), 0.0f);
+}
+
+struct SpeedCase {
+    float speed;
+    int blowsIn3Seconds;
+};
+
+class AttackSpeedTest : public AnimatorTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(AttackSpeedTest, TheAttackPlaysAtTheSpeedParameterAndItsEventTimesEveryBlow) {
+    Animator& animator = Make();
+    animator.SetFloat("SpeedAttack", GetParam().speed);
+    animator.SetBool("Attack", true);
+    // The attack starts in the first frame: blows land at (0.4 + k) / speed seconds of its play.
+    world().StepFrames(30, 0.1f);
+    EXPECT_EQ(blows, GetParam().blowsIn3Seconds);
+    EXPECT_EQ(animator.currentStateName(), "Attack");
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, AttackSpeedTest,
+                         ::testing::Values(SpeedCase{1.0f, 3}, SpeedCase{2.0f, 6}, SpeedCase{0.5f, 2},
+                                           SpeedCase{0.0f, 0}));
+
+TEST_F(AnimatorTest, LeavingTheAttackStopsTheBlowsAndComingBackStartsANewCycle) {
+    Animator& animator = Make();
+    animator.SetBool("Attack", true);
+    world().StepFrames(7, 0.1f);  // the attack starts in frame 1: 0.6 s into it
+    EXPECT_EQ(blows, 1);
+    animator.SetBool("Attack", false);
+    world().StepFrames(10, 0.1f);
+    EXPECT_EQ(blows, 1);
+    EXPECT_EQ(animator.currentStateName(), "Idle");
+    animator.SetBool("Attack", true);
+    world().StepFrames(3, 0.1f);  // the new cycle starts over: 0.3 s into it
+    EXPECT_EQ(blows, 1);
+    world().StepFrames(1, 0.1f);
+    EXPECT_EQ(blows, 2);
+}
+
+TEST_F(AnimatorTest, ATriggerIsConsumedByTheTransitionItFiresAndAnEventAtZeroFiresOnEntry) {
+    Animator& animator = Make();
+    animator.SetTrigger("Die");
+    EXPECT_TRUE(animator.IsTriggerSet("Die"));
+    world().StepFrames(1, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "Die");
+    EXPECT_FALSE(animator.IsTriggerSet("Die"));
+    EXPECT_EQ(falls, 1);
+    world().StepFrames(30, 0.1f);
+    EXPECT_EQ(falls, 1);  // a one-shot clip raises its events once
+}
+
+TEST_F(AnimatorTest, AnAnimatorSwitchedOnAgainStartsFreshAndADisabledOneDoesNotAdvance) {
+    Animator& animator = Make();
+    animator.SetBool("Attack", true);
+    world().StepFrames(3, 0.1f);
+    animator.gameObject().SetActive(false);
+    world().StepFrames(20, 0.1f);
+    EXPECT_EQ(blows, 0);
+    animator.gameObject().SetActive(true);
+    EXPECT_EQ(animator.currentStateName(), "Idle");
+    EXPECT_FALSE(animator.GetBool("Attack"));
+    EXPECT_EQ(animator.GetFloat("SpeedAttack"), 1.0f);
+}
+
+TEST(AnimatorControllerTest, ATransitionNamingAnUnknownStateOrParameterIsRejected) {
+    AnimatorController controller("Broken");
+    controller.AddBool("Go");
+    controller.AddState({"A", {}, 1.0f, {}});
+    EXPECT_THROW(controller.AddTransition({"A", "B", {}}), std::invalid_argument);
+    EXPECT_THROW(controller.AddTransition({"A", "A", {If("Stop")}}), std::invalid_argument);
+}
+
+}  // namespace

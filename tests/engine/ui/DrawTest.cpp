@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CutoutMask.h"
+#include "engine/ui/IconFont.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/UiSprites.h"
+
+namespace {
+
+using engine::render::OverlayQuad;
+using engine::ui::Image;
+using ui_test::UiFixture;
+
+class DrawTest : public UiFixture {
+protected:
+    Image& MakeImage(engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                     const std::string& sprite = "") {
+        Image& image = Rect(parent, "Image", position, size).gameObject().AddComponent<Image>();
+        image.SetSprite(sprite);
+        return image;
+    }
+    std::vector<const OverlayQuad*> Quads() {
+        Step();
+        return render().nullBackend()->Quads();
+    }
+};
+
+TEST_F(DrawTest, AnImageIsAQuadOverItsScreenRectangle) {
+    Image& image = MakeImage(root(), {100, -50}, {200, 80}, "Circle");
+    image.SetColor({1, 0, 0, 1});
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0]->rect, (engine::render::Rect{540, 870, 200, 80}));
+    EXPECT_EQ(quads[0]->sprite, "Circle");
+    EXPECT_EQ(quads[0]->color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(quads[0]->space, engine::render::OverlaySpace::Screen);
+}
+
+TEST_F(DrawTest, FilledImagesCarryTheirFill) {
+    Image& bar = MakeImage(root(), {0, 0}, {300, 30}, "Bar");
+    bar.SetType(engine::ui::ImageType::Filled);
+    bar.SetFillMethod(engine::ui::FillMethod::Horizontal);
+    bar.SetFillOrigin(1);
+    bar.SetFillAmount(1.7f);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f);
+    bar.SetFillAmount(0.25f);
+    auto quads = Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FLOAT_EQ(quads[0]->fillAmount, 0.25f);
+    EXPECT_EQ(quads[0]->fillOrigin, 1);
+    bar.SetFillAmount(0.0f);
+    EXPECT_TRUE(Quads().empty());
+}
+
+TEST_F(DrawTest, SlicedImagesKeepTheirCornersAndStretchTheMiddle) {
+    Image& panel = MakeImage(root(), {0, 0}, {300, 100}, engine::ui::UiSprites::kRoundedPanel);
+    panel.SetType(engine::ui::ImageType::Sliced);
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 9u);
+    // Lower left corner part: the border's 16 pixels, at the rectangle's corner.
+    EXPECT_EQ(quads[0]->rect, (engine::render::Rect{390, 910, 16, 16}));
+    EXPECT_EQ(quads[4]->rect, (engine::render::Rect{406, 926, 268, 68}));
+    EXPECT_EQ(quads[8]->rect, (engine::render::Rect{674, 994, 16, 16}));
+    const engine::render::Image* corner = render().sprites().Find(quads[0]->sprite);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->width, 16);
+    // The outer corner pixel of a rounded panel is transparent, its centre solid.
+    EXPECT_EQ(corner->Pixel(0, 15).a, 0);
+    EXPECT_EQ(render().sprites().Find(quads[4]->sprite)->Pixel(10, 10).a, 255);
+}
+
+TEST_F(DrawTest, MasksClipAndGroupsFadeTheirChildren) {
+    engine::ui::RectTransform& viewport = Rect(root(), "Viewport", {0, 0}, {200, 200});
+    viewport.gameObject().AddComponent<engine::ui::Mask>().SetShowMaskGraphic(false);
+    viewport.gameObject().AddComponent<Image>();
+    auto& group = viewport.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    group.SetAlpha(0.5f);
+    Image& child = MakeImage(viewport.transform(), {0, 0}, {100, 100});
+    child.SetColor({1, 1, 1, 0.8f});
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 1u);  // the mask's own graphic is hidden
+    ASSERT_TRUE(quads[0]->clip.has_value());
+    EXPECT_EQ(*quads[0]->clip, (engine::render::Rect{440, 860, 200, 200}));
+    EXPECT_FLOAT_EQ(quads[0]->color.a, 0.4f);
+    group.SetAlpha(0.0f);
+    EXPECT_TRUE(Quads().empty());
+}
+
+TEST_F(DrawTest, ACutOutLeavesAHoleInTheDimming) {
+    engine::ui::RectTransform& dim = Rect(root(), "Dimming", {0, 0}, {0, 0});
+    dim.Stretch();
+    dim.gameObject().AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
+    auto& cutout = dim.gameObject().AddComponent<engine::ui::CutoutMask>();
+    cutout.SetHole(&Rect(root(), "Hole", {0, 0}, {100, 200}));
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 4u);
+    float area = 0.0f;
+    for (const OverlayQuad* q : quads) {
+        area += q->rect.width * q->rect.height;
+        EXPECT_FALSE(q->rect.Contains({540, 960}));
+    }
+    EXPECT_FLOAT_EQ(area, 1080.0f * 1920.0f - 100.0f * 200.0f);
+}
+
+TEST_F(DrawTest, LaterSiblingsAndHigherCanvasesDrawOnTop) {
+    Image& first = MakeImage(root(), {0, 0}, {10, 10});
+    first.SetColor({1, 0, 0, 1});
+    MakeImage(root(), {0, 0}, {10, 10}).SetColor({0, 1, 0, 1});
+    engine::ui::Canvas& top = MakeCanvas("Top", 3);
+    MakeImage(top.transform(), {0, 0}, {10, 10}).SetColor({0, 0, 1, 1});
+    first.transform().SetAsLastSibling();
+    Step();
+    const auto& items = render().nullBackend()->LastFrame().overlay;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(std::get<OverlayQuad>(items[0]).color, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(std::get<OverlayQuad>(items[1]).color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(std::get<OverlayQuad>(items[2]).color, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(std::get<OverlayQuad>(items[2]).sortingOrder, 3);
+}
+
+TEST_F(DrawTest, CameraCanvasesDrawInCameraSpaceWhereTheirElementsAre) {
+    engine::GameObject& camObject = engine::GameObject::Create("Camera");
+    auto& camera = camObject.AddComponent<engine::render::Camera>();
+    canvas().SetRenderMode(engine::ui::CanvasRenderMode::ScreenSpaceCamera);
+    canvas().SetWorldCamera(&camera);
+    canvas().SetPlaneDistance(60.0f);
+    MakeImage(root(), {100, 0}, {50, 50});
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0]->space, engine::render::OverlaySpace::Camera);
+    EXPECT_NEAR(quads[0]->rect.x, 615.0f, 1e-2f);
+    EXPECT_NEAR(quads[0]->rect.width, 50.0f, 1e-2f);
+}
+
+TEST_F(DrawTest, ARawImageShowsARenderTexture) {
+    auto preview = std::make_shared<engine::render::RenderTexture>("DicePreview", 64, 64);
+    auto& raw = Rect(root(), "Preview", {0, 0}, {128, 128}).gameObject().AddComponent<engine::ui::RawImage>();
+    raw.SetTexture(preview);
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0]->texture, preview);
+    EXPECT_EQ(quads[0]->rect, (engine::render::Rect{476, 896, 128, 128}));
+}
+
+TEST_F(DrawTest, IconsAreSpritesByName) {
+    engine::ui::UiSprites& sprites = ui().sprites();
+    ASSERT_TRUE(sprites.Ensure("Icon/star"));
+    const engine::render::Image* star = render().sprites().Find("Icon/star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->width, star->height);
+    EXPECT_GE(star->width, 96);
+    EXPECT_FALSE(sprites.Ensure("Icon/no-such-icon"));
+    EXPECT_TRUE(engine::ui::IconFont::Find("gem").has_value());
+    // A picture registered under the name replaces the generated one.
+    render().sprites().Register("Icon/lock", engine::render::Image(4, 4));
+    EXPECT_EQ(sprites.Size("Icon/lock"), glm::vec2(4, 4));
+}
+
+TEST_F(DrawTest, FadesTweenGraphicsAndGroupsAndDieWithThem) {
+    Image& image = MakeImage(root(), {0, 0}, {10, 10});
+    auto& group = image.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    engine::tween::FadeTo(image, 0.0f, 1.0f);
+    engine::tween::FadeTo(group, 0.5f, 1.0f);
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(image.color().a, 0.0f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.5f);
+    engine::tween::FadeTo(image, 1.0f, 1.0f);
+    engine::Object::Destroy(&image.gameObject());
+    StepSeconds(1.1f);  // the tween went with the image
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiFixture.h"
+
+namespace {
+
+using engine::ui::RectTransform;
+using engine::ui::UiFactory;
+using ui_test::UiFixture;
+
+class WidgetsTest : public UiFixture {};
+
+TEST_F(WidgetsTest, ToggleRaisesItsStateOnChangeAndOnSetup) {
+    engine::ui::Toggle& toggle = UiFactory::CreateToggle(root(), "Sound", "Sound", {300, 60});
+    std::vector<bool> seen;
+    toggle.onValueChanged().AddListener([&](bool on) { seen.push_back(on); });
+    toggle.Setup(false);
+    toggle.SetIsOn(false);  // no change, no event
+    toggle.SetIsOnWithoutNotify(true);
+    Tap(RectTransform::Of(toggle.gameObject()).screenRect().center());
+    EXPECT_EQ(seen, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_FALSE(toggle.graphic()->enabled());
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(toggle.graphic()->enabled());
+    EXPECT_EQ(seen.back(), true);
+}
+
+TEST_F(WidgetsTest, SliderClampsRoundsAndFollowsTheFinger) {
+    engine::ui::Slider& slider = UiFactory::CreateSlider(root(), "Volume", {400, 40});
+    std::vector<float> seen;
+    slider.onValueChanged().AddListener([&](float v) { seen.push_back(v); });
+    slider.SetMinValue(0.0f);
+    slider.SetMaxValue(10.0f);
+    slider.SetValue(12.0f);
+    EXPECT_FLOAT_EQ(slider.value(), 10.0f);
+    slider.SetValueWithoutNotify(2.5f);
+    EXPECT_FLOAT_EQ(slider.normalizedValue(), 0.25f);
+    EXPECT_FLOAT_EQ(slider.fillRect()->anchorMax().x, 0.25f);
+    EXPECT_FLOAT_EQ(slider.handleRect()->anchorMin().x, 0.25f);
+    slider.SetWholeNumbers(true);
+    EXPECT_FLOAT_EQ(slider.value(), 3.0f);
+
+    // Touch three quarters along, then drag to the far left.
+    events().PointerDown(Screen({100, 0}));
+    EXPECT_FLOAT_EQ(slider.value(), 8.0f);
+    events().PointerMove(Screen({-300, 0}));
+    events().PointerUp(Screen({-300, 0}));
+    EXPECT_FLOAT_EQ(slider.value(), 0.0f);
+    EXPECT_EQ(seen, (std::vector<float>{10.0f, 3.0f, 8.0f, 0.0f}));
+
+    slider.SetInteractable(false);
+    events().PointerDown(Screen({100, 0}));
+    events().PointerUp(Screen({100, 0}));
+    EXPECT_FLOAT_EQ(slider.value(), 0.0f);
+}
+
+TEST_F(WidgetsTest, DropdownOpensAListAndSelectsTheTappedOption) {
+    engine::ui::Dropdown& dropdown =
+        UiFactory::CreateDropdown(root(), "Levels", {"Level 1", "Level 2", "Level 3"}, {300, 50});
+    std::vector<int> seen;
+    dropdown.onValueChanged().AddListener([&](int i) { seen.push_back(i); });
+    EXPECT_EQ(dropdown.captionText()->text(), "Level 1");
+    Tap(Screen({0, 0}));
+    ASSERT_TRUE(dropdown.IsExpanded());
+    const auto items = dropdown.Items();
+    ASSERT_EQ(items.size(), 3u);
+    const glm::vec2 third = RectTransform::Of(*items[2]).screenRect().center();
+    EXPECT_LT(third.y, Screen({0, -25}).y);  // the list hangs below the dropdown
+    Tap(third);
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.value(), 2);
+    EXPECT_EQ(dropdown.captionText()->text(), "Level 3");
+    // A tap beside the open list closes it without a choice.
+    Tap(Screen({0, 0}));
+    ASSERT_TRUE(dropdown.IsExpanded());
+    Tap(Screen({400, 700}));
+    EXPECT_FALSE(dropdown.IsExpanded());
+    dropdown.SetValueWithoutNotify(0);
+    EXPECT_EQ(seen, (std::vector<int>{2}));
+    EXPECT_EQ(dropdown.captionText()->text(), "Level 1");
+}
+
+class ScrollTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        scroll = &UiFactory::CreateScrollView(root(), "List", {400, 400}, true, 0.0f);
+        for (int i = 0; i < 10; ++i) {
+            Rect(scroll->content()->transform(), "Row", {0, 0}, {400, 100});
+        }
+        ui().UpdateLayout();
+    }
+    engine::ui::ScrollRect* scroll = nullptr;
+};
+
+TEST_F(ScrollTest, NormalisedPositionRunsFromBottomToTop) {
+    EXPECT_FLOAT_EQ(scroll->content()->size().y, 1000.0f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f);
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_NEAR(scroll->content()->anchoredPosition().y, 600.0f, 1e-3f);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(scroll->content()->anchoredPosition().y, 300.0f, 1e-3f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4f);
+}
+
+TEST_F(ScrollTest, AFlungListGlidesOnAndStopsAtItsEnd) {
+    scroll->SetMovementType(engine::ui::ScrollMovementType::Clamped);
+    events().PointerDown(Screen({0, 0}));
+    for (int i = 1; i <= 5; ++i) {
+        Step();
+        events().PointerMove(Screen({0, 20.0f * static_cast<float>(i)}));
+    }
+    Step();
+    events().PointerUp(Screen({0, 100}));
+    const float released = scroll->content()->anchoredPosition().y;
+    EXPECT_GT(scroll->velocity().y, 100.0f);
+    StepSeconds(0.2f);
+    EXPECT_GT(scroll->content()->anchoredPosition().y, released);
+    StepSeconds(10.0f);
+    EXPECT_LE(scroll->content()->anchoredPosition().y, 600.0f + 1e-3f);
+    EXPECT_FLOAT_EQ(scroll->velocity().y, 0.0f);
+}
+
+TEST_F(ScrollTest, AnElasticListSpringsBackAfterAnOverscroll) {
+    events().PointerDown(Screen({0, 0}));
+    events().PointerMove(Screen({0, -20}));
+    events().PointerMove(Screen({0, -220}));
+    events().PointerUp(Screen({0, -220}));
+    // Pulled 200 past the top, it shows less than that.
+    const float pulled = scroll->content()->anchoredPosition().y;
+    EXPECT_LT(pulled, 0.0f);
+    EXPECT_GT(pulled, -200.0f);
+    StepSeconds(2.0f);
+    EXPECT_NEAR(scroll->content()->anchoredPosition().y, 0.0f, 0.5f);
+}
+
+TEST_F(ScrollTest, LockingTheAxisStopsDragging) {
+    scroll->SetVertical(false);
+    events().PointerDown(Screen({0, 0}));
+    events().PointerMove(Screen({0, 100}));
+    events().PointerUp(Screen({0, 100}));
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "tests/game/units/BattleFixture.h"
+
+namespace units_test {
+namespace {
+
+struct BattleCase {
+    std::uint64_t seed;
+    int perSide;
+    bool lattice;  // units on a 1-spaced grid, so that many distances tie exactly
+};
+
+// Random battles: every target search the units make, and random area queries each frame, run through the
+// index and through the plain scan (the fixture makes any difference an error that stops the battle).
+class SpatialIndexTest : public BattleFixture, public ::testing::WithParamInterface<BattleCase> {
+protected:
+    glm::vec3 RandomPoint(engine::Random& random, bool lattice) {
+        if (lattice) {
+            return {static_cast<float>(random.Range(-12, 13)), 0.0f,
+                    static_cast<float>(random.Range(-10, 11))};
+        }
+        return {random.Range(-15.0f, 15.0f), 0.0f, random.Range(-12.0f, 12.0f)};
+    }
+};
+
+TEST_P(SpatialIndexTest, SearchesAndAreaQueriesMatchThePlainScansThroughoutARandomBattle) {
+    const BattleCase c = GetParam();
+    engine::Random random(c.seed);
+    const char* kinds[] = {"Fighter", "Archer", "Statue"};
+    for (int i = 0; i < c.perSide; ++i) {
+        SpawnAt(*blue, kinds[random.Range(0, 3)], RandomPoint(random, c.lattice));
+        SpawnAt(*red, kinds[random.Range(0, 3)], RandomPoint(random, c.lattice));
+    }
+    TargetDetector& toRed = Probe(glm::vec3(0.0f), red);
+    TargetDetector& toBlue = Probe(glm::vec3(0.0f), blue);
+    int queries = 0;
+    for (int frame = 0; frame < 360; ++frame) {
+        Step();
+        for (TargetDetector* probe : {&toRed, &toBlue}) {
+            const glm::vec3 source = RandomPoint(random, c.lattice);
+            const float radius =
+                c.lattice ? static_cast<float>(random.Range(0, 8)) : random.Range(0.0f, 10.0f);
+            ASSERT_NO_THROW(probe->FindNearest(source, radius, random.Range(0, 6), random.Range(0, 2) == 1));
+            ASSERT_NO_THROW(probe->FindDistance(source, radius, true));
+            // Workloads of every kind, below zero too, move the scores.
+            const auto& list = probe->EnemyTower()->Units();
+            if (!list.empty()) {
+                Unit* unit = list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
+                unit->SetWorkload(unit->Workload() + random.Range(-2, 3));
+            }
+            EXPECT_EQ(probe->ChooseUnit(), probe->ChooseUnitByScan());
+            queries += 3;
+        }
+    }
+    EXPECT_GT(queries, 0);
+    // The battle went on: units fought and died.
+    EXPECT_LT(blue->Units().size() + red->Units().size(), static_cast<std::size_t>(2 * c.perSide));
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, SpatialIndexTest,
+                         ::testing::Values(BattleCase{1, 60, false}, BattleCase{2, 120, true},
+                                           BattleCase{3, 200, false}, BattleCase{4, 40, true}));
+
+TEST_F(BattleFixture, TheIndexIsRebuiltOncePerChangeNotOncePerSearch) {
+    for (int i = 0; i < 50; ++i) {
+        SpawnAt(*red, "Statue",
+                glm::vec3(static_cast<float>(i % 10) * 2.0f, 0.0f, static_cast<float>(i / 10) * 2.0f));
+    }
+    Step();
+    TargetDetector& probe = Probe(glm::vec3(0.0f), red);
+    const int before = red->SpatialIndex().rebuildCount();
+    for (int i = 0; i < 20; ++i) {
+        probe.FindDistance(glm::vec3(static_cast<float>(i), 0.0f, 0.0f), 3.0f, false);
+    }
+    EXPECT_LE(red->SpatialIndex().rebuildCount() - before, 1);
+    // Positions may change with every frame: the next frame's first query rebuilds it.
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        probe.FindDistance(glm::vec3(0.0f), 3.0f, false);
+        probe.FindDistance(glm::vec3(1.0f), 3.0f, false);
+    }
+    EXPECT_EQ(red->SpatialIndex().rebuildCount() - before, 11);
+}
+
+}  // namespace
+}  // namespace units_test
