@@ -166,8 +166,11 @@ void SceneManager::AdvanceOperations() {
     std::shared_ptr<AsyncOperation> operation = head.operation;
     if (head.isLoad) {
         head.framesElapsed = std::min(head.framesElapsed + 1, _loadFrames);
+        // Exactly 0.9 once loaded, so that waits for "progress >= 0.9" end (0.9f * 3 / 3 rounds below it).
         operation->_progress =
-            std::max(operation->_progress, 0.9f * static_cast<float>(head.framesElapsed) / _loadFrames);
+            head.framesElapsed >= _loadFrames
+                ? 0.9f
+                : std::max(operation->_progress, 0.9f * static_cast<float>(head.framesElapsed) / _loadFrames);
         if (head.framesElapsed < _loadFrames || !operation->_allowSceneActivation) {
             return;
         }

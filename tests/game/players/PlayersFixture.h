@@ -63,7 +63,8 @@ protected:
     }
 
     // The shipped balance with the first level's waves replaced and a player's tower that holds out.
-    static std::shared_ptr<GameBalance> BalanceWithWaves(std::vector<EnemiesWave> waves, bool onTimer = true) {
+    static std::shared_ptr<GameBalance> BalanceWithWaves(std::vector<EnemiesWave> waves,
+                                                         bool onTimer = true) {
         auto balance = ShippedBalance();
         balance->Levels.at(0).EnemiesWaves = std::move(waves);
         balance->NextEnemyWaveOnTimer = onTimer;
@@ -95,7 +96,9 @@ protected:
     }
 
     PlayersContainer& Players() { return SceneService<PlayersContainer>(); }
-    ResultOwnerSystem::ResultOwnersContainer& Board() { return SceneService<ResultOwnerSystem::ResultOwnersContainer>(); }
+    ResultOwnerSystem::ResultOwnersContainer& Board() {
+        return SceneService<ResultOwnerSystem::ResultOwnersContainer>();
+    }
     EnemyAI& Enemy() { return SceneService<EnemyAI>(); }
     MainTower& BlueTower() { return *Players().PlayerTower(); }
     MainTower& RedTower() { return *Players().EnemyTower(); }

@@ -1,6 +1,11 @@
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/DVR.h"
+#include "game/GameSettings.h"
 #include "game/Templates/UnitTemplateLibrary.h"
 #include "tests/game/players/PlayersFixture.h"
 
@@ -26,7 +31,7 @@ TEST_F(WavesTest, OnTheTimerAClearedWaveIsFollowedHalfASecondLaterAndAnUncleared
     EXPECT_NEAR(TimeOf("RoundEnemyWaveReady"), first + 8.0f, 2 * kFrame);
 
     // Not cleared: the third comes 20.5 s after the second, with the second's unit still on the field.
-    StepSeconds(19.0f);
+    StepSeconds(19.5f);
     EXPECT_EQ(Enemy().CurrentWave(), 2);
     StepSeconds(1.0f);
     EXPECT_EQ(Enemy().CurrentWave(), 3);
@@ -105,9 +110,11 @@ TEST_P(EnemyHealthTest, ScalesByTheLevelFactorAndTheModifier) {
         balance->Levels.push_back(balance->Levels.front());
     }
     balance->Levels.at(static_cast<std::size_t>(c.levelIndex)).EnemiesWaves = Waves(1, 10.0f);
-    auto& settings = ShippedSettingsAfterBoot(std::move(balance), c.levelIndex);
+    BootBattle(std::move(balance), c.levelIndex);
+    auto& settings = Project<GameSettings>();
     settings.SetParam("DifficultyModifier", c.modifier);
-    DynamicDifficultyController::Instance()->Inject(&settings, &Project<Velto::GlobalGameEventBus>(), &Profile());
+    DynamicDifficultyController::Instance()->Inject(&settings, &Project<Velto::GlobalGameEventBus>(),
+                                                    &Profile());
     StepSeconds(0.6f);
     ASSERT_EQ(RedTower().Units().size(), 1u);
     EXPECT_NEAR(RedTower().Units().front()->Health()->InitialHealth(), c.expected, 1e-3f);
@@ -119,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HealthCase{"DefaultFactorsModifierTwo", DVR::kDifficultyMultiplierDefault, 5, 2, 69.6f},
                     HealthCase{"LevelFactorWithComma", "0:1.0;3:1,5", 3, 0, 90.0f},
                     HealthCase{"UnlistedLevelHasFactorOne", "3:2.0", 4, 0, 60.0f},
-                    HealthCase{"LowModifierLeavesOneHealth", DVR::kDifficultyMultiplierDefault, 5, -13, 1.0f}),
+                    HealthCase{"LowModifierLeavesOneHealth", DVR::kDifficultyMultiplierDefault, 5, -13,
+                               1.0f}),
     [](const testing::TestParamInfo<HealthCase>& info) { return std::string(info.param.name); });
 
 TEST(LevelModifiersTest, ParsesPairsSkipsWhatDoesNotParseAndKeepsTheFirstOfALevel) {

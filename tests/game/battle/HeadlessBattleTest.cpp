@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/Configs/BalanceLoader.h"
+#include "game/Configs/GameBalance.h"
+#include "game/Configs/Level/PlayerTowerConfig.h"
+#include "game/Players/BattleSimulator.h"
+
+namespace {
+
+// The first level from Level.Start to RoundEnded with the first die placed straight on a board spot.
+BattleSimulator::Result PlayFirstLevel(std::uint64_t seed) {
+    BattleSimulator::Options options;
+    options.level = 0;
+    options.dice = {1};
+    options.seed = seed;
+    options.assetsDir = RUNECLASH_SOURCE_DIR "/assets";
+    return BattleSimulator(options).Run();
+}
+
+// The bus events alone, without their frames and without spawns and deaths.
+std::vector<std::string> BusEvents(const std::vector<std::string>& events) {
+    std::vector<std::string> bus;
+    for (const std::string& event : events) {
+        const std::string fact = event.substr(event.find(' ') + 1);
+        if (fact.rfind("Blue", 0) != 0 && fact.rfind("Red", 0) != 0) {
+            bus.push_back(fact);
+        }
+    }
+    return bus;
+}
+
+TEST(HeadlessBattleTest, TheFirstLevelPlaysFromItsStartToTheRoundsEnd) {
+    const BattleSimulator::Result result = PlayFirstLevel(1);
+
+    // The round opens, the die is sent to its spot, and the level's three waves come one after the other.
+    const std::vector<std::string> bus = BusEvents(result.events);
+    const std::vector<std::string> expected = {
+        "RoundReady",          "RoundStarted",
+        "RoundUpgradeWait",    "RoundEnemyWaveSpawned(1)",
+        "RoundEnemyWaveReady", "RoundEnemyWaveSpawned(2)",
+        "RoundEnemyWaveReady", "RoundEnemyWaveSpawned(3)",
+        "RoundEnemyWaveReady",
+    };
+    ASSERT_GE(bus.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(bus.begin(), bus.begin() + static_cast<long>(expected.size())),
+              expected);
+    EXPECT_EQ(bus.back(), "RoundEnded(true)") << "a new player wins the first level with its first die";
+    EXPECT_EQ(std::count(bus.begin(), bus.end(), "RoundEnded(true)"), 1);
+
+    EXPECT_EQ(result.result, "Win");
+    EXPECT_EQ(result.wavesReached, 3);
+    EXPECT_EQ(result.wavesCount, 3);
+    // The first level's waves hold 1, 2, and 3 + 1 enemies; every one of them fell.
+    EXPECT_EQ(result.red.spawned, 7);
+    EXPECT_EQ(result.red.killed, 7);
+    EXPECT_GT(result.blue.spawned, 0);
+    EXPECT_LE(result.blue.killed, result.blue.spawned);
+    EXPECT_GT(result.gameSeconds, 10.0f);
+    EXPECT_LT(result.gameSeconds, 300.0f);
+
+    // The die's first units come after its drop (1 s) and a full interval; the enemy's first wave after 0.5
+    // s.
+    const auto first = [&](const std::string& prefix) {
+        for (const std::string& event : result.events) {
+            if (event.find(" " + prefix) != std::string::npos) {
+                return std::stoi(event.substr(1, event.find(' ') - 1));
+            }
+        }
+        return -1;
+    };
+    EXPECT_NEAR(first("Red+"), 30, 2);
+    EXPECT_GT(first("Blue+"), 60);
+}
+
+TEST(HeadlessBattleTest, TheSameSeedGivesTheSameBattleEventByEvent) {
+    const BattleSimulator::Result a = PlayFirstLevel(11);
+    const BattleSimulator::Result b = PlayFirstLevel(11);
+    EXPECT_EQ(a.events, b.events);
+    EXPECT_EQ(a.frames, b.frames);
+    EXPECT_EQ(a.ToJson(), b.ToJson());
+}
+
+// No die on the board: the first enemy reaches the player's tower unopposed.
+TEST(HeadlessBattleTest, AWeakTowerFallsEarlyIsRevivedOnceAndThenLosesTheRound) {
+    BattleSimulator::Options options;
+    options.level = 0;
+    options.dice = {};
+    options.seed = 3;
+    options.reviveAdAvailable = true;
+    options.balance = Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+    for (auto& level : options.balance->PlayerTower->Levels) {
+        level.Health = 30;
+    }
+    const BattleSimulator::Result result = BattleSimulator(options).Run();
+    const auto offered = std::count_if(
+        result.events.begin(), result.events.end(),
+        [](const std::string& event) { return event.find("ReviveOffered") != std::string::npos; });
+    EXPECT_EQ(offered, 1);
+    EXPECT_TRUE(result.reviveTaken);
+    EXPECT_EQ(result.result, "Lose");
+    EXPECT_LT(result.wavesReached, result.wavesCount);
+    // With no die brought in, the revive has no unit kind to send.
+    EXPECT_EQ(result.blue.spawned, 0);
+}
+
+}  // namespace
