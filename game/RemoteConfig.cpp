@@ -34,7 +34,10 @@ void RemoteConfig::Apply(const nlohmann::json& values) {
     for (const auto& [name, value] : values.items()) {
         const bool isNumber = value.is_number();
         if (!isNumber && !value.is_string()) {
-            throw std::invalid_argument("The remote variable \"" + name + "\" holds " + value.dump() +
+            // A list or an object is named by its kind: printing one would recurse once per level.
+            const std::string held =
+                value.is_structured() ? std::string("an ") + value.type_name() : value.dump();
+            throw std::invalid_argument("The remote variable \"" + name + "\" holds " + held +
                                         ", which is neither a number nor a text");
         }
         if ((_doubles.contains(name) && !isNumber) || (_strings.contains(name) && isNumber)) {

@@ -1,43 +1,89 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "app/game/HeadlessDemo.h"
+#include "app/game/PlayCommand.h"
 #include "app/game/RoundDemo.h"
 
-// The game, headless: runeclash [--seconds N] [--seed S] [--assets DIR] [--data DIR]
-// boots the game and plays rounds, printing the round events. The engine's own demo:
-// runeclash --core-demo [--seconds N] [--seed S] [--time-scale K]
+namespace {
+
+constexpr const char* kUsage = R"(Usage: runeclash [options]
+
+Opens the game's window, shows the splash while the game loads, and plays the first level's battle with
+the first die on the board; after each round the next battle starts. Without a display the battle is
+played headless and its result printed.
+
+Options:
+  --seconds N              stop after N seconds of game time (default: when the window closes; headless,
+                           when the first battle ends)
+  --seed S                 seed of the game's random generator (default 7)
+  --level N                the level to play, counting from 1 (default 1)
+  --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else ./assets)
+  --data DIR               the save's folder (default: a throw-away one)
+  --headless               play without a window even where one could open
+  --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
+  --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
+  --round-demo             boot headless and play rounds from the lobby, printing the round's events
+  --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)
+  --help                   this text
+)";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    bool coreDemo = false;
+    enum class Mode { Play, RoundDemo, CoreDemo } mode = Mode::Play;
+    runeclash::PlayCommand::Options play;
     runeclash::HeadlessDemo::Options core;
-    runeclash::RoundDemo::Options game;
+    runeclash::RoundDemo::Options rounds;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--core-demo") {
-            coreDemo = true;
+        if (flag == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (flag == "--core-demo" || flag == "--round-demo" || flag == "--headless") {
+            if (flag == "--headless") {
+                play.headless = true;
+            } else {
+                mode = flag == "--core-demo" ? Mode::CoreDemo : Mode::RoundDemo;
+            }
             continue;
         }
         if (i + 1 >= argc) {
             std::cerr << "option " << flag << " needs a value\n";
             return 2;
         }
-        const char* value = argv[++i];
+        const std::string value = argv[++i];
         if (flag == "--seconds") {
-            core.seconds = game.seconds = std::strtof(value, nullptr);
+            play.seconds = core.seconds = rounds.seconds = std::strtof(value.c_str(), nullptr);
         } else if (flag == "--seed") {
-            core.seed = game.seed = std::strtoull(value, nullptr, 10);
+            play.seed = core.seed = rounds.seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (flag == "--time-scale") {
-            core.timeScale = std::strtof(value, nullptr);
+            core.timeScale = std::strtof(value.c_str(), nullptr);
+        } else if (flag == "--level") {
+            play.level = std::max(0, std::atoi(value.c_str()) - 1);
         } else if (flag == "--assets") {
-            game.assetsDir = value;
+            play.assetsDir = rounds.assetsDir = value;
         } else if (flag == "--data") {
-            game.dataDir = value;
+            play.dataDir = rounds.dataDir = value;
+        } else if (flag == "--screenshot") {
+            play.screenshotPath = value;
+        } else if (flag == "--screenshot-frame") {
+            play.screenshotFrame = std::max(1, std::atoi(value.c_str()));
         } else {
-            std::cerr << "unknown option " << flag << "\n";
+            std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;
         }
     }
-    return coreDemo ? runeclash::HeadlessDemo::Run(core, std::cout)
-                    : runeclash::RoundDemo::Run(game, std::cout);
+    switch (mode) {
+        case Mode::CoreDemo:
+            return runeclash::HeadlessDemo::Run(core, std::cout);
+        case Mode::RoundDemo:
+            return runeclash::RoundDemo::Run(rounds, std::cout);
+        case Mode::Play:
+            break;
+    }
+    return runeclash::PlayCommand::Run(play, std::cout);
 }

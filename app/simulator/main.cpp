@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
                 return Fail("--frame-time needs a positive number of seconds");
             }
         } else if (arg == "--max-seconds") {
-            if (!value(text) || !ParseFloat(text, options.maxGameSeconds) || !(options.maxGameSeconds > 0.0f)) {
+            if (!value(text) || !ParseFloat(text, options.maxGameSeconds) ||
+                !(options.maxGameSeconds > 0.0f)) {
                 return Fail("--max-seconds needs a positive number of seconds");
             }
         } else if (arg == "--revive-ad") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -12,5 +13,16 @@ public:
     OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
     explicit OperationCanceledException(const std::string& message) : std::runtime_error(message) {}
 };
+
+// Whether an error is a cancellation rather than a failure.
+inline bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 }  // namespace engine::async

@@ -9,7 +9,7 @@ namespace engine::async {
 
 namespace {
 
-void DefaultHandler(std::exception_ptr error) {
+void DefaultHandler(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -27,16 +27,6 @@ UnobservedErrorHandler& Handler() {
 std::size_t& Count() {
     static std::size_t count = 0;
     return count;
-}
-
-bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace

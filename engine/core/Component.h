@@ -16,8 +16,8 @@ class Transform;
 // - Awake: once, when the component is created on an object active in the hierarchy, or when its object first
 //   becomes active. Inside a scene build or a template instantiation, Awake waits until the whole tree exists
 //   (and the scene's built handlers, such as injection, have run).
-// - OnEnable / OnDisable: each time the component becomes enabled and active in the hierarchy, or stops being
-// so.
+// - OnEnable / OnDisable: each time the component becomes enabled and active in the hierarchy, or stops
+//   being so.
 // - Start: once, before the first Update, on the first frame after the component was created (not the same
 //   frame), and only while it is enabled and active.
 // - FixedUpdate (per fixed step), Update, LateUpdate: every frame while started, enabled and active.

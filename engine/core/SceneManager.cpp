@@ -170,7 +170,8 @@ void SceneManager::AdvanceOperations() {
         operation->_progress =
             head.framesElapsed >= _loadFrames
                 ? 0.9f
-                : std::max(operation->_progress, 0.9f * static_cast<float>(head.framesElapsed) / _loadFrames);
+                : std::max(operation->_progress,
+                           0.9f * static_cast<float>(head.framesElapsed) / static_cast<float>(_loadFrames));
         if (head.framesElapsed < _loadFrames || !operation->_allowSceneActivation) {
             return;
         }

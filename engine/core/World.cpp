@@ -67,11 +67,11 @@ void World::Step(float realDt) {
     RunPhase(FramePhase::Input);
     RunFixedUpdates();
     RunStarts();
-    RunUpdates();
+    CallRunning(&Component::Update);
     RunPhase(FramePhase::Update);
     RunPhase(FramePhase::TaskContinuations);
     RunPhase(FramePhase::Tweens);
-    RunLateUpdates();
+    CallRunning(&Component::LateUpdate);
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::NavigationAnimation);
     RunPhase(FramePhase::EndOfFrame);
@@ -169,13 +169,7 @@ void World::RunFixedUpdates() {
             ~FixedGuard() { clock.EndFixedStep(); }
         } guard{_clock};
         _clock.BeginFixedStep();
-        const std::size_t count = _registry.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = _registry[i];
-            if (Runs(c)) {
-                c->FixedUpdate();
-            }
-        }
+        CallRunning(&Component::FixedUpdate);
         RunPhase(FramePhase::FixedUpdate);
     }
 }
@@ -206,22 +200,13 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
+void World::CallRunning(void (Component::*call)()) {
+    // By index: calls may add components (not started yet) or free some (their slots turn null).
     const std::size_t count = _registry.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _registry[i];
         if (Runs(c)) {
-            c->Update();
-        }
-    }
-}
-
-void World::RunLateUpdates() {
-    const std::size_t count = _registry.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _registry[i];
-        if (Runs(c)) {
-            c->LateUpdate();
+            (c->*call)();
         }
     }
 }

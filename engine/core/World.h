@@ -37,8 +37,7 @@ class SceneManager;
 //  8. component LateUpdate, then LateUpdate handlers;
 //  9. NavigationAnimation handlers;
 // 10. EndOfFrame handlers, then the deferred destructions (OnDisable, OnDestroy, memory freed), then the
-// queued
-//     scene loads and unloads advance (a scene activated here awakes now and starts next frame);
+//     queued scene loads and unloads advance (a scene activated here awakes now and starts next frame);
 // 11. Render handlers.
 // Components are called in creation order. FixedUpdate, Update and LateUpdate reach only started components,
 // so a component created during a frame gets its first calls on the next one. A destroyed component gets no
@@ -149,8 +148,8 @@ private:
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunFixedUpdates();
-    void RunUpdates();
-    void RunLateUpdates();
+    // Calls FixedUpdate, Update or LateUpdate on every started, enabled and active component.
+    void CallRunning(void (Component::*call)());
     void RunDelayedDestroys();
     void CompactRegistry();
 

@@ -19,9 +19,8 @@ namespace engine::di {
 // - Register<T>(): built the first time something resolves it, registered under T;
 // - RegisterAs<T, Contracts...>(): built the same way, registered only under the listed contracts (T itself
 //   only when listed); all of them give the same object;
-// - RegisterInstance(object): an existing object, registered under its static type T (RegisterInstanceAs for
-// a
-//   list of contracts); never disposed or destroyed by the container.
+// - RegisterInstance(object): an existing object, registered under its static type T (RegisterInstanceAs
+//   for a list of contracts); never disposed or destroyed by the container.
 // A contract may be registered once per container; a child container may register it again, hiding the
 // parent's.
 class ContainerBuilder {

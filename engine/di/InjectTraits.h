@@ -9,15 +9,13 @@ namespace engine::di {
 // How a type tells the container what it needs. Everything is read from the type itself, so each need is
 // written once:
 // - constructor collaborators: `using Inject = engine::di::Args<A*, B&>;` (no declaration: default
-// constructor);
+//   constructor);
 // - an injection method, called after construction for built services and on its own for objects the
-// container
-//   does not build (components): a public, non-overloaded `Construct(A*, B*)`, else a public `Inject(A*,
-//   B*)`, or any name chosen with `static constexpr auto InjectMethod = &Foo::Cunstruct;`. The argument types
-//   are deduced from the member-function pointer;
+//   container does not build (components): a public, non-overloaded `Construct(A*, B*)`, else a public
+//   `Inject(A*, B*)`, or any name chosen with `static constexpr auto InjectMethod = &Foo::Setup;`. The
+//   argument types are deduced from the member-function pointer;
 // - `using InjectBase = Base;` injects as Base first, for a base class with an injection method of its own
-// that
-//   a derived class's method hides.
+//   that a derived class's method hides.
 
 template <class T>
 concept HasConstructorArgs = requires {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/tween/IColored.h"
 
 namespace engine::render {
 
 // Surface look of a renderer: colours and numbers by property name. "_Color" is the main colour (its alpha
-// below 1 draws the surface blended), "_EmissionColor" is added on top of the lit colour.
-class Material {
+// below 1 draws the surface blended), "_EmissionColor" is added on top of the lit colour. Colour tweens fade
+// the main colour.
+class Material : public IColored {
 public:
     static constexpr const char* kColor = "_Color";
     static constexpr const char* kEmissionColor = "_EmissionColor";
@@ -21,7 +23,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     Color color() const { return GetColor(kColor); }
-    void SetColor(const Color& value) { SetColor(kColor, value); }
+    Color GetColor() const override { return color(); }
+    void SetColor(const Color& value) override { SetColor(kColor, value); }
     void SetColor(const std::string& property, const Color& value) { _colors[property] = value; }
     // Transparent black for an unknown property.
     Color GetColor(const std::string& property) const;

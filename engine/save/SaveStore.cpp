@@ -1,7 +1,9 @@
 #include "engine/save/SaveStore.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -27,6 +29,49 @@ std::filesystem::path FreeBackupPath(const std::filesystem::path& path) {
         candidate = path.string() + ".bak." + std::to_string(index);
     }
     return candidate;
+}
+
+// Far deeper than any save nests, and shallow enough that copying and writing the values (which recurse
+// once per level) can never exhaust the stack.
+constexpr std::size_t MaxNesting = 128;
+
+// How deeply arrays and objects nest in a JSON text; brackets inside strings do not count.
+std::size_t NestingDepth(const std::string& text) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The text as the store's root: one JSON object of keys, nested no deeper than MaxNesting; nothing
+// otherwise.
+std::optional<nlohmann::json> ParseRoot(const std::string& text) {
+    if (NestingDepth(text) > MaxNesting) {
+        return std::nullopt;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 bool IsBlank(const std::string& text) {
@@ -78,9 +123,8 @@ void SaveStore::LoadFile() {
         return;  // no save yet
     }
     if (readable) {
-        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) {
-            _root = std::move(parsed);
+        if (std::optional<nlohmann::json> parsed = ParseRoot(*text)) {
+            _root = std::move(*parsed);
             return;
         }
     }
@@ -137,11 +181,12 @@ std::string SaveStore::RawText() const {
 }
 
 void SaveStore::WriteRawText(const std::string& text) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        throw std::invalid_argument("The save text must be one JSON object");
+    std::optional<nlohmann::json> parsed = ParseRoot(text);
+    if (!parsed) {
+        throw std::invalid_argument("The save text must be one JSON object, nested at most " +
+                                    std::to_string(MaxNesting) + " levels deep");
     }
-    Commit(std::move(parsed));
+    Commit(std::move(*parsed));
 }
 
 std::string SaveStore::CannotRead(const std::string& key, const std::string& why) {

@@ -25,8 +25,9 @@ namespace engine::save {
 // atomic (AtomicFile): on failure it throws SaveWriteError, and both the file and the values in memory
 // stay as they were before the call.
 //
-// A file that cannot be parsed is moved aside beside the save (Backup()) and the store starts empty,
-// so a damaged save never stops the game and is never silently overwritten.
+// A file that cannot be parsed (or nests far deeper than any save, which writing it back would not
+// survive) is moved aside beside the save (Backup()) and the store starts empty, so a damaged save
+// never stops the game and is never silently overwritten.
 //
 // One store per save file; the game holds it and hands it to whoever needs it (no global instance).
 class SaveStore {
@@ -98,8 +99,8 @@ public:
 
     // The file's text: one JSON object, as written.
     std::string RawText() const;
-    // Replaces every key at once with those of text, which must be a JSON object (else
-    // std::invalid_argument and nothing changes), and writes the file.
+    // Replaces every key at once with those of text, which must be a JSON object the store would load
+    // (else std::invalid_argument and nothing changes), and writes the file.
     void WriteRawText(const std::string& text);
 
 private:

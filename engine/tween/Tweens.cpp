@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -10,6 +11,8 @@
 namespace engine::tween {
 
 namespace {
+
+const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 
 // Starts a tween of a transform: watched, and registered as that transform's tween.
 template <class T>
@@ -27,84 +30,92 @@ Tween StartOn(IColored& target, std::shared_ptr<TweenCore> core) {
     return TweenManager::Current().Add(std::move(core));
 }
 
+// A tween of one transform property through its getter and setter; the getter gives `fallback` once the
+// transform is gone, and the setter then does nothing.
+template <class T, class Get, class Set>
+Tween OnTransform(Transform& transform, Get get, Set set, const T& end, float duration, const T& fallback,
+                  typename Tweener<T>::Evaluator evaluate = {}) {
+    Ref<Transform> ref(transform);
+    return StartOn(transform, std::make_shared<Tweener<T>>(
+                                  [ref, get, fallback] { return ref ? T(std::invoke(get, *ref)) : fallback; },
+                                  [ref, set](const T& v) {
+                                      if (Transform* t = ref.Get()) {
+                                          std::invoke(set, *t, v);
+                                      }
+                                  },
+                                  end, duration, std::move(evaluate)));
+}
+
+Tween Position(Transform& transform, const glm::vec3& end, float duration, bool local,
+               Tweener<glm::vec3>::Evaluator evaluate = {}) {
+    if (local) {
+        return OnTransform(transform, &Transform::localPosition, &Transform::SetLocalPosition, end, duration,
+                           glm::vec3(0.0f), std::move(evaluate));
+    }
+    return OnTransform(transform, &Transform::position, &Transform::SetPosition, end, duration,
+                       glm::vec3(0.0f), std::move(evaluate));
+}
+
+Tween Rotation(Transform& transform, const glm::quat& end, float duration, bool local) {
+    if (local) {
+        return OnTransform(transform, &Transform::localRotation, &Transform::SetLocalRotation, end, duration,
+                           kIdentity);
+    }
+    return OnTransform(transform, &Transform::rotation, &Transform::SetRotation, end, duration, kIdentity);
+}
+
+Tween Scale(Transform& transform, const glm::vec3& end, float duration,
+            Tweener<glm::vec3>::Evaluator evaluate = {}) {
+    return OnTransform(transform, &Transform::localScale, &Transform::SetLocalScale, end, duration,
+                       glm::vec3(1.0f), std::move(evaluate));
+}
+
 Tween Jump(Transform& transform, const glm::vec3& end, float jumpPower, int jumps, float duration,
            bool local) {
-    Ref<Transform> ref(transform);
     const int count = std::max(jumps, 1);
-    auto evaluate = [jumpPower, count](const glm::vec3& start, const glm::vec3& target, float e) {
-        glm::vec3 p = start + (target - start) * e;
-        const float hops = e * static_cast<float>(count);
-        const float phase = hops - std::floor(hops);
-        p.y += jumpPower * 4.0f * phase * (1.0f - phase);
-        return p;
-    };
-    std::shared_ptr<Tweener<glm::vec3>> core;
-    if (local) {
-        core = std::make_shared<Tweener<glm::vec3>>(
-            [ref] { return ref ? ref->localPosition() : glm::vec3(0.0f); },
-            [ref](const glm::vec3& v) {
-                if (Transform* t = ref.Get()) {
-                    t->SetLocalPosition(v);
-                }
-            },
-            end, duration, evaluate);
-    } else {
-        core = std::make_shared<Tweener<glm::vec3>>([ref] { return ref ? ref->position() : glm::vec3(0.0f); },
-                                                    [ref](const glm::vec3& v) {
-                                                        if (Transform* t = ref.Get()) {
-                                                            t->SetPosition(v);
-                                                        }
-                                                    },
-                                                    end, duration, evaluate);
-    }
-    return StartOn(transform, std::move(core));
+    return Position(transform, end, duration, local,
+                    [jumpPower, count](const glm::vec3& start, const glm::vec3& target, float e) {
+                        glm::vec3 p = start + (target - start) * e;
+                        const float hops = e * static_cast<float>(count);
+                        const float phase = hops - std::floor(hops);
+                        p.y += jumpPower * 4.0f * phase * (1.0f - phase);
+                        return p;
+                    });
 }
 
 Tween Rotate(Transform& transform, const glm::vec3& euler, float duration, RotateMode mode, bool local) {
-    Ref<Transform> ref(transform);
-    auto read = [ref, local] {
-        if (!ref) {
-            return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-        }
-        return local ? ref->localRotation() : ref->rotation();
-    };
-    auto write = [ref, local](const glm::quat& q) {
-        if (Transform* t = ref.Get()) {
-            local ? t->SetLocalRotation(q) : t->SetRotation(q);
-        }
-    };
     switch (mode) {
         case RotateMode::Shortest:
-            return StartOn(transform, std::make_shared<Tweener<glm::quat>>(
-                                          read, write, Transform::Euler(euler), duration));
+            return Rotation(transform, Transform::Euler(euler), duration, local);
         case RotateMode::Beyond360:
             // The angles themselves are interpolated, so whole extra turns are kept.
-            return StartOn(transform, std::make_shared<Tweener<glm::vec3>>(
-                                          [ref, local] {
-                                              if (!ref) {
-                                                  return glm::vec3(0.0f);
-                                              }
-                                              return local ? ref->localEulerAngles() : ref->eulerAngles();
-                                          },
-                                          [ref, local](const glm::vec3& v) {
-                                              if (Transform* t = ref.Get()) {
-                                                  local ? t->SetLocalEulerAngles(v) : t->SetEulerAngles(v);
-                                              }
-                                          },
-                                          euler, duration));
+            if (local) {
+                return OnTransform(transform, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles,
+                                   euler, duration, glm::vec3(0.0f));
+            }
+            return OnTransform(transform, &Transform::eulerAngles, &Transform::SetEulerAngles, euler,
+                               duration, glm::vec3(0.0f));
         case RotateMode::AddLocal:
         case RotateMode::AddWorld: {
             // The tweened value is the angle turned so far; the rotation at the start is kept beside it.
-            auto base = std::make_shared<glm::quat>(1.0f, 0.0f, 0.0f, 0.0f);
+            Ref<Transform> ref(transform);
+            auto base = std::make_shared<glm::quat>(kIdentity);
             const bool own = mode == RotateMode::AddLocal;
             return StartOn(transform, std::make_shared<Tweener<glm::vec3>>(
-                                          [base, read] {
-                                              *base = read();
+                                          [ref, base, local] {
+                                              if (ref) {
+                                                  *base = local ? ref->localRotation() : ref->rotation();
+                                              }
                                               return glm::vec3(0.0f);
                                           },
-                                          [base, write, own](const glm::vec3& v) {
+                                          [ref, base, local, own](const glm::vec3& v) {
+                                              Transform* t = ref.Get();
+                                              if (t == nullptr) {
+                                                  return;
+                                              }
                                               const glm::quat turn = Transform::Euler(v);
-                                              write(own ? *base * turn : turn * *base);
+                                              const glm::quat q = own ? *base * turn : turn * *base;
+                                              local ? t->SetLocalRotation(q) : t->SetRotation(q);
                                           },
                                           euler, duration));
         }
@@ -112,73 +123,37 @@ Tween Rotate(Transform& transform, const glm::vec3& euler, float duration, Rotat
     return {};
 }
 
-Tween RotateToQuat(Transform& transform, const glm::quat& rotation, float duration, bool local) {
-    Ref<Transform> ref(transform);
-    return StartOn(transform, std::make_shared<Tweener<glm::quat>>(
-                                  [ref, local] {
-                                      if (!ref) {
-                                          return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-                                      }
-                                      return local ? ref->localRotation() : ref->rotation();
-                                  },
-                                  [ref, local](const glm::quat& q) {
-                                      if (Transform* t = ref.Get()) {
-                                          local ? t->SetLocalRotation(q) : t->SetRotation(q);
-                                      }
-                                  },
-                                  rotation, duration));
+// A plain value handed to onUpdate at every step.
+template <class T>
+Tween Value(T from, T to, float duration, std::function<void(T)> onUpdate) {
+    auto core = std::make_shared<Tweener<T>>(
+        nullptr,
+        [onUpdate = std::move(onUpdate)](const T& v) {
+            if (onUpdate) {
+                onUpdate(v);
+            }
+        },
+        to, duration);
+    core->SetStartValue(from);
+    return TweenManager::Current().Add(std::move(core));
 }
 
 }  // namespace
 
 Tween ValueTo(float from, float to, float duration, std::function<void(float)> onUpdate) {
-    auto core = std::make_shared<Tweener<float>>(
-        nullptr,
-        [onUpdate = std::move(onUpdate)](const float& v) {
-            if (onUpdate) {
-                onUpdate(v);
-            }
-        },
-        to, duration);
-    core->SetStartValue(from);
-    return TweenManager::Current().Add(std::move(core));
+    return Value(from, to, duration, std::move(onUpdate));
 }
 
 Tween ValueTo(int from, int to, float duration, std::function<void(int)> onUpdate) {
-    auto core = std::make_shared<Tweener<int>>(
-        nullptr,
-        [onUpdate = std::move(onUpdate)](const int& v) {
-            if (onUpdate) {
-                onUpdate(v);
-            }
-        },
-        to, duration);
-    core->SetStartValue(from);
-    return TweenManager::Current().Add(std::move(core));
+    return Value(from, to, duration, std::move(onUpdate));
 }
 
 Tween MoveTo(Transform& transform, const glm::vec3& position, float duration) {
-    Ref<Transform> ref(transform);
-    return StartOn(transform, std::make_shared<Tweener<glm::vec3>>(
-                                  [ref] { return ref ? ref->position() : glm::vec3(0.0f); },
-                                  [ref](const glm::vec3& v) {
-                                      if (Transform* t = ref.Get()) {
-                                          t->SetPosition(v);
-                                      }
-                                  },
-                                  position, duration));
+    return Position(transform, position, duration, false);
 }
 
 Tween LocalMoveTo(Transform& transform, const glm::vec3& localPosition, float duration) {
-    Ref<Transform> ref(transform);
-    return StartOn(transform, std::make_shared<Tweener<glm::vec3>>(
-                                  [ref] { return ref ? ref->localPosition() : glm::vec3(0.0f); },
-                                  [ref](const glm::vec3& v) {
-                                      if (Transform* t = ref.Get()) {
-                                          t->SetLocalPosition(v);
-                                      }
-                                  },
-                                  localPosition, duration));
+    return Position(transform, localPosition, duration, true);
 }
 
 Tween JumpTo(Transform& transform, const glm::vec3& position, float jumpPower, int jumps, float duration) {
@@ -199,23 +174,15 @@ Tween LocalRotateTo(Transform& transform, const glm::vec3& eulerDegrees, float d
 }
 
 Tween RotateTo(Transform& transform, const glm::quat& rotation, float duration) {
-    return RotateToQuat(transform, rotation, duration, false);
+    return Rotation(transform, rotation, duration, false);
 }
 
 Tween LocalRotateTo(Transform& transform, const glm::quat& localRotation, float duration) {
-    return RotateToQuat(transform, localRotation, duration, true);
+    return Rotation(transform, localRotation, duration, true);
 }
 
 Tween ScaleTo(Transform& transform, const glm::vec3& localScale, float duration) {
-    Ref<Transform> ref(transform);
-    return StartOn(transform, std::make_shared<Tweener<glm::vec3>>(
-                                  [ref] { return ref ? ref->localScale() : glm::vec3(1.0f); },
-                                  [ref](const glm::vec3& v) {
-                                      if (Transform* t = ref.Get()) {
-                                          t->SetLocalScale(v);
-                                      }
-                                  },
-                                  localScale, duration));
+    return Scale(transform, localScale, duration);
 }
 
 Tween ScaleTo(Transform& transform, float uniformScale, float duration) {
@@ -224,19 +191,10 @@ Tween ScaleTo(Transform& transform, float uniformScale, float duration) {
 
 Tween PunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato,
                  float elasticity) {
-    Ref<Transform> ref(transform);
-    return StartOn(transform,
-                   std::make_shared<Tweener<glm::vec3>>(
-                       [ref] { return ref ? ref->localScale() : glm::vec3(1.0f); },
-                       [ref](const glm::vec3& v) {
-                           if (Transform* t = ref.Get()) {
-                               t->SetLocalScale(v);
-                           }
-                       },
-                       punch, duration,
-                       [vibrato, elasticity](const glm::vec3& start, const glm::vec3& strength, float e) {
-                           return start + strength * PunchOffset(e, vibrato, elasticity);
-                       }));
+    return Scale(transform, punch, duration,
+                 [vibrato, elasticity](const glm::vec3& start, const glm::vec3& strength, float e) {
+                     return start + strength * PunchOffset(e, vibrato, elasticity);
+                 });
 }
 
 Tween ColorTo(IColored& target, const glm::vec4& color, float duration) {

@@ -160,6 +160,10 @@ void EventSystem::PointerUp(const glm::vec2& position, int pointerId) {
     if (!s.data.pressed) {
         return;
     }
+    Release(s, hit);
+}
+
+void EventSystem::Release(PointerState& s, engine::GameObject* hit) {
     engine::GameObject* press = s.press.Get();
     if (press != nullptr) {
         Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(Data(s)); });
@@ -199,21 +203,8 @@ void EventSystem::CancelPointer(int pointerId) {
     if (it == _pointers.end() || !it->second.data.pressed) {
         return;
     }
-    PointerState& s = it->second;
-    s.data.eligibleForClick = false;
-    if (engine::GameObject* press = s.press.Get()) {
-        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(Data(s)); });
-    }
-    if (s.data.dragging) {
-        if (engine::GameObject* drag = s.drag.Get()) {
-            Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(Data(s)); });
-        }
-    }
-    s.data.pressed = false;
-    s.data.dragging = false;
-    s.press.Reset();
-    s.drag.Reset();
-    s.rawPress.Reset();
+    it->second.data.eligibleForClick = false;
+    Release(it->second, nullptr);
 }
 
 void EventSystem::ForgetPointers() {

@@ -72,6 +72,8 @@ private:
 
     // Refreshes the raw pointers of the event data from the handles.
     static PointerEventData& Data(PointerState& state);
+    // Ends a press: up, a click when still eligible and released over the pressed object (`hit`), end-drag.
+    static void Release(PointerState& state, engine::GameObject* hit);
     // Lays the UI out before a hit test (moves, being many, at most once a frame).
     void Prepare(bool everyTime = true);
 

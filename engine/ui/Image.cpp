@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
 
@@ -18,14 +19,6 @@ using engine::render::Rect;
 UiSprites* SpritesOf(const engine::Component& c) {
     auto* ui = c.gameObject().world().TryExtension<UiSystem>();
     return ui != nullptr ? &ui->sprites() : nullptr;
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.xMax(), b.xMax());
-    const float y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void Image::Populate(const UiDrawContext& ctx) {
     Rect hole;
     if (cutout != nullptr && cutout->enabled() && cutout->HoleInLocal(rectTransform(), hole)) {
         // Four bands around the hole; what lies under the hole shows through.
-        hole = Intersect(hole, r);
+        hole = RectUtility::Intersect(hole, r);
         emit({r.x, r.y, r.width, hole.y - r.y}, std::string());
         emit({r.x, hole.yMax(), r.width, r.yMax() - hole.yMax()}, std::string());
         emit({r.x, hole.y, hole.x - r.x, hole.height}, std::string());

@@ -13,20 +13,13 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/UiSprites.h"
 
 namespace engine::ui {
 namespace {
 
 using engine::render::Rect;
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.xMax(), b.xMax());
-    const float y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 
 bool Runs(const engine::Component* c) {
     return c != nullptr && c->IsAlive() && c->enabled();
@@ -49,8 +42,10 @@ void PreOrder(engine::GameObject& object, std::vector<engine::GameObject*>& out)
     }
 }
 
+// An empty clip (masks that do not meet) shows nothing, so it takes no touches either.
 bool ContainsPoint(const Rect& r, const glm::vec2& p) {
-    return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
+    return r.width > 0.0f && r.height > 0.0f && p.x >= r.x && p.x <= r.xMax() && p.y >= r.y &&
+           p.y <= r.yMax();
 }
 
 struct WalkState {
@@ -101,7 +96,7 @@ void Walk(engine::GameObject& object, WalkState state, std::vector<UiDrawBatch>&
     if (masking) {
         const RectTransform& rt = RectTransform::Of(object);
         const Rect box = rt.ScreenMappingWith(batches[state.batch].worldToScreen).ScreenBounds(rt.rect());
-        state.clip = state.clip ? Intersect(*state.clip, box) : box;
+        state.clip = state.clip ? RectUtility::Intersect(*state.clip, box) : box;
     }
     for (const auto& child : object.children()) {
         Walk(*child, state, batches, false);

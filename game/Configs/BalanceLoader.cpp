@@ -238,17 +238,24 @@ std::shared_ptr<Velto::AssetUnitStats> ParseAssetUnitStats(LoadSession& session,
     });
 }
 
+// The entry's "Name": not empty, and not taken by an earlier entry of the same list.
+std::string UniqueName(const BalanceJsonReader& entry, std::set<std::string>& names,
+                       const std::string& what) {
+    std::string name = entry.String("Name");
+    if (name.empty()) {
+        entry.FailValue("Name", "\"\"", "must not be empty");
+    }
+    if (!names.insert(name).second) {
+        entry.FailValue("Name", "\"" + name + "\"", "is used by another " + what);
+    }
+    return name;
+}
+
 void ParseUnitTemplates(LoadSession& session, const BalanceJsonReader& r, GameBalance& balance) {
     std::set<std::string> names;
     session.List(r, "UnitTemplates", 1, [&](const BalanceJsonReader& entry, std::size_t) {
         UnitTemplateConfig unit;
-        unit.Name = entry.String("Name");
-        if (unit.Name.empty()) {
-            entry.FailValue("Name", "\"\"", "must not be empty");
-        }
-        if (!names.insert(unit.Name).second) {
-            entry.FailValue("Name", "\"" + unit.Name + "\"", "is used by another template");
-        }
+        unit.Name = UniqueName(entry, names, "template");
         unit.Kind = ParseEnum(entry, "Kind", kUnitKindNames);
         unit.Config = ParseAssetUnitStats(session, entry, "Config");
         const json& skills = entry.Has("SkillsType") ? entry.Array("SkillsType", 0) : json::array();
@@ -271,13 +278,7 @@ void ParseEnemyPrefabs(LoadSession& session, const BalanceJsonReader& r, GameBal
     std::set<std::string> names;
     session.List(r, "EnemyPrefabs", 1, [&](const BalanceJsonReader& entry, std::size_t) {
         EnemyNameAndPrefab enemy;
-        enemy.Name = entry.String("Name");
-        if (enemy.Name.empty()) {
-            entry.FailValue("Name", "\"\"", "must not be empty");
-        }
-        if (!names.insert(enemy.Name).second) {
-            entry.FailValue("Name", "\"" + enemy.Name + "\"", "is used by another enemy");
-        }
+        enemy.Name = UniqueName(entry, names, "enemy");
         enemy.Prefab = entry.String("Prefab");
         if (balance.FindUnitTemplate(enemy.Prefab) == nullptr) {
             entry.FailValue("Prefab", "\"" + enemy.Prefab + "\"", "names no unit template");

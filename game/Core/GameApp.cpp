@@ -10,6 +10,7 @@
 #include "game/Plugins/UtilitiesBuild/BuildInfo/BuildSettings.h"
 #include "game/Scenes/BootstrapSceneBuilder.h"
 #include "game/Scenes/GameSceneBuilder.h"
+#include "game/Sounds/SoundClipLibrary.h"
 
 GameApp::GameApp(engine::World& world) : _world(world) {}
 
@@ -50,6 +51,9 @@ void GameApp::RegisterResources(const Options& options) {
         engine::Resources::Register<Velto::Utility::BuildSettings>(
             Velto::Utility::BuildSettings::kResourceName, std::move(build));
     }
+    // The sounds, made now so that the game needs no sound files.
+    Velto::Runeclash::Sounds::SoundClipLibrary::RegisterClips(_balance != nullptr ? _balance->Sounds.get()
+                                                                                  : nullptr);
 }
 
 void GameApp::RegisterScenes() {

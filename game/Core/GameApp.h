@@ -37,8 +37,8 @@ public:
     // A balance that cannot be read stops here with the loader's error.
     void LoadBalance(const Options& options);
     void BuildProject(const Options& options);
-    // The start-up settings ("CoreSettings") and the build settings ("build_settings") in the resources,
-    // unless they hold them already.
+    // The start-up settings ("CoreSettings"), the build settings ("build_settings") and the sound clips in
+    // the resources, unless they hold them already.
     void RegisterResources(const Options& options);
     void RegisterScenes();
     // Runs the start hook, then loads the bootstrap scene.

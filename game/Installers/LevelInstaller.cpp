@@ -50,8 +50,10 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 15
     builder.RegisterInstance(_roundRewardConfig);
     // 16: RewardCalculator, RewardChestCalculator, RewardManager, SelectedCurrencyController,
-    // CurrencySelector 17: ISController 18: ShopConfig 19: ShopInitializer, ShopItemFactory, ShopItemManager,
-    // PopupWindowController, BuyControllerFactory,
+    //     CurrencySelector
+    // 17: ISController
+    // 18: ShopConfig
+    // 19: ShopInitializer, ShopItemFactory, ShopItemManager, PopupWindowController, BuyControllerFactory,
     //     PurchasedItemsManager
 
     builder.OnBuilt([this](engine::di::Container& container) { WakeUp(container); });

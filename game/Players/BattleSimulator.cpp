@@ -63,6 +63,13 @@ class BattleSimulator::Session {
 public:
     Session(const Options& options, Result& result) : _options(options), _result(result) {}
 
+    PlayersContainer* players = nullptr;
+    RoundDataManager* rounds = nullptr;
+    Velto::GlobalGameEventBus* bus = nullptr;
+    float start = 0.0f;
+    std::vector<std::pair<MainTower*, engine::EventHandlerId>> spawnHandlers;
+    std::vector<std::pair<MainTower*, engine::EventHandlerId>> deathHandlers;
+
     void Note(const std::string& fact) {
         if (_options.recordEvents) {
             _result.events.push_back("f" + std::to_string(Frame()) + " " + fact);
@@ -106,19 +113,24 @@ nlohmann::json BattleSimulator::Result::ToJson() const {
 }
 
 BattleSimulator::Result BattleSimulator::Run() {
+    Start();
+    return Play();
+}
+
+void BattleSimulator::Start() {
     if (_world) {
         throw std::logic_error("BattleSimulator runs once");
     }
     using Velto::GameEvent;
-    Result result;
     PoolManager::ClearPool();
     engine::WorldOptions worldOptions;
     worldOptions.seed = _options.seed;
     _world = std::make_unique<engine::World>(worldOptions);
     _world->GetRandom().SetSeed(_options.seed);
     _app = std::make_unique<GameApp>(*_world);
-    _session = std::make_unique<Session>(_options, result);
+    _session = std::make_unique<Session>(_options, _result);
     Session& session = *_session;
+    Result& result = _result;
 
     _dataDir = MakeDataFolder();
     GameApp::Options appOptions;
@@ -140,6 +152,7 @@ BattleSimulator::Result BattleSimulator::Run() {
     }
 
     auto& bus = project.Resolve<Velto::GlobalGameEventBus>();
+    session.bus = &bus;
     for (const GameEvent e : EnumMembers<GameEvent>::Values) {
         bus.SubscribeTo(
             e, Velto::GlobalGameEventBus::Handler::Make(
@@ -173,6 +186,8 @@ BattleSimulator::Result BattleSimulator::Run() {
     auto& board = scene->Resolve<ResultOwnerSystem::ResultOwnersContainer>();
     auto& level = scene->Resolve<Level>();
     auto& rounds = project.Resolve<RoundDataManager>();
+    session.players = &players;
+    session.rounds = &rounds;
     session.advertising.SetAvailable(_options.reviveAdAvailable);
     players.SetRewardAdvertising(&session.advertising);
     players.SetScreens(&session.screens);
@@ -187,10 +202,10 @@ BattleSimulator::Result BattleSimulator::Run() {
     };
     MainTower& blue = *players.PlayerTower();
     MainTower& red = *players.EnemyTower();
-    const engine::EventHandlerId blueSpawned = blue.UnitSpawned().Add(count("Blue", result.blue, true));
-    const engine::EventHandlerId blueDied = blue.UnitDied().Add(count("Blue", result.blue, false));
-    const engine::EventHandlerId redSpawned = red.UnitSpawned().Add(count("Red", result.red, true));
-    const engine::EventHandlerId redDied = red.UnitDied().Add(count("Red", result.red, false));
+    session.spawnHandlers = {{&blue, blue.UnitSpawned().Add(count("Blue", result.blue, true))},
+                             {&red, red.UnitSpawned().Add(count("Red", result.red, true))}};
+    session.deathHandlers = {{&blue, blue.UnitDied().Add(count("Blue", result.blue, false))},
+                             {&red, red.UnitDied().Add(count("Red", result.red, false))}};
 
     // Past the first level the lobby's start button readies the round and starts its battle.
     if (rounds.CurrentRound().State() != Velto::Utility::RoundState::Playing) {
@@ -198,14 +213,22 @@ BattleSimulator::Result BattleSimulator::Run() {
         level.StartBattle();
     }
     session._battleStartFrame = engine::Time::frameCount();
-    const float start = engine::Time::time();
+    session.start = engine::Time::time();
     for (const int id : _options.dice) {
         board.SpawnOwner(id);
         rounds.AddDice(id);
         board.TryDiceRequest(id);
     }
+}
 
-    while (!session._ended && engine::Time::time() - start < _options.maxGameSeconds) {
+BattleSimulator::Result BattleSimulator::Play() {
+    if (!_session || _session->players == nullptr) {
+        throw std::logic_error("BattleSimulator plays after Start");
+    }
+    using Velto::GameEvent;
+    Session& session = *_session;
+    Result& result = _result;
+    while (!session._ended && engine::Time::time() - session.start < _options.maxGameSeconds) {
         _world->Step(_options.frameTime);
         if (session.screens.pending) {
             session.screens.pending = false;
@@ -219,26 +242,29 @@ BattleSimulator::Result BattleSimulator::Run() {
         }
     }
 
-    const auto& round = rounds.CurrentRound();
+    const auto& round = session.rounds->CurrentRound();
     if (session._ended) {
         result.result = round.Result == Velto::Utility::RoundResult::Win ? "Win" : "Lose";
     }
-    result.gameSeconds = engine::Time::time() - start;
+    result.gameSeconds = engine::Time::time() - session.start;
     result.frames = session.Frame();
-    result.wavesReached = players.GetEnemyAI()->CurrentWave();
-    result.wavesCount = players.GetEnemyAI()->WavesCount();
+    result.wavesReached = session.players->GetEnemyAI()->CurrentWave();
+    result.wavesCount = session.players->GetEnemyAI()->WavesCount();
 
-    blue.UnitSpawned().Remove(blueSpawned);
-    blue.UnitDied().Remove(blueDied);
-    red.UnitSpawned().Remove(redSpawned);
-    red.UnitDied().Remove(redDied);
-    for (const GameEvent e : EnumMembers<GameEvent>::Values) {
-        bus.UnsubscribeFrom(e, Velto::GlobalGameEventBus::Handler::Make(&session, 0, {}));
+    for (const auto& [tower, handler] : session.spawnHandlers) {
+        tower->UnitSpawned().Remove(handler);
     }
-    players.SetScreens(nullptr);
-    players.SetRewardAdvertising(nullptr);
+    for (const auto& [tower, handler] : session.deathHandlers) {
+        tower->UnitDied().Remove(handler);
+    }
+    for (const GameEvent e : EnumMembers<GameEvent>::Values) {
+        session.bus->UnsubscribeFrom(e, Velto::GlobalGameEventBus::Handler::Make(&session, 0, {}));
+    }
+    session.players->SetScreens(nullptr);
+    session.players->SetRewardAdvertising(nullptr);
     if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
         difficulty->SetRewardAdvertising(nullptr);
     }
-    return result;
+    session.players = nullptr;
+    return std::move(result);
 }

@@ -71,8 +71,13 @@ public:
     BattleSimulator(const BattleSimulator&) = delete;
     BattleSimulator& operator=(const BattleSimulator&) = delete;
 
-    // Once. Throws std::runtime_error when the game scene does not start.
+    // Start, then Play. Once.
     Result Run();
+    // Boots the game, starts the level's battle and places the dice. Throws std::runtime_error when the game
+    // scene does not start, std::logic_error on a second call.
+    void Start();
+    // Steps the battle to its end (or the time limit) and gives the result.
+    Result Play();
 
     engine::World& World() const { return *_world; }
     GameApp& App() const { return *_app; }
@@ -85,4 +90,5 @@ private:
     std::unique_ptr<engine::World> _world;
     std::unique_ptr<GameApp> _app;
     std::unique_ptr<Session> _session;
+    Result _result;
 };

@@ -33,15 +33,15 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> segments;
     std::size_t start = 0;
     while (true) {
         const auto at = text.find(separator, start);
         if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
+            segments.push_back(text.substr(start));
+            return segments;
         }
-        pieces.push_back(text.substr(start, at - start));
+        segments.push_back(text.substr(start, at - start));
         start = at + 1;
     }
 }
@@ -91,8 +91,8 @@ EnemyAI::~EnemyAI() {
 
 std::map<int, float> EnemyAI::ParseLevelModifiers(const std::string& text) {
     std::map<int, float> modifiers;
-    for (std::string_view piece : Split(text, ';')) {
-        const std::vector<std::string_view> parts = Split(piece, ':');
+    for (std::string_view segment : Split(text, ';')) {
+        const std::vector<std::string_view> parts = Split(segment, ':');
         if (parts.size() != 2) {
             continue;
         }

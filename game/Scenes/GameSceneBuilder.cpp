@@ -11,6 +11,7 @@
 #include "game/Level/EntryPoint.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Scenes/BattleStageBuilder.h"
 #include "game/Templates/BoardTemplateBuilder.h"
 #include "game/Templates/PlayersTemplateBuilder.h"
 
@@ -22,6 +23,8 @@ GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameB
 }
 
 void GameSceneBuilder::operator()(engine::Scene& scene) const {
+    // The camera, the sun and the ground.
+    BattleStageBuilder::Build(scene);
     // The two sides with their towers, and the player's board with its dice holders.
     auto& players = engine::Instantiate(PlayersTemplateBuilder::Build());
     auto& board = engine::Instantiate(BoardTemplateBuilder::Build(*_balance));

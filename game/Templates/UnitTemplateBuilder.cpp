@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Sounds/SoundClipLibrary.h"
 #include "game/Templates/EffectTemplates.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Component/UnitAnimator.h"
@@ -128,6 +129,8 @@ engine::TemplateRef<Unit> UnitTemplateBuilder::Build(const UnitTemplateConfig& c
         unit->_hitContactSpot = &hitSpot.transform();
         unit->_vfxsContainer = &effects;
         unit->_childRotateTransfrom = &model.transform();
-        unit->HitClip = config.Kind == UnitKind::Range ? "Shot" : "Hit";
+        unit->HitClip = config.Kind == UnitKind::Range ? Velto::Runeclash::Sounds::SoundClipLibrary::kShot
+                                                       : Velto::Runeclash::Sounds::SoundClipLibrary::kHit;
+        unit->_dieClip = {Velto::Runeclash::Sounds::SoundClipLibrary::kUnitDie};
     });
 }

@@ -1,13 +1,14 @@
 #include "game/Tower/TowerSfx.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Sounds/BattleSoundPlayer.h"
 #include "game/Tower/MainTower.h"
 
 void TowerSfx::Awake() {
     _mainTower = GetComponent<MainTower>();
     if (_mainTower != nullptr) {
         _handler = _mainTower->Died().Add([this](BaseTower&) {
-            // The explosion plays once on the sound-effects channel where the sound service is wired in.
+            Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_explosion);
             ++_played;
         });
     }

@@ -14,6 +14,7 @@
 #include "game/Buff/UnitBuffReceiver.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Skills/ISkill.h"
+#include "game/Sounds/BattleSoundPlayer.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Component/TargetDetector.h"
 #include "game/Unit/Component/UnitAnimator.h"
@@ -311,9 +312,11 @@ namespace {
 engine::async::Task<> DieSound(std::vector<std::string> clips, engine::async::CancellationToken token) {
     co_await engine::async::DelayMs(kDieSoundDelayMs, token);
     if (!clips.empty()) {
-        // One clip, chosen uniformly, as a battle sound.
-        const int index = engine::World::Current().GetRandom().Range(0, static_cast<int>(clips.size()));
-        (void)clips[static_cast<std::size_t>(index)];
+        // One clip, chosen uniformly, as a battle sound; a single clip needs no draw.
+        const int index = clips.size() > 1
+                              ? engine::World::Current().GetRandom().Range(0, static_cast<int>(clips.size()))
+                              : 0;
+        Velto::Runeclash::Sounds::BattleSoundPlayer::Play(clips[static_cast<std::size_t>(index)]);
     }
 }
 

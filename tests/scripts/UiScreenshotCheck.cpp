@@ -1,6 +1,6 @@
 // Opens a window with a sample screen (a rounded panel, a button with a label, a half-filled bar, a clipped
-// scroll list), saves it as a PNG, reads the file back and checks the pixels where each element must be. Run
-// it under a display (xvfb-run).
+// scroll list), saves it as a PNG, reads the file back and checks the pixels where each element must be, and
+// that touches there hit the element shown. Run it under a display (xvfb-run).
 #include <cstdio>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -153,6 +154,9 @@ int main(int argc, char** argv) {
     int rowPixels = 0;
     int leaks = 0;
     int clippedSamples = 0;
+    // Touches in the same window hit what the picture shows there.
+    EventSystem& events = world.Extension<EventSystem>();
+    int wrongHits = 0;
     for (const auto& child : list.content()->gameObject().children()) {
         const engine::render::Rect r = RectTransform::Of(*child).screenRect();
         const glm::vec4 color = child->GetComponent<Image>()->color();
@@ -163,9 +167,11 @@ int main(int argc, char** argv) {
             const bool outsideView = y < viewRect.y - 2.0f || y > viewRect.yMax() + 2.0f;
             if (inside) {
                 rowPixels += Near(at(p), color) ? 1 : 0;
+                wrongHits += events.RaycastTop(p) == child.get() ? 0 : 1;
             } else if (outsideView && p.y > panelRect.y + 20.0f && p.y < panelRect.yMax() - 20.0f &&
                        !barRect.Contains(p) && !buttonRect.Contains(p)) {
                 ++clippedSamples;
+                wrongHits += events.RaycastTop(p) == &panel.gameObject() ? 0 : 1;
                 if (!Near(at(p), panelColor)) {
                     ++leaks;
                     std::printf("     leak at (%.0f, %.0f): %s\n", p.x, p.y, Describe(at(p)).c_str());
@@ -174,6 +180,9 @@ int main(int argc, char** argv) {
         }
     }
     Check(rowPixels > 20, "list rows shown inside the viewport (" + std::to_string(rowPixels) + " samples)");
+    Check(events.RaycastTop(buttonRect.center()) == &button.gameObject(), "a touch on the button hits it");
+    Check(wrongHits == 0, "touches on the list hit the shown row or, clipped, the panel (" +
+                              std::to_string(wrongHits) + " wrong)");
     Check(clippedSamples > 10 && leaks == 0, "rows clipped outside the viewport (" + std::to_string(leaks) +
                                                  " of " + std::to_string(clippedSamples) + " samples leak)");
 

@@ -11,16 +11,6 @@ namespace engine::async::detail {
 
 namespace {
 
-bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 void Dispatch(Continuation& continuation, bool post) {
     TaskScheduler* scheduler = nullptr;
     if (continuation.link) {

@@ -7,6 +7,7 @@
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/Cube/Border.h"
 #include "game/ResultOwnerSystem/Cube/Cube.h"
+#include "game/Sounds/BattleSoundPlayer.h"
 #include "game/Utils/ParticleController.h"
 
 namespace ResultOwnerSystem {
@@ -45,7 +46,7 @@ void CubeAnimator::PlayJumpAnimation() {
     if (_isHiden) {
         return;
     }
-    // The flip sound (FlipCube, volume scale 1) joins here with the sound manager.
+    Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_cubeAsset.FlipCube);
     NewSequence();
     const glm::vec3 target =
         _cube.CurrentBorder() != nullptr ? _cube.CurrentBorder()->TargetRotate() : glm::vec3(0.0f);
@@ -85,7 +86,7 @@ void CubeAnimator::PlayRequestAnimation(Velto::Runeclash::DiceBoardSpot& spot) {
     std::shared_ptr<bool> alive = _alive;
     _sequence.OnComplete([this, alive] {
         if (*alive) {
-            // The ground-contact sound (GroundContact, volume scale 1) joins here with the sound manager.
+            Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_cubeAsset.GroundContact);
             _requestAnimationEnded.Invoke();
         }
     });
@@ -117,8 +118,8 @@ void CubeAnimator::SetDefaultSale() {
 
 void CubeAnimator::OnGroundReached() {
     ++_groundContacts;
-    // The ground-contact sound (volume scale 1) and the light-impact haptic join here with the sound and
-    // haptic managers.
+    Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_cubeAsset.GroundContact);
+    // The light-impact haptic joins here with the haptic manager.
     if (_cubeAsset.ParticleGroundContact) {
         PoolManager::GetPool(_cubeAsset.ParticleGroundContact, _model.position());
     }

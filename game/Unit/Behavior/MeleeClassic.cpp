@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/Pool/PoolManager.h"
+#include "game/Sounds/BattleSoundPlayer.h"
 #include "game/Unit/Component/UnitSpatialIndex.h"
 #include "game/Unit/Interfaces/ITargetable.h"
 #include "game/Unit/UnitProperties.h"
@@ -49,7 +50,7 @@ void MeleeClassic::Execute() {
             _hitContactSpot != nullptr ? _hitContactSpot->position() : _transform.position();
         PoolManager::GetPool(_vfx, spot);
     }
-    // The hit sound (_hitClip) plays as a battle sound where the sound service is wired in.
+    Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_hitClip);
 }
 
 }  // namespace UnitSystem

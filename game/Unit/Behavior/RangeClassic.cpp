@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/Pool/PoolManager.h"
+#include "game/Sounds/BattleSoundPlayer.h"
 #include "game/Unit/Behavior/MeleeClassic.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Interfaces/ITargetable.h"
@@ -35,7 +36,7 @@ void RangeClassic::Execute() {
     const glm::vec3 muzzle = _bulletSpawn != nullptr ? _bulletSpawn->position() : _transform.position();
     Bullet& bullet = PoolManager::GetPool(_bullet, muzzle);
     bullet.Init(_target->Damagable(), _properties->Damage, nullptr);
-    // The hit sound (_hitClip) plays as a battle sound where the sound service is wired in.
+    Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_hitClip);
 }
 
 }  // namespace UnitSystem

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -40,12 +41,17 @@ TEST(FrameOrderTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
     auto& fresh = GameObject::Create("fresh").AddComponent<Recorder>(log, "new");
     old.onUpdate = [&] { engine::Object::Destroy(&fresh.gameObject()); };
     fresh.onDestroy = [] {};
+    // A queued load that is due this frame is built after the destructions.
+    world.Scenes().AddToBuildList("Queued", [&log](engine::Scene&) { log.push_back("SceneLoad"); });
+    world.Scenes().SetLoadFrames(1);
+    auto load = world.Scenes().LoadSceneAsync("Queued", engine::LoadSceneMode::Additive);
     log.clear();
     world.Step(0.25f);
     EXPECT_THAT(log, ElementsAre("Input", "old:FixedUpdate", "FixedUpdateHandlers", "new:Start", "old:Update",
                                  "UpdateHandlers", "TaskContinuations", "Tweens", "old:LateUpdate",
                                  "LateUpdateHandlers", "NavigationAnimation", "EndOfFrame", "new:OnDisable",
-                                 "new:OnDestroy", "Render"));
+                                 "new:OnDestroy", "SceneLoad", "Render"));
+    EXPECT_TRUE(load->isDone());
 }
 
 TEST(FrameOrderTest, FixedStepsFollowGameTime) {

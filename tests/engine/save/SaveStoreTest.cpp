@@ -30,6 +30,12 @@ protected:
     TempFolder _folder;
 };
 
+// {"A": {"value": [[[...]]]}} with the arrays nested `depth` deep.
+std::string DeeplyNested(int depth) {
+    return R"({"A": {"value": )" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}}";
+}
+
 TEST_F(SaveStoreTest, ValuesSurviveARestartInTheFileShape) {
     {
         SaveStore store(_folder.Path());
@@ -128,8 +134,9 @@ TEST_F(SaveStoreTest, RawTextCanBeRewrittenWhenItIsAnObject) {
     EXPECT_FALSE(store.HasKey("A"));
     EXPECT_EQ(SaveStore(_folder.Path()).Load<int>("B"), 2);
 
-    for (const char* text : {R"({"B": )", "[1, 2]", ""}) {
-        EXPECT_THROW(store.WriteRawText(text), std::invalid_argument) << text;
+    for (const std::string& text : {std::string(R"({"B": )"), std::string("[1, 2]"), std::string(),
+                                    DeeplyNested(100000)}) {
+        EXPECT_THROW(store.WriteRawText(text), std::invalid_argument) << text.substr(0, 20);
     }
     EXPECT_EQ(SaveStore(_folder.Path()).Load<int>("B"), 2);
 }
@@ -154,6 +161,7 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         std::string("\x00\xff\x13garbage", 10),         // not text at all
         "[1, 2, 3]",                                    // JSON, but not an object of keys
         R"({"A": {"value": "\xff"}})",                  // not UTF-8
+        DeeplyNested(100000),                           // valid, but far deeper than any save nests
     };
     for (std::size_t i = 0; i < broken.size(); ++i) {
         SCOPED_TRACE(i);

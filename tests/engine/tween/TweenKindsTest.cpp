@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "TweenFixture.h"
+#include "engine/render/Material.h"
 
 namespace tween_tests {
 namespace {
@@ -210,6 +211,20 @@ TEST_F(TweenFixture, FadeChangesOnlyAlphaAndKeepsColourChangesMadeMeanwhile) {
     Frames(2);
     EXPECT_EQ(material.color, glm::vec4(0, 1, 0, 0));
     EXPECT_TRUE(fade.IsComplete());
+}
+
+TEST_F(TweenFixture, MaterialColourAndAlphaFade) {
+    engine::render::Material material("Stone", {1, 1, 1, 1});
+    tw::ColorTo(material, {0, 0, 1, 1}, 1.0f).SetEase(Ease::Linear);
+    Frames(2);
+    EXPECT_EQ(material.color(), glm::vec4(0.5f, 0.5f, 1, 1));
+    Frames(2);
+    EXPECT_EQ(material.color(), glm::vec4(0, 0, 1, 1));
+    tw::FadeTo(material, 0.0f, 0.5f).SetEase(Ease::Linear);
+    Frame();
+    EXPECT_EQ(material.color(), glm::vec4(0, 0, 1, 0.5f));
+    Frame();
+    EXPECT_EQ(material.color(), glm::vec4(0, 0, 1, 0));
 }
 
 TEST_F(TweenFixture, IntegerValueTweenRoundsAndEndsExactly) {

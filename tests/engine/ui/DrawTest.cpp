@@ -110,6 +110,38 @@ TEST_F(DrawTest, ACutOutLeavesAHoleInTheDimming) {
     EXPECT_FLOAT_EQ(area, 1080.0f * 1920.0f - 100.0f * 200.0f);
 }
 
+struct HoleCase {
+    const char* name;
+    glm::vec2 position;  // of a 100 x 100 hole, from the centre of a 400 x 400 dimming
+    float overlap;       // area of the hole on the dimming
+};
+
+TEST_F(DrawTest, TheDimmingStaysInsideItsRectangleWhereverTheHoleIs) {
+    const HoleCase cases[] = {
+        {"inside", {0, 0}, 100.0f * 100.0f}, {"half over the top edge", {0, 200}, 100.0f * 50.0f},
+        {"above", {0, 400}, 0.0f},           {"below", {0, -400}, 0.0f},
+        {"left", {-400, 0}, 0.0f},           {"right", {400, 0}, 0.0f},
+    };
+    engine::ui::RectTransform& dim = Rect(root(), "Dimming", {0, 0}, {400, 400});
+    dim.gameObject().AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
+    engine::ui::RectTransform& hole = Rect(root(), "Hole", {0, 0}, {100, 100});
+    dim.gameObject().AddComponent<engine::ui::CutoutMask>().SetHole(&hole);
+    const engine::render::Rect bounds{340, 760, 400, 400};
+    for (const HoleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        hole.SetAnchoredPosition(c.position);
+        float area = 0.0f;
+        for (const OverlayQuad* q : Quads()) {
+            area += q->rect.width * q->rect.height;
+            EXPECT_GE(q->rect.x, bounds.x);
+            EXPECT_GE(q->rect.y, bounds.y);
+            EXPECT_LE(q->rect.xMax(), bounds.xMax());
+            EXPECT_LE(q->rect.yMax(), bounds.yMax());
+        }
+        EXPECT_FLOAT_EQ(area, 400.0f * 400.0f - c.overlap);
+    }
+}
+
 TEST_F(DrawTest, LaterSiblingsAndHigherCanvasesDrawOnTop) {
     Image& first = MakeImage(root(), {0, 0}, {10, 10});
     first.SetColor({1, 0, 0, 1});

@@ -133,6 +133,17 @@ TEST_F(TouchTest, AMaskClipsTheHitTest) {
     EXPECT_EQ(log, (std::vector<std::string>{"Clipped", "Back"}));
 }
 
+TEST_F(TouchTest, NestedMasksThatDoNotMeetTakeNoTouches) {
+    MakeButton(root(), "Back", {0, 0}, {1000, 1000});
+    RectTransform& outer = Rect(root(), "Outer", {-100, 0}, {200, 200});
+    outer.gameObject().AddComponent<engine::ui::Mask>();
+    RectTransform& inner = Rect(outer.transform(), "Inner", {200, 0}, {200, 200});
+    inner.gameObject().AddComponent<engine::ui::Mask>();
+    MakeButton(inner.transform(), "Hidden", {0, 0}, {200, 200});
+    Tap(Screen({0, 0}));  // on the edge the two masks share
+    EXPECT_EQ(log, (std::vector<std::string>{"Back"}));
+}
+
 TEST_F(TouchTest, ACutOutHoleLetsTouchesThroughTheDimming) {
     MakeButton(root(), "Target", {200, 200}, {100, 100});
     RectTransform& dim = Rect(root(), "Dimming", {0, 0}, {0, 0});

@@ -90,6 +90,18 @@ TEST_F(WidgetsTest, DropdownOpensAListAndSelectsTheTappedOption) {
     EXPECT_EQ(dropdown.captionText()->text(), "Level 1");
 }
 
+TEST_F(WidgetsTest, BuiltElementsSitAtTheParentsCentreWhateverItsPivot) {
+    RectTransform& parent = Rect(root(), "Panel", {0, 0}, {400, 300});
+    parent.SetPivot({0, 1});
+    engine::ui::Image& image =
+        UiFactory::CreateImage(parent.transform(), "Icon", "Circle", {1, 1, 1, 1}, {50, 50});
+    RectTransform& rt = RectTransform::Of(image.gameObject());
+    EXPECT_NEAR(rt.anchoredPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(rt.anchoredPosition().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(rt.screenRect().center().x, parent.screenRect().center().x, 1e-3f);
+    EXPECT_NEAR(rt.screenRect().center().y, parent.screenRect().center().y, 1e-3f);
+}
+
 class ScrollTest : public UiFixture {
 protected:
     void SetUp() override {

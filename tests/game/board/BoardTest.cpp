@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/ResultOwnerSystem/Cube/CubeAnimator.h"
+#include "game/ResultOwnerSystem/Cube/CubeAsset.h"
 #include "game/ResultOwnerSystem/ResultOwnerIndicatorViewer.h"
+#include "game/Templates/DieHolderTemplateBuilder.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace board_test {
@@ -173,6 +175,33 @@ TEST_F(BoardTest, APausedGameHoldsTheDropAndTheCountdown) {
     engine::Time::SetTimeScale(0.0f);
     StepSeconds(10.0f);
     EXPECT_FLOAT_EQ(owner.GetTimer()->CurrentCooldown(), left);
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardFixture, AThrowThatNamesNoFaceBeforeAnyFaceCameUpSkipsTheTurn) {
+    DieHolderTemplateBuilder::Options options;
+    options.diceId = 1;
+    options.asset =
+        std::make_shared<ResultOwnerSystem::CubeAsset>(*DieHolderTemplateBuilder::DefaultCubeAsset());
+    options.asset->AngleRotateSide.clear();
+    board->_resultOwnerPrefabs.at(0).Template = DieHolderTemplateBuilder::Build(options);
+
+    ResultOwner& owner = Bring(1);
+    int runOuts = 0;
+    owner.GetTimer()->TimeEnded().Add([&runOuts] { ++runOuts; });
+    StepSeconds(1.1f + kTemplateCooldown + 0.1f);
+    ASSERT_EQ(runOuts, 1);
+    EXPECT_EQ(owner.GetCube()->Animator()->GroundContactCount(), 0) << "no throw";
+    EXPECT_TRUE(owner.GetCube()->IsGrounded());
+    EXPECT_TRUE(owner.GetTimer()->IsWorked()) << "the countdown goes on";
+    EXPECT_GT(owner.GetTimer()->CurrentCooldown(), kTemplateCooldown - 0.2f);
+    StepSeconds(kTemplateCooldown);
+    EXPECT_EQ(runOuts, 2);
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ TEST(RemoteVariables, AFileWithAWrongValueIsAnErrorNamingIt) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"F_SPEED_MULTIPLIER": "fast"})", "F_SPEED_MULTIPLIER"},
         {R"({"S_X": [1]})", "S_X"},
+        {R"({"S_DEEP": )" + std::string(100000, '[') + std::string(100000, ']') + "}", "S_DEEP"},
         {R"({"F_SPEED_MULTIPLIER": )", "remote.json"},
     };
     for (const auto& [text, named] : cases) {

@@ -1,0 +1,164 @@
+#include "app/game/PlayCommand.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iomanip>
+#include <memory>
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "game/Core/CoreSettings.h"
+#include "game/Core/GameRunner.h"
+#include "game/Core/SplashScreenController.h"
+#include "game/Players/PlayersContainer.h"
+#include "game/ResultOwnerSystem/ResultOwner.h"
+#include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Tower/MainTower.h"
+#include "game/Unit/Unit.h"
+
+namespace runeclash {
+
+namespace {
+
+constexpr int kFrameRate = 60;
+// How long the splash holds the game scene back in a window (a second and a half at 60 frames a second).
+constexpr int kSplashFrames = 90;
+
+// High on a tower's wall, above the units that crowd its foot.
+constexpr glm::vec3 kTowerWallPoint{0.0f, 4.0f, 0.0f};
+
+// The dummy video driver opens no window that shows anything: treat it as no display at all.
+std::optional<std::string> DummyVideo() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && std::strcmp(driver, "dummy") == 0) {
+        return std::string("the video driver is \"dummy\"");
+    }
+    return std::nullopt;
+}
+
+// What a screenshot holds: whether the splash covers the screen, and where the camera puts each tower, unit
+// and die.
+void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runner) {
+    const auto* splash = world.Scenes().FindObjectOfType<SplashScreenController>(true);
+    out << "splash " << (splash != nullptr && splash->screenActive() ? "shown" : "hidden") << "\n";
+    const engine::render::Camera* camera = engine::render::Camera::main();
+    PlayersContainer* players = runner.Players();
+    if (camera == nullptr || players == nullptr) {
+        return;
+    }
+    const auto print = [&](const char* what, const glm::vec3& at) {
+        const glm::vec3 p = camera->WorldToScreenPoint(at);
+        if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x >= static_cast<float>(camera->pixelWidth()) ||
+            p.y >= static_cast<float>(camera->pixelHeight())) {
+            return;  // off the screen
+        }
+        out << "point " << what << " " << std::fixed << std::setprecision(1) << p.x << " " << p.y << "\n";
+    };
+    const auto units = [&](const char* what, const MainTower* tower) {
+        for (const Unit* unit : tower->Units()) {
+            const engine::Transform* body = unit->transform().Find("Model/Body");
+            print(what, body != nullptr ? body->position() : unit->transform().position());
+        }
+    };
+    print("PlayerTower", players->PlayerTower()->transform().position() + kTowerWallPoint);
+    print("EnemyTower", players->EnemyTower()->transform().position() + kTowerWallPoint);
+    units("BlueUnit", players->PlayerTower());
+    units("RedUnit", players->EnemyTower());
+    if (const auto* board = runner.Board()) {
+        for (const ResultOwnerSystem::ResultOwner* owner : board->GetResultOwners()) {
+            print("Die", owner->transform().position());
+        }
+    }
+}
+
+}  // namespace
+
+int PlayCommand::Run(const Options& options, std::ostream& out) {
+    try {
+        engine::WorldOptions worldOptions;
+        worldOptions.seed = options.seed;
+        engine::World world(worldOptions);
+
+        engine::platform::ApplicationOptions appOptions;
+        appOptions.headless = options.headless;
+        std::string headlessReason;
+        if (const auto dummy = DummyVideo(); dummy && !options.headless) {
+            appOptions.headless = true;
+            headlessReason = *dummy;
+        }
+        // A frame moves the game on by one frame's time at most, so a stall slows the game down instead of
+        // leaping over a fight, and a frame number stands for a moment of the battle on any machine.
+        appOptions.maxDt = 1.0f / static_cast<float>(kFrameRate);
+        appOptions.headlessDt = appOptions.maxDt;
+        appOptions.defaultFrameRate = kFrameRate;
+        appOptions.screenshotPath = options.screenshotPath;
+        appOptions.screenshotFrame = options.screenshotFrame;
+        appOptions.quitAfterScreenshot = !options.screenshotPath.empty();
+        engine::platform::Application app(world, appOptions);
+        std::unique_ptr<engine::input::SdlInputSource> input;
+        if (app.Open()) {
+            out << "Window: " << app.window()->glVersion() << "\n";
+            input = std::make_unique<engine::input::SdlInputSource>(engine::input::InputSystem::Current(),
+                                                                    app.events().events());
+        } else if (!options.headless) {
+            out << "No display (" << (headlessReason.empty() ? app.headlessReason() : headlessReason)
+                << "): playing the battle headless.\n";
+        }
+        const bool windowed = app.hasWindow();
+
+        GameRunner runner(world);
+        GameRunner::Options runOptions;
+        runOptions.assetsDir = options.assetsDir;
+        runOptions.dataDir = options.dataDir;
+        runOptions.level = options.level;
+        // The game's start-up asset: smooth frames, and the splash held long enough to be read.
+        auto settings = std::make_shared<CoreSettings>();
+        settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);
+        settings->SetUseDelayLoad(true);
+        settings->SetValueDelayFrame(kSplashFrames);
+        runOptions.coreSettings = std::move(settings);
+        // Headless, the first battle's result is the answer; in a window the game goes on.
+        runOptions.nextBattleDelay = windowed ? 4.0f : -1.0f;
+        runner.Boot(runOptions);
+        runner.BattleEnded().Add([&out](const GameRunner::BattleResult& result) {
+            out << result.Describe() << "\n" << std::flush;
+        });
+
+        auto& render = world.Extension<engine::render::RenderSystem>();
+        render.screenshotTaken().Add([&](const std::string& path, bool saved) {
+            out << (saved ? "Screenshot saved to " : "Screenshot failed: ") << path << " at frame "
+                << app.framesRun() + 1 << "\n";
+            PrintScene(out, world, runner);
+        });
+
+        const float limit = options.seconds > 0.0f ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
+        app.Run([&] {
+            if (limit > 0.0f && engine::Time::time() >= limit) {
+                return false;
+            }
+            return windowed || runner.Results().empty();
+        });
+        if (!windowed && runner.Results().empty()) {
+            out << "The battle was still going after " << engine::Time::time() << " s of game time\n";
+        }
+        app.Close();
+        return 0;
+    } catch (const std::exception& error) {
+        out << "error: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace runeclash

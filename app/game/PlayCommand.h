@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace runeclash {
+
+// The game command: opens the window, shows the splash while the game scene loads, and plays the first
+// level's battle with the first die placed directly on the board, with sound; after each round the next
+// battle starts from the lobby's start button. Without a display it says so and plays the battle headless,
+// printing its result.
+class PlayCommand {
+public:
+    struct Options {
+        // Game seconds to play; 0: until the window closes (headless: until the first battle ends).
+        float seconds = 0.0f;
+        std::uint64_t seed = 7;
+        std::filesystem::path assetsDir = "assets";
+        // The save's folder; empty: a throw-away one.
+        std::filesystem::path dataDir;
+        int level = 0;  // the saved level to start from, 0 for the first
+        bool headless = false;
+        // Saves the window as a PNG at the end of that frame (counting from 1) and stops. Prints where the
+        // camera puts the towers and the units then, as "point <what> <x> <y>" in pixels from the lower
+        // left corner, and whether the splash was showing.
+        std::string screenshotPath;
+        int screenshotFrame = 1;
+    };
+
+    // The longest headless battle, in game seconds.
+    static constexpr float kHeadlessLimit = 900.0f;
+
+    // 0 when the game ran; 1 on an error (printed).
+    static int Run(const Options& options, std::ostream& out);
+};
+
+}  // namespace runeclash

@@ -1,0 +1,181 @@
+#include "game/Core/GameRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/Data/PlayerSave.h"
+#include "game/Data/RoundDataManager.h"
+#include "game/Level/EntryPoint.h"
+#include "game/Level/Level.h"
+#include "game/Players/EnemyAI.h"
+#include "game/Players/PlayersContainer.h"
+#include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Tower/MainTower.h"
+#include "game/Utils/GlobalGameEventBus.h"
+
+namespace {
+
+std::filesystem::path MakeDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "runeclash-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) {
+        throw std::runtime_error("cannot make a folder for the save");
+    }
+    return name.data();
+}
+
+}  // namespace
+
+std::string GameRunner::BattleResult::Describe() const {
+    char text[256];
+    std::snprintf(
+        text, sizeof text,
+        "Battle %d (level %d): %s after %.1f s of game time; waves %d of %d; blue units %d spawned, %d "
+        "fell; red units %d spawned, %d fell",
+        battle, level + 1, won ? "Win" : "Lose", static_cast<double>(gameSeconds), wavesReached, wavesCount,
+        blue.spawned, blue.killed, red.spawned, red.killed);
+    return text;
+}
+
+GameRunner::GameRunner(engine::World& world) : _world(world), _app(world) {}
+
+GameRunner::~GameRunner() {
+    Unsubscribe();
+    if (!_ownedDataDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_ownedDataDir, ignored);
+    }
+}
+
+void GameRunner::Boot(const Options& options) {
+    if (_frameHandler != 0) {
+        throw std::logic_error("GameRunner boots once");
+    }
+    _options = options;
+    GameApp::Options appOptions;
+    appOptions.assetsDir = options.assetsDir;
+    appOptions.balance = options.balance;
+    appOptions.dataDir = options.dataDir;
+    appOptions.coreSettings = options.coreSettings;
+    if (appOptions.dataDir.empty()) {
+        _ownedDataDir = MakeDataFolder();
+        appOptions.dataDir = _ownedDataDir;
+    }
+    _app.Boot(appOptions);
+    _app.ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().SetCurrentLevel(options.level);
+
+    auto& bus = _app.ProjectContainer().Resolve<Velto::GlobalGameEventBus>();
+    bus.SubscribeTo(
+        Velto::GameEvent::RoundEnded,
+        Velto::GlobalGameEventBus::Handler::Make(this, 0, [this](Velto::GameEvent, const std::any& payload) {
+            const bool* won = std::any_cast<bool>(&payload);
+            OnRoundEnded(won != nullptr && *won);
+        }));
+    _busSubscribed = true;
+    // After the game's own late updates, so a battle starts on a settled frame.
+    _frameHandler = _world.AddPhaseHandler(engine::FramePhase::LateUpdate, [this] { OnFrame(); });
+}
+
+void GameRunner::OnFrame() {
+    if (_players == nullptr) {
+        const EntryPoint* entry = _world.Scenes().FindObjectOfType<EntryPoint>();
+        if (entry == nullptr || !entry->Initialized() || _app.GameSceneContainer() == nullptr) {
+            return;  // still loading
+        }
+        OnSceneStarted();
+        StartBattle();
+        return;
+    }
+    if (!_running && _options.nextBattleDelay >= 0.0f &&
+        engine::Time::time() - _endedAt >= _options.nextBattleDelay) {
+        StartBattle();
+    }
+}
+
+void GameRunner::OnSceneStarted() {
+    engine::di::Container& scene = *_app.GameSceneContainer();
+    _players = &scene.Resolve<PlayersContainer>();
+    _board = &scene.Resolve<ResultOwnerSystem::ResultOwnersContainer>();
+    _level = &scene.Resolve<Level>();
+    _blue = _players->PlayerTower();
+    _red = _players->EnemyTower();
+    auto count = [this](bool blue, bool spawned) {
+        return [this, blue, spawned](Unit&) {
+            if (_running) {
+                Side& side = blue ? _current.blue : _current.red;
+                (spawned ? side.spawned : side.killed) += 1;
+            }
+        };
+    };
+    _towerHandlers = {_blue->UnitSpawned().Add(count(true, true)), _blue->UnitDied().Add(count(true, false)),
+                      _red->UnitSpawned().Add(count(false, true)), _red->UnitDied().Add(count(false, false))};
+}
+
+void GameRunner::StartBattle() {
+    auto& rounds = _app.ProjectContainer().Resolve<RoundDataManager>();
+    // The first level's battle starts with the scene; any other waits for the lobby's start button.
+    if (rounds.CurrentRound().State() != Velto::Utility::RoundState::Playing) {
+        _level->Restart();
+        _level->StartBattle();
+    }
+    _current = BattleResult{};
+    _current.battle = ++_battles;
+    _current.level = _app.ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().GetCurrentLevel();
+    _running = true;
+    _battleStart = engine::Time::time();
+    _battleStartFrame = engine::Time::frameCount();
+    // As a new-die card would place them.
+    for (const int id : _options.dice) {
+        _board->SpawnOwner(id);
+        rounds.AddDice(id);
+        _board->TryDiceRequest(id);
+    }
+}
+
+void GameRunner::OnRoundEnded(bool won) {
+    if (!_running) {
+        return;
+    }
+    _running = false;
+    _endedAt = engine::Time::time();
+    _current.won = won;
+    _current.gameSeconds = _endedAt - _battleStart;
+    if (EnemyAI* enemy = _players->GetEnemyAI()) {
+        _current.wavesReached = enemy->CurrentWave();
+        _current.wavesCount = enemy->WavesCount();
+    }
+    _results.push_back(_current);
+    _battleEnded.Invoke(_results.back());
+}
+
+void GameRunner::Unsubscribe() {
+    if (_frameHandler != 0) {
+        _world.RemovePhaseHandler(engine::FramePhase::LateUpdate, _frameHandler);
+        _frameHandler = 0;
+    }
+    if (_busSubscribed) {
+        if (auto* bus = _app.ProjectContainer().TryResolve<Velto::GlobalGameEventBus>()) {
+            bus->UnsubscribeFrom(Velto::GameEvent::RoundEnded,
+                                 Velto::GlobalGameEventBus::Handler::Make(this, 0, {}));
+        }
+        _busSubscribed = false;
+    }
+    if (_towerHandlers.size() == 4) {
+        if (_blue != nullptr && _blue->IsAlive()) {
+            _blue->UnitSpawned().Remove(_towerHandlers[0]);
+            _blue->UnitDied().Remove(_towerHandlers[1]);
+        }
+        if (_red != nullptr && _red->IsAlive()) {
+            _red->UnitSpawned().Remove(_towerHandlers[2]);
+            _red->UnitDied().Remove(_towerHandlers[3]);
+        }
+    }
+    _towerHandlers.clear();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/Core/GameApp.h"
+
+namespace engine {
+class World;
+}
+namespace ResultOwnerSystem {
+class ResultOwnersContainer;
+}
+class Level;
+class MainTower;
+class PlayersContainer;
+
+// The game as the game command plays it, on whatever steps the world (a window's loop, a headless loop, a
+// benchmark): boots the game, and once the game scene has started plays its level's battle with the dice
+// placed directly on the board; when a round ends it notes the result and, after a pause, starts the next
+// battle from the lobby's start button. It works inside the world's frame (a LateUpdate handler), so the
+// caller only steps the world.
+//
+//   engine::World world;
+//   GameRunner runner(world);
+//   runner.Boot({});
+//   while (runner.Results().empty()) world.Step(1.0f / 60.0f);
+//   std::cout << runner.Results().front().Describe() << "\n";
+class GameRunner {
+public:
+    struct Options {
+        // Read from the RUNECLASH_ASSETS folder when set, else from assetsDir (when no balance is given).
+        std::filesystem::path assetsDir = "assets";
+        std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance;
+        // The save's folder; empty: a throw-away folder, removed with the runner.
+        std::filesystem::path dataDir;
+        // The start-up settings asset ("CoreSettings"); the defaults when none is given.
+        std::shared_ptr<CoreSettings> coreSettings;
+        // The saved level set before the game scene loads (0: the first level).
+        int level = 0;
+        // Die ids placed on the board when each battle starts, in order.
+        std::vector<int> dice{1};
+        // Game seconds from a round's end to the next battle; below 0 there is no next battle.
+        float nextBattleDelay = 4.0f;
+    };
+
+    struct Side {
+        int spawned = 0;
+        int killed = 0;
+    };
+
+    struct BattleResult {
+        int battle = 0;  // 1 for the first
+        int level = 0;   // the saved level it was played at
+        bool won = false;
+        float gameSeconds = 0.0f;  // from the battle's start to the round's end
+        int wavesReached = 0;
+        int wavesCount = 0;
+        Side blue;
+        Side red;
+
+        // "Battle 1 (level 1): Win after 63.2 s of game time; waves 5 of 5; blue units 12 spawned, 3 fell;
+        // red units 9 spawned, 9 fell".
+        std::string Describe() const;
+    };
+
+    explicit GameRunner(engine::World& world);
+    ~GameRunner();
+    GameRunner(const GameRunner&) = delete;
+    GameRunner& operator=(const GameRunner&) = delete;
+
+    // Once. Throws what the boot throws (a balance that cannot be read).
+    void Boot(const Options& options);
+
+    GameApp& App() { return _app; }
+    // The game scene's entry point has run and its services are at hand.
+    bool GameSceneStarted() const { return _players != nullptr; }
+    bool BattleRunning() const { return _running; }
+    // Battles started so far.
+    int BattlesStarted() const { return _battles; }
+    // The world's frame count at the start of the running (or last) battle; -1 before the first.
+    int BattleStartFrame() const { return _battleStartFrame; }
+    // One per ended round, in order.
+    const std::vector<BattleResult>& Results() const { return _results; }
+    engine::Event<const BattleResult&>& BattleEnded() { return _battleEnded; }
+
+    // The game scene's services; none before GameSceneStarted.
+    PlayersContainer* Players() const { return _players; }
+    ResultOwnerSystem::ResultOwnersContainer* Board() const { return _board; }
+
+private:
+    void OnFrame();
+    void OnSceneStarted();
+    void StartBattle();
+    void OnRoundEnded(bool won);
+    void Unsubscribe();
+
+    engine::World& _world;
+    GameApp _app;
+    Options _options;
+    std::filesystem::path _ownedDataDir;
+    engine::EventHandlerId _frameHandler = 0;
+    bool _busSubscribed = false;
+
+    PlayersContainer* _players = nullptr;
+    ResultOwnerSystem::ResultOwnersContainer* _board = nullptr;
+    Level* _level = nullptr;
+    MainTower* _blue = nullptr;
+    MainTower* _red = nullptr;
+    std::vector<engine::EventHandlerId> _towerHandlers;  // blue spawned, blue died, red spawned, red died
+
+    bool _running = false;
+    int _battles = 0;
+    int _battleStartFrame = -1;
+    float _battleStart = 0.0f;
+    float _endedAt = 0.0f;
+    BattleResult _current;
+    std::vector<BattleResult> _results;
+    engine::Event<const BattleResult&> _battleEnded;
+};
