@@ -36,8 +36,10 @@ constexpr int kFrameRate = 60;
 // How long the splash holds the game scene back in a window (a second and a half at 60 frames a second).
 constexpr int kSplashFrames = 90;
 
-// High on a tower's wall, above the units that crowd its foot.
-constexpr glm::vec3 kTowerWallPoint{0.0f, 4.0f, 0.0f};
+// On the side of a tower's wall that faces the camera, below its roof and off the path the units take.
+constexpr glm::vec3 kTowerWallPoint{2.0f, 2.0f, -2.0f};
+// On the board's top, between its first two spots and towards the camera, where no die stands.
+constexpr glm::vec3 kBoardPoint{-4.5f, 0.1f, -1.0f};
 
 // The dummy video driver opens no window that shows anything: treat it as no display at all.
 std::optional<std::string> DummyVideo() {
@@ -77,6 +79,9 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
     units("BlueUnit", players->PlayerTower());
     units("RedUnit", players->EnemyTower());
     if (const auto* board = runner.Board()) {
+        if (const engine::Transform* table = board->transform().Find("Table")) {
+            print("Board", table->position() + kBoardPoint);
+        }
         for (const ResultOwnerSystem::ResultOwner* owner : board->GetResultOwners()) {
             print("Die", owner->transform().position());
         }
@@ -89,7 +94,9 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
     try {
         engine::WorldOptions worldOptions;
         worldOptions.seed = options.seed;
-        engine::World world(worldOptions);
+        // The runner owns the world; the application, made after it, goes first.
+        GameRunner runner(worldOptions);
+        engine::World& world = runner.World();
 
         engine::platform::ApplicationOptions appOptions;
         appOptions.headless = options.headless;
@@ -113,12 +120,11 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             input = std::make_unique<engine::input::SdlInputSource>(engine::input::InputSystem::Current(),
                                                                     app.events().events());
         } else if (!options.headless) {
-            out << "No display (" << (headlessReason.empty() ? app.headlessReason() : headlessReason)
-                << "): playing the battle headless.\n";
+            out << "No window: " << (headlessReason.empty() ? app.headlessReason() : headlessReason)
+                << ". Playing the battle headless.\n";
         }
         const bool windowed = app.hasWindow();
 
-        GameRunner runner(world);
         GameRunner::Options runOptions;
         runOptions.assetsDir = options.assetsDir;
         runOptions.dataDir = options.dataDir;

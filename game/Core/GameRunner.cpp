@@ -15,6 +15,7 @@
 #include "game/Level/Level.h"
 #include "game/Players/EnemyAI.h"
 #include "game/Players/PlayersContainer.h"
+#include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Tower/MainTower.h"
 #include "game/Utils/GlobalGameEventBus.h"
@@ -44,10 +45,16 @@ std::string GameRunner::BattleResult::Describe() const {
     return text;
 }
 
-GameRunner::GameRunner(engine::World& world) : _world(world), _app(world) {}
+GameRunner::GameRunner(const engine::WorldOptions& worldOptions)
+    : _world(std::make_unique<engine::World>(worldOptions)), _app(std::make_unique<GameApp>(*_world)) {}
 
 GameRunner::~GameRunner() {
     Unsubscribe();
+    // The world first: its scenes and scopes still use the app's objects.
+    _world.reset();
+    _app.reset();
+    // The pool keeps objects of the world that is gone.
+    PoolManager::ClearPool();
     if (!_ownedDataDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(_ownedDataDir, ignored);
@@ -59,6 +66,7 @@ void GameRunner::Boot(const Options& options) {
         throw std::logic_error("GameRunner boots once");
     }
     _options = options;
+    PoolManager::ClearPool();
     GameApp::Options appOptions;
     appOptions.assetsDir = options.assetsDir;
     appOptions.balance = options.balance;
@@ -68,10 +76,10 @@ void GameRunner::Boot(const Options& options) {
         _ownedDataDir = MakeDataFolder();
         appOptions.dataDir = _ownedDataDir;
     }
-    _app.Boot(appOptions);
-    _app.ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().SetCurrentLevel(options.level);
+    _app->Boot(appOptions);
+    _app->ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().SetCurrentLevel(options.level);
 
-    auto& bus = _app.ProjectContainer().Resolve<Velto::GlobalGameEventBus>();
+    auto& bus = _app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>();
     bus.SubscribeTo(
         Velto::GameEvent::RoundEnded,
         Velto::GlobalGameEventBus::Handler::Make(this, 0, [this](Velto::GameEvent, const std::any& payload) {
@@ -80,13 +88,13 @@ void GameRunner::Boot(const Options& options) {
         }));
     _busSubscribed = true;
     // After the game's own late updates, so a battle starts on a settled frame.
-    _frameHandler = _world.AddPhaseHandler(engine::FramePhase::LateUpdate, [this] { OnFrame(); });
+    _frameHandler = _world->AddPhaseHandler(engine::FramePhase::LateUpdate, [this] { OnFrame(); });
 }
 
 void GameRunner::OnFrame() {
     if (_players == nullptr) {
-        const EntryPoint* entry = _world.Scenes().FindObjectOfType<EntryPoint>();
-        if (entry == nullptr || !entry->Initialized() || _app.GameSceneContainer() == nullptr) {
+        const EntryPoint* entry = _world->Scenes().FindObjectOfType<EntryPoint>();
+        if (entry == nullptr || !entry->Initialized() || _app->GameSceneContainer() == nullptr) {
             return;  // still loading
         }
         OnSceneStarted();
@@ -100,7 +108,7 @@ void GameRunner::OnFrame() {
 }
 
 void GameRunner::OnSceneStarted() {
-    engine::di::Container& scene = *_app.GameSceneContainer();
+    engine::di::Container& scene = *_app->GameSceneContainer();
     _players = &scene.Resolve<PlayersContainer>();
     _board = &scene.Resolve<ResultOwnerSystem::ResultOwnersContainer>();
     _level = &scene.Resolve<Level>();
@@ -119,7 +127,7 @@ void GameRunner::OnSceneStarted() {
 }
 
 void GameRunner::StartBattle() {
-    auto& rounds = _app.ProjectContainer().Resolve<RoundDataManager>();
+    auto& rounds = _app->ProjectContainer().Resolve<RoundDataManager>();
     // The first level's battle starts with the scene; any other waits for the lobby's start button.
     if (rounds.CurrentRound().State() != Velto::Utility::RoundState::Playing) {
         _level->Restart();
@@ -127,7 +135,7 @@ void GameRunner::StartBattle() {
     }
     _current = BattleResult{};
     _current.battle = ++_battles;
-    _current.level = _app.ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().GetCurrentLevel();
+    _current.level = _app->ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().GetCurrentLevel();
     _running = true;
     _battleStart = engine::Time::time();
     _battleStartFrame = engine::Time::frameCount();
@@ -157,11 +165,11 @@ void GameRunner::OnRoundEnded(bool won) {
 
 void GameRunner::Unsubscribe() {
     if (_frameHandler != 0) {
-        _world.RemovePhaseHandler(engine::FramePhase::LateUpdate, _frameHandler);
+        _world->RemovePhaseHandler(engine::FramePhase::LateUpdate, _frameHandler);
         _frameHandler = 0;
     }
     if (_busSubscribed) {
-        if (auto* bus = _app.ProjectContainer().TryResolve<Velto::GlobalGameEventBus>()) {
+        if (auto* bus = _app->ProjectContainer().TryResolve<Velto::GlobalGameEventBus>()) {
             bus->UnsubscribeFrom(Velto::GameEvent::RoundEnded,
                                  Velto::GlobalGameEventBus::Handler::Make(this, 0, {}));
         }

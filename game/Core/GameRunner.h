@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/World.h"
 #include "game/Core/GameApp.h"
 
-namespace engine {
-class World;
-}
 namespace ResultOwnerSystem {
 class ResultOwnersContainer;
 }
@@ -21,13 +19,12 @@ class PlayersContainer;
 // The game as the game command plays it, on whatever steps the world (a window's loop, a headless loop, a
 // benchmark): boots the game, and once the game scene has started plays its level's battle with the dice
 // placed directly on the board; when a round ends it notes the result and, after a pause, starts the next
-// battle from the lobby's start button. It works inside the world's frame (a LateUpdate handler), so the
-// caller only steps the world.
+// battle from the lobby's start button. It owns the world, which goes before the game's own objects do, and
+// works inside the world's frame (a LateUpdate handler), so the caller only steps the world.
 //
-//   engine::World world;
-//   GameRunner runner(world);
+//   GameRunner runner;
 //   runner.Boot({});
-//   while (runner.Results().empty()) world.Step(1.0f / 60.0f);
+//   while (runner.Results().empty()) runner.World().Step(1.0f / 60.0f);
 //   std::cout << runner.Results().front().Describe() << "\n";
 class GameRunner {
 public:
@@ -67,7 +64,7 @@ public:
         std::string Describe() const;
     };
 
-    explicit GameRunner(engine::World& world);
+    explicit GameRunner(const engine::WorldOptions& worldOptions = {});
     ~GameRunner();
     GameRunner(const GameRunner&) = delete;
     GameRunner& operator=(const GameRunner&) = delete;
@@ -75,7 +72,8 @@ public:
     // Once. Throws what the boot throws (a balance that cannot be read).
     void Boot(const Options& options);
 
-    GameApp& App() { return _app; }
+    engine::World& World() { return *_world; }
+    GameApp& App() { return *_app; }
     // The game scene's entry point has run and its services are at hand.
     bool GameSceneStarted() const { return _players != nullptr; }
     bool BattleRunning() const { return _running; }
@@ -98,8 +96,8 @@ private:
     void OnRoundEnded(bool won);
     void Unsubscribe();
 
-    engine::World& _world;
-    GameApp _app;
+    std::unique_ptr<engine::World> _world;
+    std::unique_ptr<GameApp> _app;
     Options _options;
     std::filesystem::path _ownedDataDir;
     engine::EventHandlerId _frameHandler = 0;

@@ -5,6 +5,7 @@
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/Cube/DiceLvlReseter.h"
 #include "game/Core/InputSystem/PlayerInput.h"
+#include "game/Core/TimeScaleHandler.h"
 #include "game/DynamicDifficultyController/DynamicDifficultyController.h"
 #include "game/Level/Level.h"
 #include "game/Level/LevelData.h"
@@ -35,7 +36,8 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 5: the game scene's own PlayerInput
     builder.Register<PlayerInput>();
     // 6: a new UIHandler, instantiated here at the origin with no rotation and no parent
-    // 7: TimeScaleHandler
+    // 7
+    builder.Register<TimeScaleHandler>();
     // 8: ZerboRewardInterHandler
     // 9
     builder.Register<DiceConfigsController>();

@@ -109,11 +109,10 @@ AudioClipPtr SoundClipLibrary::Make(const std::string& name, Recipe recipe) {
         case Recipe::Cloud:
             return AudioSynth::NoiseBurst(name, 0.5f, 13, 0.15f);
         case Recipe::Ambient:
-            // A soft chord that loops.
+            // A soft fifth that loops.
             return AudioSynth::Mix(name,
-                                   {AudioSynth::Tone(part + "a", kA4 / 2.0f, 4.0f, Waveform::Sine, 0.08f),
-                                    AudioSynth::Tone(part + "c", kC4, 4.0f, Waveform::Sine, 0.06f),
-                                    AudioSynth::Tone(part + "e", kE4, 4.0f, Waveform::Sine, 0.05f)});
+                                   {AudioSynth::Tone(part + "a", kA4 / 2.0f, 2.0f, Waveform::Sine, 0.08f),
+                                    AudioSynth::Tone(part + "e", kE4, 2.0f, Waveform::Sine, 0.05f)});
         case Recipe::BattleMusic:
             return Notes(name, {kC4, kG4, kE4, kG4, kA4 / 2.0f, kE4, kC4, kE4}, 0.25f, Waveform::Square,
                          0.12f);

@@ -134,8 +134,8 @@ TEST_F(SaveStoreTest, RawTextCanBeRewrittenWhenItIsAnObject) {
     EXPECT_FALSE(store.HasKey("A"));
     EXPECT_EQ(SaveStore(_folder.Path()).Load<int>("B"), 2);
 
-    for (const std::string& text : {std::string(R"({"B": )"), std::string("[1, 2]"), std::string(),
-                                    DeeplyNested(100000)}) {
+    for (const std::string& text :
+         {std::string(R"({"B": )"), std::string("[1, 2]"), std::string(), DeeplyNested(100000)}) {
         EXPECT_THROW(store.WriteRawText(text), std::invalid_argument) << text.substr(0, 20);
     }
     EXPECT_EQ(SaveStore(_folder.Path()).Load<int>("B"), 2);

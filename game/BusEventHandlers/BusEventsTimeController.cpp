@@ -1,0 +1,108 @@
+#include "game/BusEventHandlers/BusEventsTimeController.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "game/Core/TimeScaleHandler.h"
+#include "game/DVR.h"
+#include "game/Utils/GlobalGameEventBus.h"
+
+using Velto::GameEvent;
+
+void BusEventsTimeController::Construct(Velto::GlobalGameEventBus* eventBus,
+                                        TimeScaleHandler* timeScaleHandler) {
+    _eventBus = eventBus;
+    _timeScaleHandler = timeScaleHandler;
+}
+
+void BusEventsTimeController::Awake() {
+    _origFixedDeltaTime = engine::Time::fixedDeltaTime();
+    _remoteMultiplierTime = static_cast<float>(DVR::SpeedMultiplier().Value());
+    Unsubscribe();
+    if (_eventBus != nullptr) {
+        _eventBus->SubscribeTo(GameEvent::RoundStarted, this, &BusEventsTimeController::OnRoundStarted);
+        _eventBus->SubscribeTo(GameEvent::RoundTimeSpeedReceived, this,
+                               &BusEventsTimeController::OnRoundTimeSpeedReceived);
+        _eventBus->SubscribeTo(GameEvent::RoundPauseSet, this, &BusEventsTimeController::OnRoundPauseSet);
+        _eventBus->SubscribeTo(GameEvent::RoundEnded, this, &BusEventsTimeController::OnRoundEnded);
+    }
+    if (_timeScaleHandler != nullptr) {
+        _timeEndedHandler = _timeScaleHandler->TimeEnded().Add([this] { OnTimeEnded(); });
+    }
+    _subscribed = true;
+}
+
+void BusEventsTimeController::OnDestroy() {
+    Unsubscribe();
+}
+
+void BusEventsTimeController::Unsubscribe() {
+    if (!_subscribed) {
+        return;
+    }
+    if (_eventBus != nullptr) {
+        _eventBus->UnsubscribeFrom(GameEvent::RoundStarted, this, &BusEventsTimeController::OnRoundStarted);
+        _eventBus->UnsubscribeFrom(GameEvent::RoundTimeSpeedReceived, this,
+                                   &BusEventsTimeController::OnRoundTimeSpeedReceived);
+        _eventBus->UnsubscribeFrom(GameEvent::RoundPauseSet, this, &BusEventsTimeController::OnRoundPauseSet);
+        _eventBus->UnsubscribeFrom(GameEvent::RoundEnded, this, &BusEventsTimeController::OnRoundEnded);
+    }
+    if (_timeScaleHandler != nullptr) {
+        _timeScaleHandler->TimeEnded().Remove(_timeEndedHandler);
+    }
+    _timeEndedHandler = 0;
+    _subscribed = false;
+}
+
+void BusEventsTimeController::OnRoundStarted(GameEvent /*e*/, const std::any& /*payload*/) {
+    SetRoundTimeScale(_origTimeScale * _remoteMultiplierTime);
+}
+
+void BusEventsTimeController::OnRoundTimeSpeedReceived(GameEvent /*e*/, const std::any& payload) {
+    // A payload that is not a float counts as the normal speed.
+    const float* factor = std::any_cast<float>(&payload);
+    SetRoundTimeScale(_remoteMultiplierTime * _origTimeScale * (factor != nullptr ? *factor : 1.0f));
+}
+
+void BusEventsTimeController::OnRoundPauseSet(GameEvent /*e*/, const std::any& payload) {
+    const bool* flag = std::any_cast<bool>(&payload);
+    const bool paused = flag != nullptr && *flag;
+    const int n = _pauseRequests + (paused ? 1 : -1);
+    _pauseRequests = std::max(n, 0);
+    if (paused && _pauseRequests == 1) {
+        AnimateTo(kPauseTimeScale, kPausedFixedDeltaTime);
+    } else if (!paused && n <= 0) {
+        AnimateTo(_currentTimeScale, _origFixedDeltaTime);
+    }
+}
+
+void BusEventsTimeController::OnRoundEnded(GameEvent /*e*/, const std::any& /*payload*/) {
+    SetRoundTimeScale(_origTimeScale);
+}
+
+void BusEventsTimeController::OnTimeEnded() {
+    SetRoundTimeScale(_origTimeScale * _remoteMultiplierTime);
+}
+
+void BusEventsTimeController::SetRoundTimeScale(float timeScale) {
+    _currentTimeScale = timeScale;
+    AnimateTo(_currentTimeScale, _origFixedDeltaTime);
+}
+
+void BusEventsTimeController::AnimateTo(float timeScale, float fixedDeltaTime) {
+    if (_tweenTime.IsPlaying()) {
+        _tweenTime.Kill();
+    }
+    if (_tweenFixedTime.IsPlaying()) {
+        _tweenFixedTime.Kill();
+    }
+    _tweenTime = engine::tween::To<float>([] { return engine::Time::timeScale(); },
+                                          [](const float& value) { engine::Time::SetTimeScale(value); },
+                                          timeScale, kAnimDur);
+    _tweenTime.SetUpdate(true);
+    _tweenFixedTime = engine::tween::To<float>(
+        [] { return engine::Time::fixedDeltaTime(); },
+        [](const float& value) { engine::Time::SetFixedDeltaTime(value); }, fixedDeltaTime, kAnimDur);
+    _tweenFixedTime.SetUpdate(true);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <any>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "engine/tween/Tween.h"
+#include "game/Utils/GameEvent.h"
+
+namespace Velto {
+class GlobalGameEventBus;
+}
+class TimeScaleHandler;
+
+// The one owner of the engine's time scale and fixed physics step in the game scene. It sets them from round
+// events only: the remote speed factor at round start, times the chosen battle speed; 0 (with a fixed step
+// of 1000 s, so that no physics step runs) while any pause is held; back to 1 at round end. Every change is
+// a 0.1 s tween in real time, so it also completes while the game is paused.
+class BusEventsTimeController : public engine::Component,
+                                public engine::di::Injectable<BusEventsTimeController> {
+public:
+    static constexpr float kPauseTimeScale = 0.0f;
+    static constexpr float kPausedFixedDeltaTime = 1000.0f;
+    static constexpr float kAnimDur = 0.1f;
+
+    // Either may be missing: no bus means no round events, no countdown no TimeEnded.
+    void Construct(Velto::GlobalGameEventBus* eventBus, TimeScaleHandler* timeScaleHandler);
+
+    // Reads the engine's fixed step and the remote speed factor, and subscribes.
+    void Awake() override;
+    void OnDestroy() override;
+
+    int PauseRequests() const { return _pauseRequests; }
+    // The round's time scale without pauses.
+    float CurrentTimeScale() const { return _currentTimeScale; }
+    float RemoteMultiplierTime() const { return _remoteMultiplierTime; }
+    float OrigFixedDeltaTime() const { return _origFixedDeltaTime; }
+
+private:
+    void OnRoundStarted(Velto::GameEvent e, const std::any& payload);
+    void OnRoundTimeSpeedReceived(Velto::GameEvent e, const std::any& payload);
+    void OnRoundPauseSet(Velto::GameEvent e, const std::any& payload);
+    void OnRoundEnded(Velto::GameEvent e, const std::any& payload);
+    void OnTimeEnded();
+
+    // A new round time scale: stored, and animated to with the normal fixed step.
+    void SetRoundTimeScale(float timeScale);
+    void AnimateTo(float timeScale, float fixedDeltaTime);
+    void Unsubscribe();
+
+    float _origTimeScale = 1.0f;
+    float _origFixedDeltaTime = 0.02f;
+    float _currentTimeScale = 1.0f;
+    float _remoteMultiplierTime = 1.0f;
+    int _pauseRequests = 0;
+    engine::tween::Tween _tweenTime;
+    engine::tween::Tween _tweenFixedTime;
+
+    Velto::GlobalGameEventBus* _eventBus = nullptr;
+    TimeScaleHandler* _timeScaleHandler = nullptr;
+    bool _subscribed = false;
+    engine::EventHandlerId _timeEndedHandler = 0;
+};

@@ -1,0 +1,185 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "game/Configs/BalanceLoader.h"
+#include "game/Core/GameRunner.h"
+#include "game/ImplRuneclash/DiceBoardSpot.h"
+#include "game/Players/PlayersContainer.h"
+#include "game/ResultOwnerSystem/ResultOwner.h"
+#include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Scenes/BattleStageBuilder.h"
+#include "game/Sounds/SoundClipLibrary.h"
+#include "game/Tower/MainTower.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// The game as the game command plays it, headless, over a fresh save folder.
+class GameRunnerTest : public ::testing::Test {
+protected:
+    static std::shared_ptr<Velto::Runeclash::Data::GameBalance> Balance() {
+        return Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+    }
+
+    void Boot(float nextBattleDelay = 4.0f) {
+        GameRunner::Options options;
+        options.balance = Balance();
+        options.dataDir = _data.Path();
+        options.nextBattleDelay = nextBattleDelay;
+        runner.Boot(options);
+    }
+
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
+        for (int frame = 0; frame < maxFrames && !condition(); ++frame) {
+            runner.World().Step(kDt);
+        }
+        return condition();
+    }
+
+    bool StepUntilBattle() {
+        return StepUntil([this] { return runner.BattleRunning(); }, 300);
+    }
+
+    std::set<std::string> PlayedClips() {
+        std::set<std::string> names;
+        for (const auto& play :
+             runner.World().Extension<engine::audio::AudioSystem>().nullBackend()->Plays()) {
+            names.insert(play.clipName);
+        }
+        return names;
+    }
+
+    TempFolder _data;
+    GameRunner runner;
+};
+
+TEST_F(GameRunnerTest, TheFirstLevelsBattleStartsWithTheFirstDieDroppedOntoABoardSpot) {
+    Boot();
+    EXPECT_FALSE(runner.GameSceneStarted());
+    ASSERT_TRUE(StepUntilBattle());
+    EXPECT_TRUE(runner.GameSceneStarted());
+    EXPECT_EQ(runner.BattlesStarted(), 1);
+    EXPECT_GT(runner.BattleStartFrame(), 0);
+    const auto& owners = runner.Board()->GetResultOwners();
+    ASSERT_EQ(owners.size(), 1u);
+    EXPECT_EQ(owners.front()->Id(), 1);
+    // The die drops for a second, then rests on one of the preferred spots.
+    runner.World().StepSeconds(1.5f, kDt);
+    const auto& spots = runner.Board()->Spots();
+    const auto on =
+        std::find_if(spots.begin(), spots.end(), [&](const Velto::Runeclash::DiceBoardSpot* spot) {
+            return spot->BetterForStart &&
+                   glm::distance(spot->BoardSpot->position(), owners.front()->transform().position()) < 0.01f;
+        });
+    EXPECT_NE(on, spots.end());
+}
+
+TEST_F(GameRunnerTest, TheStageCameraSeesTheBoardAndBothTowersWithTheSunAndTheGround) {
+    Boot();
+    ASSERT_TRUE(StepUntilBattle());
+    runner.World().Step(kDt);
+    const engine::render::Camera* camera = engine::render::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject().name(), BattleStageBuilder::kCameraName);
+    const auto inView = [camera](const glm::vec3& at) {
+        const glm::vec3 v = camera->WorldToViewportPoint(at);
+        return v.z > 0.0f && v.x > 0.05f && v.x < 0.95f && v.y > 0.02f && v.y < 0.98f;
+    };
+    // Both towers from foot to roof, every board spot, and the board's front before the towers.
+    for (const MainTower* tower : {runner.Players()->PlayerTower(), runner.Players()->EnemyTower()}) {
+        SCOPED_TRACE(tower->gameObject().name());
+        EXPECT_TRUE(inView(tower->transform().position()));
+        EXPECT_TRUE(inView(tower->transform().position() + glm::vec3(0.0f, 7.0f, 0.0f)));
+    }
+    for (const auto* spot : runner.Board()->Spots()) {
+        EXPECT_TRUE(inView(spot->BoardSpot->position()));
+    }
+    const float board =
+        camera->WorldToViewportPoint(runner.Board()->Spots().front()->BoardSpot->position()).y;
+    const float blue =
+        camera->WorldToViewportPoint(runner.Players()->PlayerTower()->transform().position()).y;
+    const float red = camera->WorldToViewportPoint(runner.Players()->EnemyTower()->transform().position()).y;
+    EXPECT_LT(board, blue);
+    EXPECT_LT(blue, red);
+
+    auto& render = runner.World().Extension<engine::render::RenderSystem>();
+    EXPECT_EQ(std::count_if(render.lights().begin(), render.lights().end(),
+                            [](const engine::render::Light* light) {
+                                return light->gameObject().name() == BattleStageBuilder::kLightName;
+                            }),
+              1);
+    const auto* null = render.nullBackend();
+    ASSERT_NE(null, nullptr);
+    EXPECT_NE(null->FindDraw(BattleStageBuilder::kGroundName), nullptr);
+    ASSERT_FALSE(null->LastFrame().cameras.empty());
+    EXPECT_EQ(null->LastFrame().cameras.back().objectName, BattleStageBuilder::kCameraName);
+}
+
+TEST_F(GameRunnerTest, TheBattleEndsWithItsResultAndTheNextOneStartsAfterThePause) {
+    Boot(2.0f);
+    std::vector<GameRunner::BattleResult> heard;
+    runner.BattleEnded().Add([&](const GameRunner::BattleResult& result) { heard.push_back(result); });
+    ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
+    ASSERT_EQ(heard.size(), 1u);
+    const GameRunner::BattleResult& first = runner.Results().front();
+    EXPECT_EQ(first.battle, 1);
+    EXPECT_EQ(first.level, 0);
+    EXPECT_GT(first.gameSeconds, 10.0f);
+    EXPECT_GT(first.blue.spawned, 0);
+    EXPECT_GT(first.red.spawned, 0);
+    EXPECT_LE(first.blue.killed, first.blue.spawned);
+    EXPECT_LE(first.red.killed, first.red.spawned);
+    EXPECT_EQ(first.wavesCount, 3);
+    EXPECT_NE(
+        first.Describe().find(first.won ? "Battle 1 (level 1): Win after" : "Battle 1 (level 1): Lose after"),
+        std::string::npos)
+        << first.Describe();
+    EXPECT_FALSE(runner.BattleRunning());
+
+    // The next battle, from the lobby's start button, at the level the save holds now.
+    runner.World().StepSeconds(1.9f, kDt);
+    EXPECT_EQ(runner.BattlesStarted(), 1);
+    ASSERT_TRUE(StepUntilBattle());
+    EXPECT_EQ(runner.BattlesStarted(), 2);
+    EXPECT_EQ(runner.Board()->GetResultOwners().size(), 1u);
+}
+
+TEST_F(GameRunnerTest, WithoutANextBattleTheGameStaysAtTheRoundsEnd) {
+    Boot(-1.0f);
+    ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
+    runner.World().StepSeconds(10.0f, kDt);
+    EXPECT_EQ(runner.BattlesStarted(), 1);
+    EXPECT_EQ(runner.Results().size(), 1u);
+}
+
+TEST_F(GameRunnerTest, TheBattleSoundsPlayThroughTheEffectsGroup) {
+    Boot(-1.0f);
+    ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
+    runner.World().StepSeconds(1.0f, kDt);
+    using Velto::Runeclash::Sounds::SoundClipLibrary;
+    const std::set<std::string> played = PlayedClips();
+    // The die's drop and throws, blows, deaths and a tower's fall.
+    for (const char* clip :
+         {SoundClipLibrary::kGroundContact, SoundClipLibrary::kFlipCube, SoundClipLibrary::kHit,
+          SoundClipLibrary::kUnitDie, SoundClipLibrary::kTowerExplosion}) {
+        EXPECT_EQ(played.count(clip), 1u) << clip;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// Runs the game command twice in a window (under a virtual display, xvfb-run): once for an early frame, which
+// must show the splash with its bar and title, and once well into the first battle, which must show the two
+// towers, the board, the die and units of both sides where the game's camera puts them. The game prints those
+// screen points with its screenshot; this reads the PNG files and checks the pixels there.
+//
+//   game_screenshot_check <runeclash> <output folder>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/PngFile.h"
+
+using engine::render::Image;
+using engine::render::PngFile;
+
+namespace {
+
+// The splash's frame: the game scene is held back behind it for 90 frames.
+constexpr int kSplashFrame = 20;
+// Twenty seconds into the first battle, when the first waves meet the player's units.
+constexpr int kBattleFrame = 1300;
+
+int failures = 0;
+
+void Check(bool ok, const std::string& what) {
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+    if (!ok) {
+        ++failures;
+    }
+}
+
+using Pixel = glm::u8vec4;
+
+std::string Describe(const Pixel& p) {
+    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+}
+
+bool Near(const Pixel& p, const std::array<int, 3>& rgb, int tolerance) {
+    return std::abs(p.r - rgb[0]) <= tolerance && std::abs(p.g - rgb[1]) <= tolerance &&
+           std::abs(p.b - rgb[2]) <= tolerance;
+}
+
+// The Blue side's colour (its tower, units and die) lit by the sun; neither the sky nor the roofs pass.
+bool IsBlue(const Pixel& p) {
+    return p.b > 120 && p.b > 1.5 * p.r && p.b > 1.25 * p.g;
+}
+// The Red side's colours (its tower, red and orange units).
+bool IsRed(const Pixel& p) {
+    return p.r > 90 && p.r > 1.6 * p.g && p.r > 1.6 * p.b;
+}
+// The board's wood.
+bool IsBoard(const Pixel& p) {
+    return p.r > 80 && p.r > p.g && p.g > p.b && p.r > 1.3 * p.b && p.g < 0.9 * p.r;
+}
+
+struct Run {
+    std::string output;
+    std::vector<std::string> lines;
+    std::multimap<std::string, glm::vec2> points;
+
+    bool Has(const std::string& line) const {
+        for (const std::string& l : lines) {
+            if (l == line) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool HasPrefix(const std::string& prefix) const {
+        for (const std::string& l : lines) {
+            if (l.rfind(prefix, 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+Run RunGame(const std::string& game, const std::string& png, int frame) {
+    Run run;
+    const std::string command =
+        "'" + game + "' --screenshot '" + png + "' --screenshot-frame " + std::to_string(frame) + " 2>&1";
+    std::printf("running %s\n", command.c_str());
+    std::fflush(stdout);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    pclose(pipe);
+    std::istringstream text(run.output);
+    for (std::string line; std::getline(text, line);) {
+        run.lines.push_back(line);
+        std::istringstream words(line);
+        std::string word;
+        std::string what;
+        glm::vec2 at;
+        if (words >> word && word == "point" && words >> what >> at.x >> at.y) {
+            run.points.emplace(what, at);
+        }
+    }
+    return run;
+}
+
+// Screen points count from the lower left; the picture's rows from the top.
+Pixel At(const Image& image, float x, float y) {
+    const int px = std::clamp(static_cast<int>(x), 0, image.width - 1);
+    const int py = std::clamp(image.height - 1 - static_cast<int>(y), 0, image.height - 1);
+    return image.Pixel(px, py);
+}
+
+// How many pixels of the square of that radius around the point pass the test.
+int CountAround(const Image& image, const glm::vec2& at, int radius,
+                const std::function<bool(const Pixel&)>& test, Pixel* sample = nullptr) {
+    int count = 0;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const Pixel p = At(image, at.x + static_cast<float>(dx), at.y + static_cast<float>(dy));
+            count += test(p) ? 1 : 0;
+        }
+    }
+    if (sample != nullptr) {
+        *sample = At(image, at.x, at.y);
+    }
+    return count;
+}
+
+bool ReadPicture(const std::string& path, Image& image) {
+    std::string error;
+    auto read = PngFile::Read(path, &error);
+    Check(read.has_value(), "screenshot " + path + " reads back " + error);
+    if (!read) {
+        return false;
+    }
+    image = std::move(*read);
+    return true;
+}
+
+void CheckSplash(const std::string& game, const std::string& folder) {
+    const std::string path = folder + "/game_splash.png";
+    const Run run = RunGame(game, path, kSplashFrame);
+    Check(run.HasPrefix("Window: "), "the game opened a window");
+    Check(run.Has("Screenshot saved to " + path + " at frame " + std::to_string(kSplashFrame)),
+          "the splash frame was saved");
+    Check(run.Has("splash shown"), "the splash covered the screen at frame " + std::to_string(kSplashFrame));
+    Check(run.points.count("PlayerTower") == 0, "no battle yet behind the splash");
+    Image image;
+    if (!ReadPicture(path, image)) {
+        std::printf("%s", run.output.c_str());
+        return;
+    }
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    // The splash's layout is made for 1080 x 1920 and scaled to the screen.
+    const float scale = w / 1080.0f;
+    constexpr std::array<int, 3> kBackground{23, 28, 46};
+    constexpr std::array<int, 3> kBarBack{51, 59, 82};
+    constexpr std::array<int, 3> kBarFill{245, 199, 66};
+    for (const glm::vec2 at : {glm::vec2(0.1f * w, 0.9f * h), glm::vec2(0.9f * w, 0.45f * h),
+                               glm::vec2(0.5f * w, 0.8f * h), glm::vec2(0.2f * w, 0.12f * h)}) {
+        const Pixel p = At(image, at.x, at.y);
+        Check(Near(p, kBackground, 10), "splash background at " + std::to_string(static_cast<int>(at.x)) +
+                                            ", " + std::to_string(static_cast<int>(at.y)) + " " +
+                                            Describe(p));
+    }
+    // Along the bar's middle row every pixel is the bar's back or its fill.
+    const float barY = 0.25f * h;
+    const float barLeft = 0.5f * w - 400.0f * scale;
+    int barPixels = 0;
+    int fillPixels = 0;
+    for (float x = barLeft + 4.0f; x < barLeft + 800.0f * scale - 4.0f; x += 1.0f) {
+        const Pixel p = At(image, x, barY);
+        const bool fill = Near(p, kBarFill, 20);
+        barPixels += (fill || Near(p, kBarBack, 12)) ? 1 : 0;
+        fillPixels += fill ? 1 : 0;
+    }
+    const int barWidth = static_cast<int>(800.0f * scale) - 8;
+    Check(barPixels >= barWidth - 2, "the progress bar is drawn (" + std::to_string(barPixels) + " of " +
+                                         std::to_string(barWidth) + " pixels)");
+    Check(fillPixels < barWidth, "the bar is not full yet (" + std::to_string(fillPixels) + " filled)");
+    int titlePixels = 0;
+    for (float y = 0.6f * h - 50.0f * scale; y < 0.6f * h + 50.0f * scale; y += 1.0f) {
+        for (float x = 0.0f; x < w; x += 1.0f) {
+            const Pixel p = At(image, x, y);
+            titlePixels += (p.r > 200 && p.g > 200 && p.b > 200) ? 1 : 0;
+        }
+    }
+    Check(titlePixels > 300, "the title is written (" + std::to_string(titlePixels) + " white pixels)");
+}
+
+// Each reported unit of a side counts when its colour shows within two pixels of its point (another unit, a
+// hit flash or a health bar may hide a few).
+void CheckUnits(const Run& run, const Image& image, const std::string& what,
+                const std::function<bool(const Pixel&)>& colour) {
+    const auto [first, last] = run.points.equal_range(what);
+    int reported = 0;
+    int seen = 0;
+    for (auto it = first; it != last; ++it) {
+        ++reported;
+        seen += CountAround(image, it->second, 2, colour) > 0 ? 1 : 0;
+    }
+    Check(reported > 0, std::to_string(reported) + " units " + what + " on the screen");
+    Check(seen > 0 && 2 * seen >= reported, what + " seen where the camera puts them: " +
+                                                std::to_string(seen) + " of " + std::to_string(reported));
+}
+
+void CheckBattle(const std::string& game, const std::string& folder) {
+    const std::string path = folder + "/game_battle.png";
+    const Run run = RunGame(game, path, kBattleFrame);
+    Check(run.HasPrefix("Window: "), "the game opened a window");
+    Check(run.Has("Screenshot saved to " + path + " at frame " + std::to_string(kBattleFrame)),
+          "the battle frame was saved");
+    Check(run.Has("splash hidden"), "the splash is gone");
+    Image image;
+    if (!ReadPicture(path, image)) {
+        std::printf("%s", run.output.c_str());
+        return;
+    }
+    const auto single = [&](const std::string& what, const std::function<bool(const Pixel&)>& colour,
+                            int radius, int needed) {
+        const auto found = run.points.find(what);
+        Check(found != run.points.end(), what + " on the screen");
+        if (found == run.points.end()) {
+            return;
+        }
+        Pixel sample;
+        const int count = CountAround(image, found->second, radius, colour, &sample);
+        Check(count >= needed, what + " where the camera puts it: " + std::to_string(count) +
+                                   " matching pixels, " + Describe(sample) + " at its point");
+    };
+    // Most of a 5 x 5 square on each tower's wall.
+    single("PlayerTower", IsBlue, 2, 13);
+    single("EnemyTower", IsRed, 2, 13);
+    single("Board", IsBoard, 2, 13);
+    single("Die", IsBlue, 3, 1);
+    CheckUnits(run, image, "BlueUnit", IsBlue);
+    CheckUnits(run, image, "RedUnit", IsRed);
+    if (failures > 0) {
+        std::printf("%s", run.output.c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: game_screenshot_check <runeclash> <output folder>\n");
+        return 2;
+    }
+    // The dummy driver shows nothing; the virtual display is the one to use.
+    unsetenv("SDL_VIDEODRIVER");
+    const std::string game = argv[1];
+    const std::string folder = argv[2];
+    CheckSplash(game, folder);
+    CheckBattle(game, folder);
+    std::printf("%s\n", failures == 0 ? "all checks passed" : "some checks failed");
+    return failures == 0 ? 0 : 1;
+}
