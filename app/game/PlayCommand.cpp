@@ -129,6 +129,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         runOptions.assetsDir = options.assetsDir;
         runOptions.dataDir = options.dataDir;
         runOptions.level = options.level;
+        runOptions.dice = options.dice;
         // The game's start-up asset: smooth frames, and the splash held long enough to be read.
         auto settings = std::make_shared<CoreSettings>();
         settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);

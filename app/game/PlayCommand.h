@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace runeclash {
 
@@ -20,7 +21,8 @@ public:
         std::filesystem::path assetsDir = "assets";
         // The save's folder; empty: a throw-away one.
         std::filesystem::path dataDir;
-        int level = 0;  // the saved level to start from, 0 for the first
+        int level = 0;             // the saved level to start from, 0 for the first
+        std::vector<int> dice{1};  // die ids placed on the board at each battle's start
         bool headless = false;
         // Saves the window as a PNG at the end of that frame (counting from 1) and stops. Prints where the
         // camera puts the towers and the units then, as "point <what> <x> <y>" in pixels from the lower

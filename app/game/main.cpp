@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "app/game/HeadlessDemo.h"
@@ -20,6 +22,7 @@ Options:
                            when the first battle ends)
   --seed S                 seed of the game's random generator (default 7)
   --level N                the level to play, counting from 1 (default 1)
+  --dice A,B,...           die ids placed on the board at each battle's start, in order (default 1)
   --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else ./assets)
   --data DIR               the save's folder (default: a throw-away one)
   --headless               play without a window even where one could open
@@ -51,6 +54,13 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        static const std::set<std::string> kWithValue = {"--seconds", "--seed",       "--time-scale",
+                                                         "--level",   "--dice",       "--assets",
+                                                         "--data",    "--screenshot", "--screenshot-frame"};
+        if (kWithValue.count(flag) == 0) {
+            std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
+            return 2;
+        }
         if (i + 1 >= argc) {
             std::cerr << "option " << flag << " needs a value\n";
             return 2;
@@ -64,17 +74,20 @@ int main(int argc, char** argv) {
             core.timeScale = std::strtof(value.c_str(), nullptr);
         } else if (flag == "--level") {
             play.level = std::max(0, std::atoi(value.c_str()) - 1);
+        } else if (flag == "--dice") {
+            play.dice.clear();
+            std::istringstream ids(value);
+            for (std::string id; std::getline(ids, id, ',');) {
+                play.dice.push_back(std::atoi(id.c_str()));
+            }
         } else if (flag == "--assets") {
             play.assetsDir = rounds.assetsDir = value;
         } else if (flag == "--data") {
             play.dataDir = rounds.dataDir = value;
         } else if (flag == "--screenshot") {
             play.screenshotPath = value;
-        } else if (flag == "--screenshot-frame") {
-            play.screenshotFrame = std::max(1, std::atoi(value.c_str()));
         } else {
-            std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
-            return 2;
+            play.screenshotFrame = std::max(1, std::atoi(value.c_str()));
         }
     }
     switch (mode) {

@@ -22,9 +22,8 @@ class NavMeshAgent;
 //     its destination by speed * dt, never past the point where it is stoppingDistance away (it then
 //     arrives);
 //  2. local avoidance: every pair of avoiding agents that overlap (flat distance below the sum of their
-//  radii)
-//     is pushed apart along the line between them; the agent with the higher priority number gives way
-//     entirely, equal numbers share the push. Pushes are worked out from the positions after step 1 and
+//     radii) is pushed apart along the line between them; the agent with the higher priority number gives
+//     way entirely, equal numbers share the push. Pushes are worked out from the positions after step 1 and
 //     applied together, so the result does not depend on who comes first. Pairs are found with a uniform
 //     grid, so the cost grows with the number of agents, not with its square;
 //  3. positions are kept on the field.

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
 #include "game/Core/TimeScaleHandler.h"
 #include "game/DVR.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 using Velto::GameEvent;
+
+void BusEventsTimeController::InjectFrom(engine::di::Container& container) {
+    container.Inject(*this);
+}
 
 void BusEventsTimeController::Construct(Velto::GlobalGameEventBus* eventBus,
                                         TimeScaleHandler* timeScaleHandler) {
@@ -100,9 +105,11 @@ void BusEventsTimeController::AnimateTo(float timeScale, float fixedDeltaTime) {
     _tweenTime = engine::tween::To<float>([] { return engine::Time::timeScale(); },
                                           [](const float& value) { engine::Time::SetTimeScale(value); },
                                           timeScale, kAnimDur);
-    _tweenTime.SetUpdate(true);
+    // The tween's last step lands a rounding error off a large start (1000 s to 0.02 s); end exactly.
+    _tweenTime.SetUpdate(true).OnComplete([timeScale] { engine::Time::SetTimeScale(timeScale); });
     _tweenFixedTime = engine::tween::To<float>(
         [] { return engine::Time::fixedDeltaTime(); },
         [](const float& value) { engine::Time::SetFixedDeltaTime(value); }, fixedDeltaTime, kAnimDur);
-    _tweenFixedTime.SetUpdate(true);
+    _tweenFixedTime.SetUpdate(true).OnComplete(
+        [fixedDeltaTime] { engine::Time::SetFixedDeltaTime(fixedDeltaTime); });
 }

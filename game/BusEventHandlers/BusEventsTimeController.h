@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/di/Injectable.h"
+#include "engine/di/IInjectable.h"
 #include "engine/tween/Tween.h"
 #include "game/Utils/GameEvent.h"
 
@@ -17,9 +17,11 @@ class TimeScaleHandler;
 // events only: the remote speed factor at round start, times the chosen battle speed; 0 (with a fixed step
 // of 1000 s, so that no physics step runs) while any pause is held; back to 1 at round end. Every change is
 // a 0.1 s tween in real time, so it also completes while the game is paused.
-class BusEventsTimeController : public engine::Component,
-                                public engine::di::Injectable<BusEventsTimeController> {
+class BusEventsTimeController : public engine::Component, public engine::di::IInjectable {
 public:
+    // Runs the injection method below (its collaborators are complete only in the source).
+    void InjectFrom(engine::di::Container& container) override;
+
     static constexpr float kPauseTimeScale = 0.0f;
     static constexpr float kPausedFixedDeltaTime = 1000.0f;
     static constexpr float kAnimDur = 0.1f;

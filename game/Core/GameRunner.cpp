@@ -77,7 +77,14 @@ void GameRunner::Boot(const Options& options) {
         appOptions.dataDir = _ownedDataDir;
     }
     _app->Boot(appOptions);
-    _app->ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().SetCurrentLevel(options.level);
+    auto& profile = _app->ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>();
+    profile.SetCurrentLevel(options.level);
+    // A die placed on the board belongs to the player.
+    for (const int id : options.dice) {
+        if (!profile.HasDice(id)) {
+            profile.AddDice(id);
+        }
+    }
 
     auto& bus = _app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>();
     bus.SubscribeTo(

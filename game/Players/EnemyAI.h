@@ -75,8 +75,8 @@ public:
     // The health an enemy of that template health spawns with now: health x level factor x (1 + 0.08 x
     // modifier), at least 1.
     float ScaledHealth(float templateHealth) const;
-    // "level:factor" segments separated by ";", commas read as decimal points; segments that do not parse or give
-    // a factor of 0 or less are skipped, and the first pair of a level wins.
+    // "level:factor" segments separated by ";", commas read as decimal points; segments that do not parse or
+    // give a factor of 0 or less are skipped, and the first pair of a level wins.
     static std::map<int, float> ParseLevelModifiers(const std::string& text);
 
     MainTower* Tower() const { return _mainTowerRed; }

@@ -21,7 +21,7 @@ PoolManager::Pools& PoolManager::AllPools() {
     return pools;
 }
 
-std::deque<PoolManager::Item>& PoolManager::EnsurePool(const std::string& key) {
+PoolManager::Pool& PoolManager::EnsurePool(const std::string& key) {
     return AllPools()[key];
 }
 
@@ -32,7 +32,7 @@ engine::GameObject& PoolManager::GetPool(const engine::Template& source, const g
 engine::GameObject& PoolManager::GetPool(const engine::Template& source, const glm::vec3& position,
                                          const glm::quat& rotation) {
     const std::string& key = source.name();
-    if (!EnsurePool(key).empty()) {
+    if (!EnsurePool(key).items.empty()) {
         return GetPoolFirst(key, position, rotation);
     }
     engine::GameObject& made = engine::Instantiate(source, position, rotation, nullptr);
@@ -53,10 +53,10 @@ PoolManager::Item PoolManager::Head(const std::string& name) {
     if (it == AllPools().end()) {
         throw std::out_of_range("There is no pool named '" + name + "'");
     }
-    if (it->second.empty()) {
+    if (it->second.items.empty()) {
         throw std::out_of_range("The pool '" + name + "' is empty");
     }
-    return it->second.front();
+    return it->second.items.front();
 }
 
 void PoolManager::Hand(const std::string& name, const Item& head, engine::GameObject& object,
@@ -67,8 +67,9 @@ void PoolManager::Hand(const std::string& name, const Item& head, engine::GameOb
     // Removed after activation, as the object's enable steps may already use the pool; the pool may even have
     // been cleared by then.
     const auto it = AllPools().find(name);
-    if (it != AllPools().end()) {
-        auto& items = it->second;
+    if (it != AllPools().end() && it->second.waiting.erase(object.Token()) > 0) {
+        // Normally the first item: only the enable steps above can have put others in front of it.
+        auto& items = it->second.items;
         const auto at = std::find_if(items.begin(), items.end(),
                                      [&](const Item& item) { return ObjectOf(item) == ObjectOf(head); });
         if (at != items.end()) {
@@ -92,11 +93,8 @@ void PoolManager::Return(Item item, engine::GameObject& object) {
         engine::Object::Destroy(&object);
         return;
     }
-    auto& items = it->second;
-    const bool waiting =
-        std::any_of(items.begin(), items.end(), [&](const Item& held) { return ObjectOf(held) == &object; });
-    if (!waiting) {
-        items.push_front(std::move(item));
+    if (it->second.waiting.insert(object.Token()).second) {
+        it->second.items.push_front(std::move(item));
     }
     object.SetActive(false);
 }
@@ -113,7 +111,10 @@ void PoolManager::PoolPreLaunch(const engine::Template& source, int count, engin
 void PoolManager::Prelaunched(const std::string& key, Item item, engine::GameObject& object,
                               engine::Transform* container) {
     object.SetName(key);
-    EnsurePool(key).push_front(std::move(item));
+    Pool& pool = EnsurePool(key);
+    if (pool.waiting.insert(object.Token()).second) {
+        pool.items.push_front(std::move(item));
+    }
     object.SetActive(false);
     object.transform().SetParent(container);
 }
@@ -128,5 +129,5 @@ bool PoolManager::HasPool(const std::string& name) {
 
 int PoolManager::PoolCount(const std::string& name) {
     const auto it = AllPools().find(name);
-    return it == AllPools().end() ? 0 : static_cast<int>(it->second.size());
+    return it == AllPools().end() ? 0 : static_cast<int>(it->second.items.size());
 }

@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <variant>
 
 #include <glm/gtc/quaternion.hpp>
@@ -37,7 +39,7 @@ public:
     static T& GetPool(const engine::TemplateRef<T>& source, const glm::vec3& position,
                       const glm::quat& rotation) {
         const std::string& key = source.name();
-        if (!EnsurePool(key).empty()) {
+        if (!EnsurePool(key).items.empty()) {
             return GetPoolFirst<T>(key, position, rotation);
         }
         T& made = engine::Instantiate(source, position, rotation, nullptr);
@@ -103,10 +105,16 @@ public:
 
 private:
     using Item = std::variant<engine::Ref<engine::GameObject>, engine::Ref<engine::Component>>;
-    using Pools = std::map<std::string, std::deque<Item>, std::less<>>;
+    struct Pool {
+        std::deque<Item> items;
+        // The tokens of the game objects waiting in items, so that a return need not scan the pool. Holding
+        // a token keeps its address from being reused by a later object.
+        std::unordered_set<std::shared_ptr<engine::ObjectToken>> waiting;
+    };
+    using Pools = std::map<std::string, Pool, std::less<>>;
 
     static Pools& AllPools();
-    static std::deque<Item>& EnsurePool(const std::string& key);
+    static Pool& EnsurePool(const std::string& key);
     static Item Head(const std::string& name);
     template <class O>
     static O* Alive(O* object, const std::string& name) {

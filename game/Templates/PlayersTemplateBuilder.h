@@ -10,7 +10,6 @@ class PlayersTemplateBuilder {
 public:
     static constexpr float kPlayerTowerZ = -20.0f;
     static constexpr float kEnemyTowerZ = 20.0f;
-    static constexpr int kLooks = 4;
 
     // Named "PlayersContainer".
     static engine::TemplateRef<PlayersContainer> Build();

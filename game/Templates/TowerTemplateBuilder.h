@@ -4,6 +4,7 @@
 
 #include "engine/core/TemplateRef.h"
 #include "engine/render/Color.h"
+#include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/Unit/PlayerType.h"
 
 class MainTower;
@@ -13,10 +14,14 @@ class MainTower;
 // sound and spawn-effect components. The tower's front (+Z of its rotation) faces the enemy.
 class TowerTemplateBuilder {
 public:
+    // One look per era: the look shown is the era's index (PlayerSave.GetIndexEnvironmentView).
+    static constexpr int kEraLooks =
+        static_cast<int>(Velto::Runeclash::Data::ThresholdEvolutionsManager::ThresholdEvolutions.size());
+
     struct Options {
         std::string name = "Tower";
         engine::render::Color color{0.5f, 0.5f, 0.5f, 1.0f};
-        int looks = 1;  // environments
+        int looks = kEraLooks;
         int spawnPoints = 3;
         float spawnSpacing = 2.0f;  // across the front
         float spawnForward = 4.0f;  // in front of the tower
@@ -25,7 +30,7 @@ public:
     };
 
     static engine::TemplateRef<MainTower> Build(const Options& options);
-    // The player's ("PlayerTower", blue) and the enemy's ("EnemyTower", red) towers.
+    // The player's ("PlayerTower", blue) and the enemy's ("EnemyTower", red) towers, with a look per era.
     static engine::TemplateRef<MainTower> Blue();
     static engine::TemplateRef<MainTower> Red();
 };

@@ -32,8 +32,11 @@ std::string ScaledText(std::int64_t value, std::int64_t divisor, int decimals) {
     }
     const std::int64_t scaled = (value * unit * 2 + divisor) / (divisor * 2);  // value is positive
     std::string text = std::to_string(scaled / unit);
-    std::string fraction = std::to_string(scaled % unit);
-    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    std::string fraction;
+    if (decimals > 0) {
+        fraction = std::to_string(scaled % unit);
+        fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    }
     while (!fraction.empty() && fraction.back() == '0') {
         fraction.pop_back();
     }

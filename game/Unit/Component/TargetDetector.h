@@ -15,10 +15,9 @@ class Unit;
 
 // Chooses whom a unit fights, and answers the skills' area and direction queries, among the units of the
 // enemy tower (in their list order, the order of their creation).
-//  - GetTarget: the ready enemy unit with the lowest score 0.2 * Workload + distance, first in list order on
-//  a
-//    tie, never one scoring 1000 or more; its Workload goes up by 1. Without one, the enemy tower itself
-//    (its Workload unchanged). None without an enemy tower.
+//  - GetTarget: the ready enemy unit with the lowest score 0.2 * Workload + distance, first in list order
+//    on a tie, never one scoring 1000 or more; its Workload goes up by 1. Without one, the enemy tower
+//    itself (its Workload unchanged). None without an enemy tower.
 //  - FindNearest: up to `limit` enemy units (ready or not) within `radius` (and below 1000), nearest first,
 //    list order on a tie; then the tower when includeTower, there is room, and its centre is strictly within
 //    the radius. None without an enemy tower.

@@ -2,32 +2,13 @@
 
 #include <memory>
 
-#include "game/Unit/Interfaces/IHealth.h"
-
-class UnitProperties;
+#include "game/Unit/Component/HealthBase.h"
 
 // A unit's health, one per unit object (kept across pooling). Increase does nothing at all at full health;
 // otherwise it adds, caps at the properties' MaxHealth, and reports the amount asked for.
-class UnitHealth final : public IHealth {
+class UnitHealth final : public HealthBase {
 public:
-    explicit UnitHealth(std::shared_ptr<UnitProperties> properties);
+    explicit UnitHealth(std::shared_ptr<UnitProperties> properties) : HealthBase(std::move(properties)) {}
 
-    bool IsDie() const override { return _isDie; }
-    float CurrentHealth() const override { return _currentHealth; }
-    float InitialHealth() const override { return _initialHealth; }
-    engine::Event<float>& OnChangeHealth() override { return _onChangeHealth; }
-    engine::Event<float, float>& OnIncreaseHealth() override { return _onIncreaseHealth; }
-    engine::Event<>& Died() override { return _died; }
-    void Restart() override;
-    void Reduce(float damage) override;
     void Increase(float heal) override;
-
-private:
-    std::shared_ptr<UnitProperties> _properties;
-    bool _isDie = false;
-    float _currentHealth = 0.0f;
-    float _initialHealth = 0.0f;
-    engine::Event<float> _onChangeHealth;
-    engine::Event<float, float> _onIncreaseHealth;
-    engine::Event<> _died;
 };

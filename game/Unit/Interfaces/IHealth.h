@@ -3,9 +3,9 @@
 #include "engine/core/Event.h"
 
 // The health of a unit or a tower.
-//  - Reduce does nothing once IsDie; otherwise it subtracts the damage, raises OnChangeHealth(damage) while
-//  the
-//    result stays above 0, and at 0 or below sets IsDie and raises Died (a lethal hit raises only Died).
+//  - Reduce does nothing once IsDie; otherwise it subtracts the damage, raises OnChangeHealth(damage)
+//    while the result stays above 0, and at 0 or below sets IsDie and raises Died (a lethal hit raises only
+//    Died).
 //  - Restart clears IsDie and fills CurrentHealth and InitialHealth from the properties' MaxHealth.
 //  - Increase never raises CurrentHealth above InitialHealth.
 class IHealth {

@@ -78,7 +78,7 @@ TEST_F(GameRunnerTest, TheFirstLevelsBattleStartsWithTheFirstDieDroppedOntoABoar
     EXPECT_GT(runner.BattleStartFrame(), 0);
     const auto& owners = runner.Board()->GetResultOwners();
     ASSERT_EQ(owners.size(), 1u);
-    EXPECT_EQ(owners.front()->Id(), 1);
+    EXPECT_EQ(owners.front(), runner.Board()->GetOwner(1));
     // The die drops for a second, then rests on one of the preferred spots.
     runner.World().StepSeconds(1.5f, kDt);
     const auto& spots = runner.Board()->Spots();

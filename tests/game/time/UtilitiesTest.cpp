@@ -22,16 +22,15 @@ TEST_P(FormatNumberTest, ShortFormCutsOffInsteadOfRounding) {
     EXPECT_EQ(StringExtension::FormatNumber(GetParam().n), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, FormatNumberTest,
-                         ::testing::Values(FormatCase{0, "0"}, FormatCase{-1500, "-1500"}, FormatCase{999, "999"},
-                                           FormatCase{1000, "1K"}, FormatCase{1005, "1K"}, FormatCase{1010, "1.01K"},
-                                           FormatCase{1999, "1.99K"}, FormatCase{9999, "9.99K"},
-                                           FormatCase{10000, "10K"}, FormatCase{10500, "10.5K"},
-                                           FormatCase{10999, "10.9K"}, FormatCase{100000, "100K"},
-                                           FormatCase{999999, "999K"}, FormatCase{1000000, "1M"},
-                                           FormatCase{1250000, "1.25M"}, FormatCase{12990000, "12.9M"},
-                                           FormatCase{999999999, "999M"}, FormatCase{1000000000, "1B"},
-                                           FormatCase{2147483647, "2.14B"}));
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, FormatNumberTest,
+    ::testing::Values(FormatCase{0, "0"}, FormatCase{-1500, "-1500"}, FormatCase{999, "999"},
+                      FormatCase{1000, "1K"}, FormatCase{1005, "1K"}, FormatCase{1010, "1.01K"},
+                      FormatCase{1999, "1.99K"}, FormatCase{9999, "9.99K"}, FormatCase{10000, "10K"},
+                      FormatCase{10500, "10.5K"}, FormatCase{10999, "10.9K"}, FormatCase{100000, "100K"},
+                      FormatCase{999999, "999K"}, FormatCase{1000000, "1M"}, FormatCase{1250000, "1.25M"},
+                      FormatCase{12990000, "12.9M"}, FormatCase{999999999, "999M"},
+                      FormatCase{1000000000, "1B"}, FormatCase{2147483647, "2.14B"}));
 
 TEST(SplitStringTest, DropsEmptyParts) {
     using V = std::vector<std::string>;

@@ -301,7 +301,7 @@ TEST_F(BasePanelTest, ASequenceWhosePanelWasDestroyedStopsWithoutTouchingIt) {
     StepPanel& panel = MakePanel();
     panel.showStep = [&gate] { return gate.GetTask(); };
     panel.Show([] { ADD_FAILURE() << "the callback of a destroyed panel ran"; });
-    engine::Object::Destroy(panel.gameObject());
+    engine::Object::Destroy(&panel.gameObject());
     Step();
 
     gate.SetResult();

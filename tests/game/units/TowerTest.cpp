@@ -175,6 +175,22 @@ TEST_F(TowerTest, ALookWithoutADestroyedModelIsRejectedBeforeAnyModelIsRead) {
     }
 }
 
+// The era's index picks the look, so both towers carry one for every era, the last one included.
+TEST_F(TowerTest, BothTowersShowTheLookOfEveryEraAndOnlyThatOne) {
+    for (MainTower* tower : {blue, red}) {
+        for (int era = 0; era < TowerTemplateBuilder::kEraLooks; ++era) {
+            tower->InitTowerViewer(era);
+            int shown = 0;
+            for (const TowerViewer* look : tower->TowerViews()) {
+                shown += look->gameObject().activeSelf() ? 1 : 0;
+            }
+            EXPECT_EQ(shown, 1);
+            EXPECT_TRUE(tower->CurrentTowerViewer()->gameObject().activeSelf());
+            EXPECT_EQ(tower->CurrentTowerViewer(), tower->TowerViews()[static_cast<std::size_t>(era)]);
+        }
+    }
+}
+
 TEST_F(TowerTest, EnemyUnitsCloseToALookMakeItSeeThrough) {
     TowerViewer& look = *red->CurrentTowerViewer();
     EXPECT_EQ(look.CurrentAlpha(), 1.0f);

@@ -3,10 +3,15 @@
 #include <any>
 
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Data/PlayerSave.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
 #include "game/Utils/GlobalGameEventBus.h"
+
+void BattleSpeedController::InjectFrom(engine::di::Container& container) {
+    container.Inject(*this);
+}
 
 void BattleSpeedController::Inject(Velto::Runeclash::Data::GameBalance* gameBalance,
                                    Velto::GlobalGameEventBus* eventBus,

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/di/Injectable.h"
+#include "engine/di/IInjectable.h"
 
 namespace engine {
 class GameObject;
@@ -21,8 +21,11 @@ class BattleSpeedButton;
 // chosen index in the profile and announces the factor on the bus (RoundTimeSpeedReceived). It announces the
 // saved choice each time it is enabled, so the chosen speed applies in every battle while it sits on the
 // battle screen, which shows after each round start.
-class BattleSpeedController : public engine::Component, public engine::di::Injectable<BattleSpeedController> {
+class BattleSpeedController : public engine::Component, public engine::di::IInjectable {
 public:
+    // Runs the injection method below (its collaborators are complete only in the source).
+    void InjectFrom(engine::di::Container& container) override;
+
     void Inject(Velto::Runeclash::Data::GameBalance* gameBalance, Velto::GlobalGameEventBus* eventBus,
                 Velto::Runeclash::Data::PlayerSave* playerSave);
 
