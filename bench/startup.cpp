@@ -1,8 +1,8 @@
 // Start-up as a player waits for it, headless on the null back ends: from an empty world (the process is
 // already running) through reading the balance, synthesising the sounds, building the project scope, the
 // bootstrap scene and the game scene, to the end of the first frame that draws the first level's battle with
-// its die placed on the board. Process creation and the window and GL context (tens of milliseconds more in
-// a real window) are not in it.
+// its die placed on the board, with the default start-up settings (no splash hold). Process creation, the
+// window and its GL context are not in it.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"

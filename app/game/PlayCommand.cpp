@@ -26,6 +26,7 @@
 #include "game/ResultOwnerSystem/ResultOwner.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Tower/MainTower.h"
+#include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Unit.h"
 
 namespace runeclash {
@@ -50,8 +51,8 @@ std::optional<std::string> DummyVideo() {
     return std::nullopt;
 }
 
-// What a screenshot holds: whether the splash covers the screen, and where the camera puts each tower, unit
-// and die.
+// What a screenshot holds: whether the splash covers the screen, and where the camera puts each tower, unit,
+// the board, each die and each bullet in flight.
 void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runner) {
     const auto* splash = world.Scenes().FindObjectOfType<SplashScreenController>(true);
     out << "splash " << (splash != nullptr && splash->screenActive() ? "shown" : "hidden") << "\n";
@@ -85,6 +86,9 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
         for (const ResultOwnerSystem::ResultOwner* owner : board->GetResultOwners()) {
             print("Die", owner->transform().position());
         }
+    }
+    for (const Bullet* bullet : world.Scenes().FindObjectsOfType<Bullet>()) {
+        print("Bullet", bullet->transform().position());
     }
 }
 

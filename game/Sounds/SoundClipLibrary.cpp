@@ -146,10 +146,8 @@ const std::vector<std::string>& SoundClipLibrary::BattleClipNames() {
     return names;
 }
 
-namespace {
-
-template <class Recipe>
-std::vector<std::pair<std::string, Recipe>> ConfigClips(const Data::SoundsConfig& c) {
+std::vector<std::pair<std::string, SoundClipLibrary::Recipe>> SoundClipLibrary::ConfigClips(
+    const Data::SoundsConfig& c) {
     return {
         {c.ButtonClick, Recipe::Click},         {c.ArrowClick, Recipe::ArrowClick},
         {c.OpenScreen, Recipe::OpenScreen},     {c.OpenWindow, Recipe::OpenWindow},
@@ -164,11 +162,9 @@ std::vector<std::pair<std::string, Recipe>> ConfigClips(const Data::SoundsConfig
     };
 }
 
-}  // namespace
-
 std::vector<std::string> SoundClipLibrary::ConfigClipNames(const Data::SoundsConfig& config) {
     std::vector<std::string> names;
-    for (const auto& [name, recipe] : ConfigClips<Recipe>(config)) {
+    for (const auto& [name, recipe] : ConfigClips(config)) {
         if (!name.empty()) {
             names.push_back(name);
         }
@@ -187,7 +183,7 @@ bool SoundClipLibrary::RegisterOne(const std::string& name, Recipe recipe) {
 int SoundClipLibrary::RegisterClips(const Data::SoundsConfig* config) {
     int made = 0;
     if (config != nullptr) {
-        for (const auto& [name, recipe] : ConfigClips<Recipe>(*config)) {
+        for (const auto& [name, recipe] : ConfigClips(*config)) {
             made += RegisterOne(name, recipe) ? 1 : 0;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -42,6 +43,8 @@ public:
 
 private:
     enum class Recipe;
+    // Each clip field of the configuration with what it should sound like.
+    static std::vector<std::pair<std::string, Recipe>> ConfigClips(const Data::SoundsConfig& config);
     static engine::audio::AudioClipPtr Make(const std::string& name, Recipe recipe);
     static bool RegisterOne(const std::string& name, Recipe recipe);
 };

@@ -12,10 +12,11 @@
 namespace {
 
 // The first level from Level.Start to RoundEnded with the first die placed straight on a board spot.
-BattleSimulator::Result PlayFirstLevel(std::uint64_t seed) {
+BattleSimulator::Result PlayFirstLevel(std::uint64_t seed, int diceLevel = 0) {
     BattleSimulator::Options options;
     options.level = 0;
     options.dice = {1};
+    options.diceLevel = diceLevel;
     options.seed = seed;
     options.assetsDir = RUNECLASH_SOURCE_DIR "/assets";
     return BattleSimulator(options).Run();
@@ -76,12 +77,15 @@ TEST(HeadlessBattleTest, TheFirstLevelPlaysFromItsStartToTheRoundsEnd) {
     EXPECT_GT(first("Blue+"), 60);
 }
 
+// A new player's die has one face kind, so its throws draw nothing that matters; at level 5 its faces differ,
+// and the seed then decides the battle.
 TEST(HeadlessBattleTest, TheSameSeedGivesTheSameBattleEventByEvent) {
-    const BattleSimulator::Result a = PlayFirstLevel(11);
-    const BattleSimulator::Result b = PlayFirstLevel(11);
+    const BattleSimulator::Result a = PlayFirstLevel(11, 5);
+    const BattleSimulator::Result b = PlayFirstLevel(11, 5);
     EXPECT_EQ(a.events, b.events);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.ToJson(), b.ToJson());
+    EXPECT_NE(PlayFirstLevel(12, 5).events, a.events) << "the seed reaches the battle";
 }
 
 // No die on the board: the first enemy reaches the player's tower unopposed.

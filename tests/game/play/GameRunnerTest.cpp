@@ -37,8 +37,9 @@ protected:
         return Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
     }
 
-    void Boot(float nextBattleDelay = 4.0f) {
+    void Boot(float nextBattleDelay = 4.0f, std::vector<int> dice = {1}) {
         GameRunner::Options options;
+        options.dice = std::move(dice);
         options.balance = Balance();
         options.dataDir = _data.Path();
         options.nextBattleDelay = nextBattleDelay;
@@ -180,6 +181,26 @@ TEST_F(GameRunnerTest, TheBattleSoundsPlayThroughTheEffectsGroup) {
           SoundClipLibrary::kUnitDie, SoundClipLibrary::kTowerExplosion}) {
         EXPECT_EQ(played.count(clip), 1u) << clip;
     }
+}
+
+TEST_F(GameRunnerTest, ARangedDiesUnitsShootBulletsThatAreDrawnInFlightWithTheirTrails) {
+    // The purple die's units shoot.
+    Boot(-1.0f, {3});
+    const auto* null = runner.World().Extension<engine::render::RenderSystem>().nullBackend();
+    ASSERT_NE(null, nullptr);
+    const auto bulletDrawn = [null] {
+        for (const auto& draw : null->LastFrame().draws) {
+            if (draw.objectName == "Model" && draw.meshType == engine::render::PrimitiveType::Sphere) {
+                for (const auto& trail : null->LastFrame().trails) {
+                    if (trail.objectName.rfind("Bullet", 0) == 0 && trail.points.size() >= 2) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(StepUntil(bulletDrawn, 60 * 60));
 }
 
 }  // namespace
