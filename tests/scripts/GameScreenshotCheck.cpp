@@ -18,8 +18,12 @@
 
 #include "engine/render/PngFile.h"
 
+#include "tests/scripts/ScreenshotChecks.h"
+
 using engine::render::Image;
 using engine::render::PngFile;
+
+using namespace screenshot_checks;
 
 namespace {
 
@@ -28,20 +32,7 @@ constexpr int kSplashFrame = 20;
 // Twenty seconds into the first battle, when the first waves meet the player's units.
 constexpr int kBattleFrame = 1300;
 
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-    if (!ok) {
-        ++failures;
-    }
-}
-
 using Pixel = glm::u8vec4;
-
-std::string Describe(const Pixel& p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
 
 bool Near(const Pixel& p, const std::array<int, 3>& rgb, int tolerance) {
     return std::abs(p.r - rgb[0]) <= tolerance && std::abs(p.g - rgb[1]) <= tolerance &&
@@ -246,7 +237,7 @@ void CheckBattle(const std::string& game, const std::string& folder) {
     single("Die", IsBlue, 3, 1);
     CheckUnits(run, image, "BlueUnit", IsBlue);
     CheckUnits(run, image, "RedUnit", IsRed);
-    if (failures > 0) {
+    if (Failures() > 0) {
         std::printf("%s", run.output.c_str());
     }
 }
@@ -264,6 +255,5 @@ int main(int argc, char** argv) {
     const std::string folder = argv[2];
     CheckSplash(game, folder);
     CheckBattle(game, folder);
-    std::printf("%s\n", failures == 0 ? "all checks passed" : "some checks failed");
-    return failures == 0 ? 0 : 1;
+    return Finish();
 }

@@ -21,23 +21,14 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TrailRenderer.h"
 
+#include "tests/scripts/ScreenshotChecks.h"
+
 using engine::GameObject;
 using namespace engine::render;
 
+using namespace screenshot_checks;
+
 namespace {
-
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-    if (!ok) {
-        ++failures;
-    }
-}
-
-std::string Describe(const glm::u8vec4& p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
 
 MeshRenderer& AddBox(const std::string& name, const glm::vec3& position, const Color& color) {
     GameObject& go = GameObject::Create(name);
@@ -202,6 +193,5 @@ int main(int argc, char** argv) {
     }
     Check(textPixels > 500, "title text drawn (" + std::to_string(textPixels) + " white pixels)");
 
-    std::printf("%s\n", failures == 0 ? "all checks passed" : "some checks failed");
-    return failures == 0 ? 0 : 1;
+    return Finish();
 }

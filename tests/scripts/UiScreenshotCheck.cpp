@@ -22,23 +22,14 @@
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
 
+#include "tests/scripts/ScreenshotChecks.h"
+
 using engine::GameObject;
 using namespace engine::ui;
 
+using namespace screenshot_checks;
+
 namespace {
-
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-    if (!ok) {
-        ++failures;
-    }
-}
-
-std::string Describe(const glm::u8vec4& p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
 
 bool Near(const glm::u8vec4& p, const glm::vec4& c, int tolerance = 12) {
     auto close = [&](int v, float want) {
@@ -186,6 +177,5 @@ int main(int argc, char** argv) {
     Check(clippedSamples > 10 && leaks == 0, "rows clipped outside the viewport (" + std::to_string(leaks) +
                                                  " of " + std::to_string(clippedSamples) + " samples leak)");
 
-    std::printf("%s\n", failures == 0 ? "all checks passed" : "some checks failed");
-    return failures == 0 ? 0 : 1;
+    return Finish();
 }

@@ -17,6 +17,7 @@
 #include "game/Level/EntryPoint.h"
 #include "game/Level/Level.h"
 #include "game/Utils/GlobalGameEventBus.h"
+#include "support/RoundEventLog.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
@@ -123,22 +124,7 @@ protected:
 
 private:
     void Listen() {
-        using Velto::GameEvent;
-        auto& bus = Project<Velto::GlobalGameEventBus>();
-        for (const GameEvent e : EnumMembers<GameEvent>::Values) {
-            bus.SubscribeTo(e, Velto::GlobalGameEventBus::Handler::Make(
-                                   this, 0, [this](GameEvent heard, const std::any& payload) {
-                                       std::string entry(Velto::GameEventName(heard));
-                                       if (const bool* flag = std::any_cast<bool>(&payload)) {
-                                           entry += *flag ? "(true)" : "(false)";
-                                       }
-                                       log.push_back(entry);
-                                   }));
-        }
-        Rounds().UpgradeReached.Add([this](Velto::TypeTriggerUpgrade kind) {
-            static constexpr const char* kNames[] = {"Classic", "Cube", "Special", "Skills", "None"};
-            log.push_back(std::string("Upgrade(") + kNames[static_cast<int>(kind)] + ")");
-        });
+        testing_support::RecordRoundEvents(Project<Velto::GlobalGameEventBus>(), Rounds(), this, log);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "game/Level/IRoundPlayers.h"
 #include "game/Level/Level.h"
 #include "game/Utils/GlobalGameEventBus.h"
+#include "support/RoundEventLog.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
@@ -109,23 +110,7 @@ protected:
     RecordingPlayers players;
 
 private:
-    void Listen() {
-        using Velto::GameEvent;
-        for (const GameEvent e : EnumMembers<GameEvent>::Values) {
-            Bus().SubscribeTo(e, Velto::GlobalGameEventBus::Handler::Make(
-                                     this, 0, [this](GameEvent heard, const std::any& payload) {
-                                         std::string entry(Velto::GameEventName(heard));
-                                         if (const bool* flag = std::any_cast<bool>(&payload)) {
-                                             entry += *flag ? "(true)" : "(false)";
-                                         }
-                                         log.push_back(entry);
-                                     }));
-        }
-        Rounds().UpgradeReached.Add([this](Velto::TypeTriggerUpgrade kind) {
-            static constexpr const char* kNames[] = {"Classic", "Cube", "Special", "Skills", "None"};
-            log.push_back(std::string("Upgrade(") + kNames[static_cast<int>(kind)] + ")");
-        });
-    }
+    void Listen() { testing_support::RecordRoundEvents(Bus(), Rounds(), this, log); }
 
     GameApp _app;
     TempFolder _data;
