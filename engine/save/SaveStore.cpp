@@ -163,6 +163,11 @@ bool SaveStore::HasKey(const std::string& key) const {
     return _root.contains(key);
 }
 
+bool SaveStore::HasValue(const std::string& key) const {
+    const auto entry = _root.find(key);
+    return entry != _root.end() && entry->is_object() && entry->contains(ValueMember);
+}
+
 std::vector<std::string> SaveStore::Keys() const {
     std::vector<std::string> keys;
     for (const auto& [key, entry] : _root.items()) {

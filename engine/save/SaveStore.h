@@ -57,6 +57,8 @@ public:
     const std::optional<std::filesystem::path>& Backup() const { return _backup; }
 
     bool HasKey(const std::string& key) const;
+    // Whether key is present with a "value" (what StoredValue needs).
+    bool HasValue(const std::string& key) const;
     std::vector<std::string> Keys() const;
 
     // The value under key read as T. Throws SaveReadError when the key is absent or its value cannot be
