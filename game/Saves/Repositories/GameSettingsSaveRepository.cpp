@@ -27,7 +27,7 @@ GameSettingsData GameSettingsSaveRepository::Load() {
     const int storedVersion = record.CurrentVersion;
     record = Migrate(record);
     if (reader.Damaged()) {
-        KeepAsideIfDamaged(kKey, reader);
+        Manager().KeepAside(kKey);
         if (storedVersion == 0 && reader.ReadCount() == 0) {
             _saveKeyRemover->RemoveKey(kKey);
         } else {

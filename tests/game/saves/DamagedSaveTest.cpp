@@ -66,8 +66,20 @@ protected:
 TEST_P(DamagedSaves, TheGameStartsWithWhatCanBeReadAndKeepsTheRecordAside) {
     const DamagedSave& save = GetParam();
     _world.WriteFile(save.file);
+    testing::internal::CaptureStderr();
     ASSERT_NO_THROW(Start());
+    const std::string printed = testing::internal::GetCapturedStderr();
     save.expect(_world);
+    // One line for each record kept aside, naming it.
+    std::size_t lines = 0;
+    for (std::size_t at = printed.find("kept it aside"); at != std::string::npos;
+         at = printed.find("kept it aside", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, save.keptAside.size()) << printed;
+    for (const std::string& key : save.keptAside) {
+        EXPECT_NE(printed.find('"' + key + '"'), std::string::npos) << printed;
+    }
 
     std::vector<std::string> expectedFiles;
     for (const std::string& key : save.keptAside) {
@@ -162,6 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(w.resources->Get(TypeResource::Green), 30);
                     },
                     {"ResourceControllerKey"}},
+        DamagedSave{"OldDiceWithAnUnreadableLevelAndAnUnknownDie",  // kept aside once for both loads
+                    {{"General", AtLevel(3)},
+                     {"ResourceControllerKey", Entry({{"CurrentVersion", 1}, {"Resources", {{"Rubin", 2}}}})},
+                     {"Dice", Entry({{"Available",
+                                      {{{"Id", 99}, {"CurrentExp", 5}},
+                                       {{"Id", 2}, {"UpgradeLevel", 2.5}, {"CurrentExp", 30}}}}})}},
+                    [](SaveWorld& w) {
+                        EXPECT_EQ(w.resources->Get(TypeResource::Green), 30);
+                        EXPECT_EQ(w.resources->Get(TypeResource::Rubin), 2);
+                        EXPECT_EQ(Owned(w), (Owning{{99, 1}, {2, 1}, {1, 1}}));
+                    },
+                    {"Dice"}},
         DamagedSave{
             "CurrencyWithAnUnreadableAmountAndChange",
             {{"ResourceControllerKey", Entry({{"CurrentVersion", 2},
