@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "engine/render/RenderSystem.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameApp.h"
 #include "game/Data/PlayerSave.h"
@@ -127,6 +128,8 @@ void BattleSimulator::Start() {
     worldOptions.seed = _options.seed;
     _world = std::make_unique<engine::World>(worldOptions);
     _world->GetRandom().SetSeed(_options.seed);
+    // Nothing drawn is read here, and drawing decides nothing in a battle: skip building the frames.
+    _world->Extension<engine::render::RenderSystem>().SetEnabled(false);
     _app = std::make_unique<GameApp>(*_world);
     _session = std::make_unique<Session>(_options, _result);
     Session& session = *_session;
