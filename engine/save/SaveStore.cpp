@@ -90,6 +90,8 @@ SaveStore::SaveStore(std::filesystem::path folder, std::string fileName)
     LoadFile();
 }
 
+SaveStore::SaveStore() = default;
+
 std::filesystem::path SaveStore::DataFolder(std::string_view appName) {
     std::string variable;
     for (const char c : appName) {
@@ -194,6 +196,10 @@ std::string SaveStore::CannotRead(const std::string& key, const std::string& why
 }
 
 void SaveStore::Commit(nlohmann::json root) {
+    if (InMemory()) {
+        _root = std::move(root);
+        return;
+    }
     // Dumping replaces invalid UTF-8 so a string from outside never makes the write throw halfway.
     AtomicFile::Write(_path, root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace));
     _root = std::move(root);
