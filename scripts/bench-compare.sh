@@ -55,20 +55,31 @@ build() {
         git -C "$root" archive "$head_rev" bench | tar -x -C "$tree"
     fi
     cmake --preset release -S "$tree" "${launcher[@]}" >"$work/$name-configure.log" 2>&1
-    if ! cmake --build "$tree/build/release" -j "$jobs" --target "${targets[@]}" >"$work/$name-build.log" 2>&1; then
-        if [[ "$name" == base && "$same_bench" == 1 ]]; then
-            echo "note: the newer benchmarks do not build in the base tree; it keeps its own" >&2
-            git -C "$tree" checkout -- bench
-            git -C "$tree" clean -fdq bench
-            cmake --build "$tree/build/release" -j "$jobs" --target "${targets[@]}" >"$work/$name-build.log" 2>&1 || {
-                cat "$work/$name-build.log" >&2
-                exit 1
-            }
-        else
+    local attempt
+    for attempt in 1 2; do
+        if cmake --build "$tree/build/release" -j "$jobs" --target "${targets[@]}" -- -k 0 \
+            >"$work/$name-build.log" 2>&1; then
+            break
+        fi
+        # A newer benchmark file that does not build against the base revision: the base keeps its own.
+        local failed
+        failed="$(sed -n 's|^FAILED: bench/CMakeFiles/bench_[A-Za-z0-9_]*\.dir/\([A-Za-z0-9_]*\.cpp\)\.o.*|\1|p' \
+            "$work/$name-build.log" | sort -u)"
+        if [[ "$name" != base || "$same_bench" != 1 || "$attempt" == 2 || -z "$failed" ]]; then
             cat "$work/$name-build.log" >&2
             exit 1
         fi
-    fi
+        local file
+        for file in $failed; do
+            echo "note: bench/$file does not build in the base tree; the base keeps its own" >&2
+            if git -C "$tree" cat-file -e "HEAD:bench/$file" 2>/dev/null; then
+                git -C "$tree" checkout -- "bench/$file"
+            else
+                rm -f "$tree/bench/$file"
+                cmake "$tree/build/release" >/dev/null
+            fi
+        done
+    done
     echo "$tree/build/release"
 }
 
