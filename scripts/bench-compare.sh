@@ -23,7 +23,7 @@ if [[ $# -lt 1 || $# -gt 2 || "$1" == "-h" || "$1" == "--help" ]]; then
     exit 2
 fi
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(git -C "$(dirname "$0")" rev-parse --show-toplevel)"
 base_rev="$(git -C "$root" rev-parse --verify "$1^{commit}")"
 head_rev="$(git -C "$root" rev-parse --verify "${2:-HEAD}^{commit}")"
 runs="${RUNS:-5}"
