@@ -30,11 +30,14 @@ runs="${RUNS:-5}"
 jobs="${JOBS:-6}"
 same_bench="${SAME_BENCH:-1}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/bench-compare-XXXXXX")"
-worktrees=()
 
+# build() runs in a subshell, so the worktrees it may have made are found by their paths.
 cleanup() {
-    for tree in "${worktrees[@]}"; do
-        git -C "$root" worktree remove --force "$tree" >/dev/null 2>&1 || true
+    local tree
+    for tree in "$work/base" "$work/head"; do
+        if [[ -e "$tree" ]]; then
+            git -C "$root" worktree remove --force "$tree" >/dev/null 2>&1 || true
+        fi
     done
     rm -rf "$work"
 }
@@ -50,7 +53,6 @@ targets=(bench_battle_sim bench_startup runeclash runeclash-sim)
 build() {
     local name="$1" rev="$2" tree="$work/$1"
     git -C "$root" worktree add --detach "$tree" "$rev" >/dev/null 2>&1
-    worktrees+=("$tree")
     if [[ "$name" == base && "$same_bench" == 1 ]]; then
         git -C "$root" archive "$head_rev" bench | tar -x -C "$tree"
     fi
