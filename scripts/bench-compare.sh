@@ -186,10 +186,13 @@ else:
         f.write(
             "import subprocess, sys, time\n"
             "began = time.perf_counter()\n"
-            "out = subprocess.run(sys.argv[1:], capture_output=True, text=True)\n"
-            "took = time.perf_counter() - began\n"
-            "inner = [l.split()[1] for l in out.stdout.splitlines() if l.startswith('startup ')]\n"
-            "print(took if out.returncode == 0 and inner else 'none', inner[0] if inner else 'none')\n")
+            "game = subprocess.Popen(sys.argv[1:], stdout=subprocess.PIPE, text=True)\n"
+            "seen, inner = None, None\n"
+            "for line in game.stdout:\n"
+            "    if line.startswith('startup ') and seen is None:\n"
+            "        seen, inner = time.perf_counter() - began, line.split()[1]\n"
+            "ok = game.wait() == 0 and seen is not None\n"
+            "print(seen if ok else 'none', inner if ok else 'none')\n")
     for side, build in sides.items():
         game = os.path.join(build, "app/game/runeclash")
         help_text = subprocess.run([game, "--help"], capture_output=True, text=True).stdout
@@ -207,7 +210,7 @@ else:
                 outer.append(float(words[0]))
                 inner.append(float(words[1]))
         startup[side] = (statistics.median(outer) if outer else None, statistics.median(inner) if inner else None)
-    row("whole process, start to exit after the battle frame", startup["base"][0], startup["head"][0], "s",
+    row("from the process's start to the battle frame's line", startup["base"][0], startup["head"][0], "s",
         better="lower")
     row("in the process, from main to the battle frame", startup["base"][1], startup["head"][1], "s",
         better="lower")

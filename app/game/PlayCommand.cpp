@@ -167,7 +167,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             if (options.reportStartup && battleDrawn) {
                 const std::chrono::duration<double> took =
                     std::chrono::steady_clock::now() - options.startedAt;
-                out << "startup " << std::fixed << std::setprecision(3) << took.count() << "\n";
+                // Flushed now, so that whoever reads it can time the process from its start to this line.
+                out << "startup " << std::fixed << std::setprecision(3) << took.count() << "\n" << std::flush;
                 return false;
             }
             if (battleDrawn && windowed && !soundReady) {
