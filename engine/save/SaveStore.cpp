@@ -107,6 +107,8 @@ SaveStore::SaveStore(std::filesystem::path folder, std::string fileName)
     LoadFile();
 }
 
+SaveStore::SaveStore() = default;
+
 std::filesystem::path SaveStore::DataFolder(std::string_view appName) {
     std::string variable;
     for (const char c : appName) {
@@ -244,6 +246,10 @@ std::string SaveStore::CannotRead(const std::string& key, const std::string& why
 }
 
 void SaveStore::Commit(nlohmann::json root) {
+    if (InMemory()) {
+        _root = std::move(root);
+        return;
+    }
     // Dumping replaces invalid UTF-8 so a string from outside never makes the write throw halfway.
     try {
         AtomicFile::Write(_path, root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -43,6 +43,9 @@ public:
     // Reads <folder>/<fileName> when it exists. Nothing is written until the first change. Throws
     // SaveWriteError only when an unreadable file cannot be moved aside (nothing could be saved then).
     explicit SaveStore(std::filesystem::path folder, std::string fileName = DefaultFileName);
+    // A store with no file: the values live in memory only, nothing is read or written (no disk work, no
+    // flush), and Folder() and FilePath() are empty. For runs whose progress is thrown away.
+    SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
@@ -53,6 +56,7 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
     const std::filesystem::path& FilePath() const { return _path; }
+    bool InMemory() const { return _path.empty(); }
     // Where an unreadable file found at construction was moved; nothing when there was none.
     const std::optional<std::filesystem::path>& Backup() const { return _backup; }
 

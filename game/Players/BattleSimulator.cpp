@@ -1,9 +1,7 @@
 #include "game/Players/BattleSimulator.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/save/SaveStore.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameApp.h"
 #include "game/Data/PlayerSave.h"
@@ -31,16 +30,6 @@
 namespace {
 
 constexpr float kBootSeconds = 30.0f;  // real time allowed for the start-up scenes
-
-std::filesystem::path MakeDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "runeclash-sim-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) {
-        throw std::runtime_error("cannot make a folder for the simulator's save");
-    }
-    return name.data();
-}
 
 // The revive screen's place: it answers one frame after it is shown.
 class ScriptedScreens final : public IPlayersScreens {
@@ -94,10 +83,6 @@ BattleSimulator::~BattleSimulator() {
     _app.reset();
     _session.reset();
     PoolManager::ClearPool();
-    if (!_dataDir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataDir, ignored);
-    }
 }
 
 nlohmann::json BattleSimulator::Result::ToJson() const {
@@ -135,11 +120,14 @@ void BattleSimulator::Start() {
     Session& session = *_session;
     Result& result = _result;
 
-    _dataDir = MakeDataFolder();
     GameApp::Options appOptions;
     appOptions.balance = _options.balance;
     appOptions.assetsDir = _options.assetsDir;
-    appOptions.dataDir = _dataDir;
+    appOptions.dataDir = _options.saveDir;
+    if (_options.saveDir.empty()) {
+        appOptions.saveStore = std::make_shared<engine::save::SaveStore>();
+    }
+    appOptions.synthesiseSounds = _options.sounds;
     _app->Boot(appOptions);
 
     engine::di::Container& project = _app->ProjectContainer();

@@ -128,6 +128,30 @@ TEST_F(SaveStoreTest, NothingIsWrittenUntilTheFirstChange) {
     EXPECT_TRUE(_folder.Entries().empty());
 }
 
+// Run from inside the temporary folder: a store without a file must not drop one in the working folder.
+TEST_F(SaveStoreTest, AStoreWithoutAFileKeepsValuesInMemoryAndWritesNothing) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(_folder.Path());
+    {
+        SaveStore store;
+        EXPECT_TRUE(store.InMemory());
+        EXPECT_TRUE(store.FilePath().empty());
+        store.Save("Step", 3);
+        store.Save("Step", 4);
+        store.Save("Name", std::string("ANCIENT WORLD"));
+        store.DeleteKey("Name");
+        store.WriteRawText(R"({"A": {"value": 1}, "Step": {"value": 5}})");
+        store.Save("B", 2);
+        EXPECT_EQ(store.Load<int>("Step"), 5);
+        EXPECT_EQ(store.Load<int>("B"), 2);
+        EXPECT_EQ(json::parse(store.RawText()),
+                  json::parse(R"({"A": {"value": 1}, "Step": {"value": 5}, "B": {"value": 2}})"));
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(_folder.Entries().empty());
+    EXPECT_FALSE(SaveStore(_folder.Path()).InMemory());
+}
+
 TEST_F(SaveStoreTest, RawTextCanBeRewrittenWhenItIsAnObject) {
     SaveStore store(_folder.Path());
     store.Save("A", 1);
