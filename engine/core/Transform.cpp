@@ -120,7 +120,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Invalidate();
     if (keepWorld) {
         _localScale = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
-        Invalidate();
+        LocalChanged();
         SetRotation(worldRotation);
         SetPosition(worldPosition);
     }
@@ -195,7 +195,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::SetLocalRotation(const glm::quat& value) {
     _localRotation = glm::normalize(value);
-    Invalidate();
+    LocalChanged();
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -204,7 +204,7 @@ glm::vec3 Transform::localEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = Euler(degrees);
-    Invalidate();
+    LocalChanged();
 }
 
 // --- World space ---
@@ -221,7 +221,7 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& value) {
     const Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(value) : value;
-    Invalidate();
+    LocalChanged();
 }
 
 glm::quat Transform::rotation() const {
@@ -239,7 +239,7 @@ glm::quat Transform::rotation() const {
 void Transform::SetRotation(const glm::quat& value) {
     const Transform* p = parent();
     _localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * value : value);
-    Invalidate();
+    LocalChanged();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -283,10 +283,13 @@ void Transform::SetForward(const glm::vec3& direction) {
 
 glm::mat4 Transform::localToWorldMatrix() const {
     if ((_valid & kMatrix) == 0) {
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
-                                glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+        if (!_localMatrixValid) {
+            _localMatrix = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                           glm::scale(glm::mat4(1.0f), _localScale);
+            _localMatrixValid = true;
+        }
         const Transform* p = parent();
-        _localToWorld = p ? p->localToWorldMatrix() * local : local;
+        _localToWorld = p ? p->localToWorldMatrix() * _localMatrix : _localMatrix;
         MarkCached(kMatrix);
     }
     return _localToWorld;
@@ -345,7 +348,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
         SetRotation(Euler(eulerDegrees) * rotation());
     } else {
         _localRotation = glm::normalize(_localRotation * Euler(eulerDegrees));
-        Invalidate();
+        LocalChanged();
     }
 }
 

@@ -41,14 +41,14 @@ public:
     const glm::vec3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& value) {
         _localPosition = value;
-        Invalidate();
+        LocalChanged();
     }
     const glm::quat& localRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& value);
     const glm::vec3& localScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& value) {
         _localScale = value;
-        Invalidate();
+        LocalChanged();
     }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -112,6 +112,11 @@ private:
         }
     }
     void InvalidateSubtree();
+    // A local value changed: the local matrix goes too (it survives changes of ancestors).
+    void LocalChanged() {
+        _localMatrixValid = false;
+        Invalidate();
+    }
     // Records that this object holds a cached value (so a later change of an ancestor reaches it).
     void MarkCached(unsigned char bit) const;
 
@@ -119,12 +124,14 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
 
+    mutable glm::mat4 _localMatrix{1.0f};
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::mat4 _worldToLocal{1.0f};
     mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 _position{0.0f};
     mutable glm::vec3 _lossyScale{1.0f};
     mutable unsigned char _valid = 0;
+    mutable bool _localMatrixValid = false;
     // True while this object or one below it may hold a cached value; an invalidation stops where it is
     // false, which keeps a change of a leaf or an untouched subtree cheap.
     mutable bool _cacheInSubtree = false;
