@@ -79,6 +79,13 @@ void Read(const Transform& t) {
     (void)t.lossyScale();
 }
 
+// Fills the caches that a transform computes without its parent's caches.
+void ReadWithoutMatrices(const Transform& t) {
+    (void)t.position();
+    (void)t.rotation();
+    (void)t.lossyScale();
+}
+
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
@@ -133,6 +140,15 @@ TEST_F(TransformCacheTest, CachedWorldValuesEqualAFreshComputationAfterEveryKind
          [](Tree& t) {
              Read(t.c);
              t.a.SetLocalPosition({7.0f, 1.0f, -1.0f});
+         }},
+        {"root changed after the leaf's position, rotation and scale alone were read",
+         [](Tree& t) {
+             ReadWithoutMatrices(t.c);
+             t.a.SetLocalPosition({7.0f, 1.0f, -1.0f});
+             ReadWithoutMatrices(t.c);
+             t.a.SetLocalRotation(Transform::Euler({0.0f, 30.0f, 0.0f}));
+             ReadWithoutMatrices(t.c);
+             t.a.SetLocalScale({3.0f, 1.0f, 1.0f});
          }},
         {"middle turned after everything was read",
          [](Tree& t) {
