@@ -296,11 +296,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    if ((_valid & kInverse) == 0) {
-        _worldToLocal = glm::inverse(localToWorldMatrix());
-        MarkCached(kInverse);
-    }
-    return _worldToLocal;
+    return glm::inverse(localToWorldMatrix());
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {

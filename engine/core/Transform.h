@@ -14,8 +14,8 @@ namespace engine {
 // siblings. Axes: +Z forward, +Y up, +X right. Angles in the API are degrees; Euler angles apply Z, then X,
 // then Y. Every game object has exactly one, created with it; it cannot be destroyed on its own.
 //
-// World values (position, rotation, lossyScale and the two matrices) are cached: a change of local values or
-// of the parent marks the object and everything below it stale, and a read recomputes only what is stale.
+// World values (position, rotation, lossyScale and localToWorldMatrix) are cached: a change of local values
+// or of the parent marks the object and everything below it stale, and a read recomputes only what is stale.
 // A cached value is bit for bit what the walk up the chain gives.
 class Transform final : public Component {
 public:
@@ -102,7 +102,6 @@ private:
         kRotation = 2,
         kScale = 4,
         kMatrix = 8,
-        kInverse = 16,
     };
 
     // Drops the cached values of this object and of everything below it.
@@ -126,7 +125,6 @@ private:
 
     mutable glm::mat4 _localMatrix{1.0f};
     mutable glm::mat4 _localToWorld{1.0f};
-    mutable glm::mat4 _worldToLocal{1.0f};
     mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 _position{0.0f};
     mutable glm::vec3 _lossyScale{1.0f};
