@@ -13,6 +13,9 @@ class Component;
 // the components whose class overrides that method, instead of every component. Each list keeps creation
 // order. A removed component leaves a hole (nullptr) until Compact, so a walk by index over a list stays
 // valid while its calls add or free components; additions go to the end.
+// Started, enabled and active are not part of membership: the walk checks them at each call, so the lists
+// never need re-ordered insertion, and a change made during a walk is seen exactly when the walk reaches the
+// component.
 class PhaseLists {
 public:
     enum class Phase { FixedUpdate, Update, LateUpdate };
