@@ -166,14 +166,14 @@ void Animator::Advance(float dt) {
     if (!_controller || _state < 0) {
         return;
     }
-    // Held: an event handler may replace the controller while its clip is being read.
-    const AnimatorControllerPtr keep = _controller;
-    const auto& states = keep->states();
-    const auto& parameters = keep->parameters();
+    // No handler runs before the events are raised, so the controller stays put until then.
+    const AnimatorController& controller = *_controller;
+    const auto& states = controller.states();
+    const auto& parameters = controller.parameters();
     // Transitions from the current state first, then those from any state.
     bool switched = false;
     for (int pass = 0; pass < 2 && !switched; ++pass) {
-        for (const auto& transition : keep->transitions()) {
+        for (const auto& transition : controller.transitions()) {
             const bool fromAny = transition.fromIndex < 0;
             if ((pass == 0 && (fromAny || transition.fromIndex != _state)) || (pass == 1 && !fromAny)) {
                 continue;
@@ -209,7 +209,9 @@ void Animator::Advance(float dt) {
     const auto& state = states[static_cast<std::size_t>(_state)];
     float stateSpeed = state.speed * speed;
     if (!state.speedParameter.empty()) {
-        stateSpeed *= GetFloat(state.speedParameter);
+        stateSpeed *= state.speedParameterIndex >= 0
+                          ? _values[static_cast<std::size_t>(state.speedParameterIndex)].number
+                          : 0.0f;
     }
     const float advance = dt * stateSpeed;
     if (advance <= 0.0f) {
@@ -217,7 +219,11 @@ void Animator::Advance(float dt) {
     }
     const float from = _stateTime;
     _stateTime = from + advance;
-    RaiseEvents(state.clip, from, _stateTime);
+    if (!state.clip.events.empty()) {
+        // Held: an event handler may replace the controller while its clip is being read.
+        const AnimatorControllerPtr keep = _controller;
+        RaiseEvents(state.clip, from, _stateTime);
+    }
 }
 
 void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {

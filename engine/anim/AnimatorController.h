@@ -26,6 +26,9 @@ public:
         float speed = 1.0f;
         // When set, the state also plays at the speed of this float parameter (multiplied with `speed`).
         std::string speedParameter;
+        // The index of speedParameter among the float parameters, resolved by the controller as states and
+        // parameters are added (-1: none or unknown, so the speed is 0).
+        int speedParameterIndex = -1;
     };
 
     enum class ConditionMode { If, IfNot, Greater, Less, Trigger };
@@ -71,6 +74,8 @@ public:
     int FindState(const std::string& name) const;
 
 private:
+    void ResolveSpeedParameters();
+
     std::string _name;
     std::vector<Parameter> _parameters;
     std::vector<State> _states;

@@ -64,6 +64,7 @@ void UnitSpatialIndex::Rebuild(const std::vector<Unit*>& units) {
     _entryOf.resize(n);
     _byList.resize(n);
     _lowestWorkload = 0;
+    _readyCount = 0;
     if (n == 0) {
         _sizeX = _sizeZ = 0;
         _cellStart.assign(1, 0);
@@ -83,6 +84,7 @@ void UnitSpatialIndex::Rebuild(const std::vector<Unit*>& units) {
         entry.index = static_cast<int>(i);
         entry.ready = unit.IsReady();
         _lowestWorkload = std::min(_lowestWorkload, entry.workload);
+        _readyCount += entry.ready ? 1 : 0;
         minX = std::min(minX, entry.position.x);
         minZ = std::min(minZ, entry.position.z);
         maxX = std::max(maxX, entry.position.x);
@@ -126,6 +128,7 @@ void UnitSpatialIndex::UpdateUnit(const Unit& unit, int slot) {
         return;
     }
     Entry& entry = _entries[static_cast<std::size_t>(_entryOf[static_cast<std::size_t>(slot)])];
+    _readyCount += (unit.IsReady() ? 1 : 0) - (entry.ready ? 1 : 0);
     entry.ready = unit.IsReady();
     entry.workload = unit.Workload();
     _lowestWorkload = std::min(_lowestWorkload, entry.workload);
@@ -210,7 +213,8 @@ bool UnitSpatialIndex::ScoreSpan(bool row, int line, int first, int last, const 
 
 Unit* UnitSpatialIndex::BestTarget(const std::vector<Unit*>& units, const glm::vec3& from, float bound) {
     EnsureFresh(units);
-    if (units.empty()) {
+    // While a side appears nobody is ready: no need to visit every cell to learn it.
+    if (_readyCount == 0) {
         return nullptr;
     }
     const float workloadFloor = 0.2f * static_cast<float>(std::min(0, _lowestWorkload));

@@ -83,6 +83,7 @@ private:
     float _minZ = 0.0f;
     int _sizeX = 0;
     int _sizeZ = 0;
+    int _readyCount = 0;
     int _lowestWorkload = 0;           // no entry has a lower Workload
     std::vector<int> _cellStart;       // _sizeX * _sizeZ + 1 offsets into _entries
     std::vector<Entry> _entries;       // grouped by cell, list order within a cell

@@ -81,6 +81,40 @@ INSTANTIATE_TEST_SUITE_P(Speeds, AttackSpeedTest,
                          ::testing::Values(SpeedCase{1.0f, 3}, SpeedCase{2.0f, 6}, SpeedCase{0.5f, 2},
                                            SpeedCase{0.0f, 0}));
 
+struct SpeedParameterCase {
+    const char* what;
+    bool stateFirst;        // the state is added before its speed parameter
+    const char* speedName;  // the parameter the state names
+    float stateTime;        // after 1 s with "Rate" at 2
+};
+
+class SpeedParameterTest : public AnimatorTest, public ::testing::WithParamInterface<SpeedParameterCase> {};
+
+// The speed parameter is found by name once, whichever is added first; a name of another kind or no
+// parameter at all plays the state at speed 0, as reading it by name would.
+TEST_P(SpeedParameterTest, AStatePlaysAtTheFloatItNames) {
+    const SpeedParameterCase c = GetParam();
+    auto controller = std::make_shared<AnimatorController>("Runner");
+    if (!c.stateFirst) {
+        controller->AddFloat("Rate", 1.0f).AddBool("Flag");
+    }
+    controller->AddState({"Run", {"Run", 1.0f, true, {}}, 1.0f, c.speedName});
+    if (c.stateFirst) {
+        controller->AddFloat("Rate", 1.0f).AddBool("Flag");
+    }
+    Animator& animator = engine::GameObject::Create("Unit").AddComponent<Animator>(controller);
+    animator.SetFloat("Rate", 2.0f);
+    animator.SetBool("Flag", true);
+    world().StepFrames(10, 0.1f);
+    EXPECT_FLOAT_EQ(animator.stateTime(), c.stateTime) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SpeedParameterTest,
+                         ::testing::Values(SpeedParameterCase{"parameter first", false, "Rate", 2.0f},
+                                           SpeedParameterCase{"state first", true, "Rate", 2.0f},
+                                           SpeedParameterCase{"a bool", false, "Flag", 0.0f},
+                                           SpeedParameterCase{"unknown", true, "Nothing", 0.0f}));
+
 TEST_F(AnimatorTest, LeavingTheAttackStopsTheBlowsAndComingBackStartsANewCycle) {
     Animator& animator = Make();
     animator.SetBool("Attack", true);
