@@ -60,6 +60,28 @@ TEST_F(AnimatorTest, ParametersAreSetByNameAndUnknownNamesOrKindsAreIgnored) {
     EXPECT_EQ(animator.GetFloat("Nothing"), 0.0f);
 }
 
+// Past the few values an animator holds inline, every value still reads back and drives its transition.
+TEST_F(AnimatorTest, AControllerWithManyParametersKeepsEveryValue) {
+    auto controller = std::make_shared<AnimatorController>("Busy");
+    for (int i = 0; i < 12; ++i) {
+        controller->AddFloat("F" + std::to_string(i), static_cast<float>(i));
+    }
+    controller->AddBool("Go");
+    controller->AddState({"Wait", {"Wait", 1.0f, true, {}}, 1.0f, {}});
+    controller->AddState({"Run", {"Run", 1.0f, true, {}}, 1.0f, "F11"});
+    controller->AddTransition({"Wait", "Run", {If("Go")}});
+    Animator& animator = engine::GameObject::Create("Unit").AddComponent<Animator>(controller);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(animator.GetFloat("F" + std::to_string(i)), static_cast<float>(i));
+    }
+    animator.SetFloat("F11", 0.5f);
+    animator.SetBool("Go", true);
+    world().StepFrames(10, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "Run");
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.5f);
+    EXPECT_EQ(animator.GetFloat("F3"), 3.0f);
+}
+
 struct SpeedCase {
     float speed;
     int blowsIn3Seconds;
