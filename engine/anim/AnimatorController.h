@@ -26,8 +26,9 @@ public:
         float speed = 1.0f;
         // When set, the state also plays at the speed of this float parameter (multiplied with `speed`).
         std::string speedParameter;
-        // The index of speedParameter among the float parameters, resolved by the controller as states and
-        // parameters are added (-1: none or unknown, so the speed is 0).
+        // The index of speedParameter among the parameters when it names a float one, resolved by the
+        // controller as states and parameters are added (-1: none, unknown or not a float, so the speed is
+        // 0).
         int speedParameterIndex = -1;
     };
 
