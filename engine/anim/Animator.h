@@ -115,6 +115,7 @@ private:
     std::vector<Handler> _handlers;
     int _state = -1;
     float _stateTime = 0.0f;
+    bool _settled = false;  // see Advance
     bool _registered = false;
     int _slot = -1;
 };

@@ -65,6 +65,7 @@ AnimatorController& AnimatorController::AddTransition(Transition transition) {
             throw std::invalid_argument("Unknown parameter '" + condition.parameter + "' in '" + _name + "'");
         }
     }
+    _hasExitTime = _hasExitTime || transition.exitTime;
     _transitions.push_back(std::move(transition));
     return *this;
 }

@@ -73,6 +73,8 @@ public:
     // -1 when unknown.
     int FindParameter(const std::string& name) const;
     int FindState(const std::string& name) const;
+    // Some transition waits for the end of its state's clip (so time alone can make it apply).
+    bool hasExitTime() const { return _hasExitTime; }
 
 private:
     void ResolveSpeedParameters();
@@ -81,6 +83,7 @@ private:
     std::vector<Parameter> _parameters;
     std::vector<State> _states;
     std::vector<Transition> _transitions;
+    bool _hasExitTime = false;
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

@@ -82,6 +82,35 @@ TEST_F(AnimatorTest, AControllerWithManyParametersKeepsEveryValue) {
     EXPECT_EQ(animator.GetFloat("F3"), 3.0f);
 }
 
+// Transitions are looked at again whenever something they read changes: a value set between advances, a
+// value set by an event handler, and, for a transition that waits for the clip's end, the passing time alone.
+TEST_F(AnimatorTest, ATransitionAppliesAsSoonAsWhatItReadsChanges) {
+    auto controller = std::make_shared<AnimatorController>("Steps");
+    controller->AddBool("Go").AddBool("Back").AddTrigger("Done");
+    controller->AddState({"A", {"A", 1.0f, true, {{0.5f, "Half"}}}, 1.0f, {}});
+    controller->AddState({"B", {"B", 1.0f, false, {}}, 1.0f, {}});
+    controller->AddState({"C", {"C", 1.0f, true, {}}, 1.0f, {}});
+    controller->AddTransition({"A", "B", {If("Go")}});
+    AnimatorController::Transition waits{"B", "C", {}};
+    waits.exitTime = true;
+    controller->AddTransition(waits);
+    controller->AddTransition({"C", "A", {If("Back")}});
+    Animator& animator = engine::GameObject::Create("Unit").AddComponent<Animator>(controller);
+    animator.SetEventHandler("Half", [&animator] { animator.SetBool("Go", true); });
+
+    world().StepFrames(3, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "A");  // nothing changed: it stays
+    world().StepFrames(3, 0.1f);                  // the event at 0.5 s sets Go
+    EXPECT_EQ(animator.currentStateName(), "B");
+    world().StepFrames(12, 0.1f);  // B's clip ends after 1 s: time alone moves it on
+    EXPECT_EQ(animator.currentStateName(), "C");
+    world().StepFrames(5, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "C");
+    animator.SetBool("Back", true);
+    world().StepFrames(1, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "A");
+}
+
 struct SpeedCase {
     float speed;
     int blowsIn3Seconds;
