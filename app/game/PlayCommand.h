@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,11 +20,15 @@ public:
         // Game seconds to play; 0: until the window closes (headless: until the first battle ends).
         float seconds = 0.0f;
         std::uint64_t seed = 7;
+        // The balance folder, read as it is (the caller has chosen it).
         std::filesystem::path assetsDir = "assets";
-        // The save's folder; empty: a throw-away one.
+        // The save's folder; empty: the player's own (DataFolder), so progress carries over between runs.
         std::filesystem::path dataDir;
-        int level = 0;             // the saved level to start from, 0 for the first
-        std::vector<int> dice{1};  // die ids placed on the board at each battle's start
+        // The saved level to start from, 0 for the first; none plays the level the player has reached.
+        std::optional<int> level;
+        // Die ids placed on the board at each battle's start, which then join the player's saved dice;
+        // none places the first die and leaves the saved dice as they are.
+        std::optional<std::vector<int>> dice;
         bool headless = false;
         // Saves the window as a PNG at the end of that frame (counting from 1) and stops. Prints where the
         // camera puts the towers and the units then, as "point <what> <x> <y>" in pixels from the lower
@@ -37,6 +42,10 @@ public:
 
     // 0 when the game ran; 1 on an error (printed).
     static int Run(const Options& options, std::ostream& out);
+
+    // The folder the game keeps the player's save in: the given one, else the save store's per-user
+    // folder ($RUNECLASH_DATA_DIR, else $XDG_DATA_HOME/runeclash, else ~/.local/share/runeclash).
+    static std::filesystem::path DataFolder(const std::filesystem::path& given);
 };
 
 }  // namespace runeclash

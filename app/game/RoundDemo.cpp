@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameApp.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
@@ -52,7 +53,9 @@ int RoundDemo::Run(const Options& options, std::ostream& out) {
         engine::World world(worldOptions);
         GameApp app(world);
         GameApp::Options appOptions;
-        appOptions.assetsDir = options.assetsDir;
+        appOptions.balance = Velto::Runeclash::Data::BalanceLoader(
+                                 Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir))
+                                 .Load();
         appOptions.dataDir = options.dataDir;
         app.Boot(appOptions);
 

@@ -1,5 +1,6 @@
 #include "game/Core/GameApp.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/Resources.h"
@@ -7,6 +8,9 @@
 #include "engine/di/ProjectContext.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/Bootstrapper.h"
+#include "game/DVR.h"
+#include "game/Data/PlayerSave.h"
+#include "game/GameSettings.h"
 #include "game/Plugins/UtilitiesBuild/BuildInfo/BuildSettings.h"
 #include "game/Scenes/BootstrapSceneBuilder.h"
 #include "game/Scenes/GameSceneBuilder.h"
@@ -14,9 +18,17 @@
 
 GameApp::GameApp(engine::World& world) : _world(world) {}
 
+GameApp::~GameApp() {
+    if (_remoteConfig != nullptr && &DVR::Service() == _remoteConfig.get()) {
+        DVR::Use(nullptr);
+    }
+}
+
 void GameApp::Boot(const Options& options) {
     LoadBalance(options);
     BuildProject(options);
+    LoadRemoteConfig();
+    LoadProfile();
     RegisterResources(options);
     RegisterScenes();
     LoadBootstrap();
@@ -32,11 +44,31 @@ void GameApp::BuildProject(const Options& options) {
     if (_balance == nullptr) {
         throw std::logic_error("GameApp: the balance is loaded before the project scope is built");
     }
-    const std::filesystem::path folder =
-        options.dataDir.empty() ? engine::save::SaveStore::DataFolder(kAppName) : options.dataDir;
+    _dataFolder = options.dataDir.empty() ? engine::save::SaveStore::DataFolder(kAppName) : options.dataDir;
     _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig,
-                                                    std::make_shared<engine::save::SaveStore>(folder));
+                                                    std::make_shared<engine::save::SaveStore>(_dataFolder));
     _world.Extension<engine::di::ProjectContext>().Build({_installer.get()});
+}
+
+void GameApp::LoadRemoteConfig() {
+    if (_dataFolder.empty()) {
+        throw std::logic_error("GameApp: the project scope is built before the remote configuration loads");
+    }
+    _remoteConfig = std::make_unique<RemoteConfig>();
+    _remoteConfigError.clear();
+    try {
+        _remoteConfig->LoadFile(_dataFolder / RemoteConfig::kLocalFileName);
+    } catch (const std::exception& error) {
+        // Apply takes all of a file or none of it, so the defaults stand whole.
+        _remoteConfigError = error.what();
+    }
+    DVR::Use(_remoteConfig.get());
+}
+
+void GameApp::LoadProfile() {
+    engine::di::Container& project = ProjectContainer();
+    project.Resolve<Velto::Runeclash::Data::PlayerSave>();
+    project.Resolve<GameSettings>();
 }
 
 void GameApp::RegisterResources(const Options& options) {
