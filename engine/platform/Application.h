@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/ApplicationOptions.h"
@@ -20,6 +21,8 @@ namespace engine::platform {
 // loops: pump the window's events, step the world with the real elapsed time (rendering happens in its
 // Render phase), swap, and wait for the next frame at the world's target frame rate.
 // Without a window it steps a fixed dt as fast as it can, and the null back ends keep recording.
+// Before each frame it applies the world's ScreenSaver request to the system when it has changed (and
+// SDL's video runs).
 // The world must outlive the application; the application gives the world its null back ends back
 // before it closes the window.
 class Application {
@@ -49,6 +52,8 @@ public:
     void Close();
 
 private:
+    void ApplyScreenSaver();
+
     engine::World& _world;
     ApplicationOptions _options;
     std::unique_ptr<Window> _window;
@@ -57,6 +62,7 @@ private:
     std::string _headlessReason;
     bool _audioOpen = false;
     bool _screenshotDone = false;
+    std::optional<bool> _screenSaverApplied;
     int _frames = 0;
 };
 
