@@ -10,10 +10,10 @@
 namespace runeclash {
 
 // The game command: opens the window, shows the splash while the game scene loads (held for 90 frames), and
-// plays the first level's battle with the first die placed directly on the board, with sound; after each
-// round the next battle starts from the lobby's start button. Without a display (or with the dummy video
-// driver) it says so and plays the battle headless, printing its result. It runs at 60 frames a second, and
-// a frame never moves the game on by more than a sixtieth of a second.
+// plays the battle of the level the player has reached with the first die placed directly on the board,
+// with sound; after each round the next battle starts from the lobby's start button. Without a display (or
+// with the dummy video driver) it says so and plays the battle headless, printing its result. It runs at
+// 60 frames a second, and a frame never moves the game on by more than a sixtieth of a second.
 class PlayCommand {
 public:
     struct Options {

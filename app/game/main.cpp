@@ -16,9 +16,9 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: runeclash [options]
 
-Opens the game's window, shows the splash while the game loads, and plays the first level's battle with
-the first die on the board; after each round the next battle starts. Without a display the battle is
-played headless and its result printed.
+Opens the game's window, shows the splash while the game loads, and plays the battle of the level the
+player has reached (kept in the player's data folder) with the first die on the board; after each round
+the next battle starts. Without a display the battle is played headless and its result printed.
 
 Options:
   --seconds N              stop after N seconds of game time (default: when the window closes; headless,

@@ -54,14 +54,18 @@ void GameApp::LoadRemoteConfig() {
     if (_dataFolder.empty()) {
         throw std::logic_error("GameApp: the project scope is built before the remote configuration loads");
     }
-    _remoteConfig = std::make_unique<RemoteConfig>();
     _remoteConfigError.clear();
+    auto local = std::make_unique<RemoteConfig>();
     try {
-        _remoteConfig->LoadFile(_dataFolder / RemoteConfig::kLocalFileName);
+        if (!local->LoadFile(_dataFolder / RemoteConfig::kLocalFileName)) {
+            return;  // no file: the service in use stays
+        }
     } catch (const std::exception& error) {
-        // Apply takes all of a file or none of it, so the defaults stand whole.
+        // Apply takes all of a file or none of it, so the service in use stands whole.
         _remoteConfigError = error.what();
+        return;
     }
+    _remoteConfig = std::move(local);
     DVR::Use(_remoteConfig.get());
 }
 

@@ -45,10 +45,11 @@ public:
     // The player's profile, then the settings, loaded from the save before the first scene, so that every
     // record is read (and a record the game cannot read stops the boot) before the game scene is built.
     void LoadProfile();
-    // The remote configuration the game reads (DVR) from now until the app goes: the built-in defaults with
-    // the data folder's local file (RemoteConfig::kLocalFileName) applied when there is one. A file that
-    // cannot be read, or holds a value the service refuses, is left as it is and the defaults stand;
-    // remoteConfigError() says why.
+    // The data folder's local remote-configuration file (RemoteConfig::kLocalFileName), when there is one:
+    // a service of the app's own with the file's values over the built-in defaults becomes the one the game
+    // reads (DVR) until the app goes. Without a file the service in use stays. A file that cannot be read,
+    // or holds a value the service refuses, is left as it is and changes nothing; remoteConfigError() says
+    // why.
     void LoadRemoteConfig();
     // The start-up settings ("CoreSettings"), the build settings ("build_settings") and the sound clips in
     // the resources, unless they hold them already.

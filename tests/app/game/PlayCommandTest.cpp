@@ -104,4 +104,18 @@ TEST_F(PlayCommandTest, AGivenDataFolderIsUsedAndThePlayersIsLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_empty(_player.Path()));
 }
 
+TEST_F(PlayCommandTest, TheBalanceFolderGivenWinsOverTheVariable) {
+    const char* old = std::getenv("RUNECLASH_ASSETS");
+    const std::string kept = old != nullptr ? old : "";
+    setenv("RUNECLASH_ASSETS", "/no/such/folder", 1);
+    std::ostringstream out;
+    const int code = PlayCommand::Run(Headless(), out);
+    if (old != nullptr) {
+        setenv("RUNECLASH_ASSETS", kept.c_str(), 1);
+    } else {
+        unsetenv("RUNECLASH_ASSETS");
+    }
+    EXPECT_EQ(code, 0) << out.str();
+}
+
 }  // namespace
