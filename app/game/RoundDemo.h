@@ -15,8 +15,9 @@ public:
         float seconds = 40.0f;  // game time to play
         std::uint64_t seed = 7;
         std::filesystem::path assetsDir = "assets";  // the balance folder, read as it is
-        std::filesystem::path dataDir;               // the save's folder; the per-user data folder when empty
-        float battleSeconds = 8.0f;                  // how long each battle goes on before its tower falls
+        // The save's folder; empty: a throw-away one, since the demo's rounds are not the player's.
+        std::filesystem::path dataDir;
+        float battleSeconds = 8.0f;  // how long each battle goes on before its tower falls
         int expPerSecond = 12;
     };
 

@@ -36,6 +36,7 @@ Options:
   --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
   --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
+                           (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)
   --help                   this text
 )";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "PlayerFolder.h"
 #include "app/game/PlayCommand.h"
 #include "engine/save/SaveStore.h"
 #include "support/TempFolder.h"
@@ -15,30 +16,6 @@ namespace {
 
 using nlohmann::json;
 using runeclash::PlayCommand;
-
-// Points the save store's per-user folder at a temporary one for the test, and puts the old value back.
-class PlayerFolder {
-public:
-    PlayerFolder() {
-        if (const char* old = std::getenv(kVariable)) {
-            _old = old;
-        }
-        setenv(kVariable, _folder.Path().c_str(), 1);
-    }
-    ~PlayerFolder() {
-        if (_old) {
-            setenv(kVariable, _old->c_str(), 1);
-        } else {
-            unsetenv(kVariable);
-        }
-    }
-    const std::filesystem::path& Path() const { return _folder.Path(); }
-
-private:
-    static constexpr const char* kVariable = "RUNECLASH_DATA_DIR";
-    TempFolder _folder;
-    std::optional<std::string> _old;
-};
 
 class PlayCommandTest : public ::testing::Test {
 protected:
