@@ -33,6 +33,9 @@ Options:
   --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
                            $XDG_DATA_HOME/runeclash, else ~/.local/share/runeclash)
   --headless               play without a window even where one could open
+  --no-splash              show the game as soon as it has loaded, without holding the splash
+  --startup-time           print "startup S": the seconds from the program's start to the end of the first
+                           frame that draws the battle (on the screen when there is a window), then stop
   --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
   --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
@@ -58,6 +61,14 @@ int main(int argc, char** argv) {
         if (flag == "--help") {
             std::cout << kUsage;
             return 0;
+        }
+        if (flag == "--no-splash") {
+            play.splashHold = false;
+            continue;
+        }
+        if (flag == "--startup-time") {
+            play.reportStartup = true;
+            continue;
         }
         if (flag == "--core-demo" || flag == "--round-demo" || flag == "--headless") {
             if (flag == "--headless") {

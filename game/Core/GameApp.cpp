@@ -44,17 +44,26 @@ void GameApp::BuildProject(const Options& options) {
     if (_balance == nullptr) {
         throw std::logic_error("GameApp: the balance is loaded before the project scope is built");
     }
-    _dataFolder = options.dataDir.empty() ? engine::save::SaveStore::DataFolder(kAppName) : options.dataDir;
-    _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig,
-                                                    std::make_shared<engine::save::SaveStore>(_dataFolder));
+    // A save store of the caller's stands in for the folder, and then there is none unless one is named.
+    _dataFolder = options.dataDir.empty() && options.saveStore == nullptr
+                      ? engine::save::SaveStore::DataFolder(kAppName)
+                      : options.dataDir;
+    std::shared_ptr<engine::save::SaveStore> store = options.saveStore;
+    if (store == nullptr) {
+        store = std::make_shared<engine::save::SaveStore>(_dataFolder);
+    }
+    _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig, std::move(store));
     _world.Extension<engine::di::ProjectContext>().Build({_installer.get()});
 }
 
 void GameApp::LoadRemoteConfig() {
-    if (_dataFolder.empty()) {
+    if (_installer == nullptr) {
         throw std::logic_error("GameApp: the project scope is built before the remote configuration loads");
     }
     _remoteConfigError.clear();
+    if (_dataFolder.empty()) {
+        return;  // no data folder (a save store of the caller's): the service in use stays
+    }
     auto local = std::make_unique<RemoteConfig>();
     try {
         if (!local->LoadFile(_dataFolder / RemoteConfig::kLocalFileName)) {
@@ -88,6 +97,9 @@ void GameApp::RegisterResources(const Options& options) {
             Velto::Utility::BuildSettings::kResourceName, std::move(build));
     }
     // The sounds, made now so that the game needs no sound files.
+    if (!options.synthesiseSounds) {
+        return;
+    }
     Velto::Runeclash::Sounds::SoundClipLibrary::RegisterClips(_balance != nullptr ? _balance->Sounds.get()
                                                                                   : nullptr);
 }

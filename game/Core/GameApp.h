@@ -27,6 +27,10 @@ public:
         std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance;
         // The save file's folder; the per-user data folder when empty.
         std::filesystem::path dataDir;
+        // The save store itself, used instead of the file in dataDir when given (e.g. one kept in memory).
+        std::shared_ptr<engine::save::SaveStore> saveStore;
+        // Makes the sound clips at start; without them nothing sounds, and nothing else changes.
+        bool synthesiseSounds = true;
         // The start-up settings asset ("CoreSettings"); the defaults when none is given.
         std::shared_ptr<CoreSettings> coreSettings;
     };
@@ -47,12 +51,12 @@ public:
     void LoadProfile();
     // The data folder's local remote-configuration file (RemoteConfig::kLocalFileName), when there is one:
     // a service of the app's own with the file's values over the built-in defaults becomes the one the game
-    // reads (DVR) until the app goes. Without a file the service in use stays. A file that cannot be read,
-    // or holds a value the service refuses, is left as it is and changes nothing; remoteConfigError() says
-    // why.
+    // reads (DVR) until the app goes. Without a file (or a data folder) the service in use stays. A file that
+    // cannot be read, or holds a value the service refuses, is left as it is and changes nothing;
+    // remoteConfigError() says why.
     void LoadRemoteConfig();
-    // The start-up settings ("CoreSettings"), the build settings ("build_settings") and the sound clips in
-    // the resources, unless they hold them already.
+    // The start-up settings ("CoreSettings"), the build settings ("build_settings") and (when asked) the
+    // sound clips in the resources, unless they hold them already.
     void RegisterResources(const Options& options);
     void RegisterScenes();
     // Runs the start hook, then loads the bootstrap scene.
@@ -67,7 +71,8 @@ public:
     // The game scene's scope; none while the scene is not loaded.
     engine::di::Container* GameSceneContainer() const;
 
-    // The save file's folder; empty before BuildProject.
+    // The save file's folder; empty before BuildProject, and when a save store given in the options stands in
+    // for it without a folder named.
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     // Why the remote configuration's local file was not applied; empty when it was, or when there is none.
     const std::string& remoteConfigError() const { return _remoteConfigError; }

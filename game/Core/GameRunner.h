@@ -46,6 +46,9 @@ public:
         bool saveDice = true;
         // Game seconds from a round's end to the next battle; below 0 there is no next battle.
         float nextBattleDelay = 4.0f;
+        // Make the sound clips while booting; off, the caller makes them when it wants sound
+        // (SoundClipLibrary::RegisterClips), or nothing sounds.
+        bool synthesiseSounds = true;
     };
 
     struct Side {
