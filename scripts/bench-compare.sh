@@ -199,12 +199,15 @@ else:
         if "--startup-time" not in help_text:
             startup[side] = (None, None)
             continue
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", RUNECLASH_ASSETS=assets)
+        # A save folder of the comparison's own, never the player's, and the first level whatever it holds.
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", RUNECLASH_ASSETS=assets,
+                   RUNECLASH_DATA_DIR=os.path.join(work, f"{side}-data"))
         env.pop("SDL_VIDEODRIVER", None)
         outer, inner = [], []
         for _ in range(runs):
             out = subprocess.run([xvfb, "-a", "-s", "-screen 0 1080x1920x24", sys.executable, timer, game,
-                                  "--no-splash", "--startup-time"], capture_output=True, text=True, env=env)
+                                  "--no-splash", "--startup-time", "--level", "1"], capture_output=True, text=True,
+                                 env=env)
             words = (out.stdout.strip().splitlines() or ["none none"])[-1].split()
             if words[0] != "none":
                 outer.append(float(words[0]))
@@ -219,7 +222,8 @@ print("== peak memory, the game headless through the first level (MB)")
 peak = {}
 for side, build in sides.items():
     out = subprocess.run(["/usr/bin/time", "-v", os.path.join(build, "app/game/runeclash"), "--headless",
-                          "--assets", assets], capture_output=True, text=True)
+                          "--assets", assets, "--level", "1"], capture_output=True, text=True,
+                         env=dict(os.environ, RUNECLASH_DATA_DIR=os.path.join(work, f"{side}-data")))
     kb = [l.split(":")[1] for l in out.stderr.splitlines() if "Maximum resident set size" in l]
     peak[side] = int(kb[0]) / 1024.0 if kb and out.returncode == 0 else None
 row("maximum resident set size", peak["base"], peak["head"], "MB", better="lower")

@@ -19,7 +19,10 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/save/SaveStore.h"
+#include "game/Configs/BalanceLoader.h"
 #include "game/Core/CoreSettings.h"
+#include "game/Core/GameApp.h"
 #include "game/Core/GameRunner.h"
 #include "game/Core/SplashScreenController.h"
 #include "game/Players/PlayersContainer.h"
@@ -93,7 +96,23 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
     }
 }
 
+// The balance, the save's folder and what the player asked to change in the saved progress: nothing but
+// the level and the dice given on purpose.
+void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run) {
+    run.balance = Velto::Runeclash::Data::BalanceLoader(
+                      Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir))
+                      .Load();
+    run.dataDir = PlayCommand::DataFolder(options.dataDir);
+    run.level = options.level;
+    run.dice = options.dice.value_or(std::vector<int>{1});
+    run.saveDice = options.dice.has_value();
+}
+
 }  // namespace
+
+std::filesystem::path PlayCommand::DataFolder(const std::filesystem::path& given) {
+    return given.empty() ? engine::save::SaveStore::DataFolder(GameApp::kAppName) : given;
+}
 
 int PlayCommand::Run(const Options& options, std::ostream& out) {
     try {
@@ -133,10 +152,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         const bool windowed = app.hasWindow();
 
         GameRunner::Options runOptions;
-        runOptions.assetsDir = options.assetsDir;
-        runOptions.dataDir = options.dataDir;
-        runOptions.level = options.level;
-        runOptions.dice = options.dice;
+        ChooseProfile(options, runOptions);
         // The game's start-up asset: smooth frames, and the splash held long enough to be read.
         auto settings = std::make_shared<CoreSettings>();
         settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);
@@ -149,6 +165,9 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         // Headless, the first battle's result is the answer; in a window the game goes on.
         runOptions.nextBattleDelay = windowed ? 4.0f : -1.0f;
         runner.Boot(runOptions);
+        if (const std::string& remote = runner.App().remoteConfigError(); !remote.empty()) {
+            out << remote << "; the built-in values stand.\n";
+        }
         runner.BattleEnded().Add([&out](const GameRunner::BattleResult& result) {
             out << result.Describe() << "\n" << std::flush;
         });

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,22 +11,26 @@
 namespace runeclash {
 
 // The game command: opens the window, shows the splash while the game scene loads (held for 90 frames unless
-// asked not to), and
-// plays the first level's battle with the first die placed directly on the board, with sound; after each
-// round the next battle starts from the lobby's start button. Without a display (or with the dummy video
-// driver) it says so and plays the battle headless, printing its result. It runs at 60 frames a second, and
-// a frame never moves the game on by more than a sixtieth of a second.
+// asked not to), and plays the battle of the level the player has reached with the first die placed
+// directly on the board, with sound; after each round the next battle starts from the lobby's start button.
+// Without a display (or with the dummy video driver) it says so and plays the battle headless, printing its
+// result. It runs at 60 frames a second, and a frame never moves the game on by more than a sixtieth of a
+// second.
 class PlayCommand {
 public:
     struct Options {
         // Game seconds to play; 0: until the window closes (headless: until the first battle ends).
         float seconds = 0.0f;
         std::uint64_t seed = 7;
+        // The balance folder, read as it is (the caller has chosen it).
         std::filesystem::path assetsDir = "assets";
-        // The save's folder; empty: a throw-away one.
+        // The save's folder; empty: the player's own (DataFolder), so progress carries over between runs.
         std::filesystem::path dataDir;
-        int level = 0;             // the saved level to start from, 0 for the first
-        std::vector<int> dice{1};  // die ids placed on the board at each battle's start
+        // The saved level to start from, 0 for the first; none plays the level the player has reached.
+        std::optional<int> level;
+        // Die ids placed on the board at each battle's start, which then join the player's saved dice;
+        // none places the first die and leaves the saved dice as they are.
+        std::optional<std::vector<int>> dice;
         bool headless = false;
         // Saves the window as a PNG at the end of that frame (counting from 1) and stops. Prints where the
         // camera puts the towers and the units then, as "point <what> <x> <y>" in pixels from the lower
@@ -47,6 +52,10 @@ public:
 
     // 0 when the game ran; 1 on an error (printed).
     static int Run(const Options& options, std::ostream& out);
+
+    // The folder the game keeps the player's save in: the given one, else the save store's per-user
+    // folder ($RUNECLASH_DATA_DIR, else $XDG_DATA_HOME/runeclash, else ~/.local/share/runeclash).
+    static std::filesystem::path DataFolder(const std::filesystem::path& given);
 };
 
 }  // namespace runeclash

@@ -2,16 +2,22 @@
 
 #include <any>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameApp.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/Level.h"
+#include "game/Pool/PoolManager.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace runeclash {
@@ -42,18 +48,55 @@ const char* OfferName(Velto::TypeTriggerUpgrade kind) {
     return "None";
 }
 
+// The demo's wins are not the player's: without a folder given it plays over a save of its own, removed at
+// the end.
+class DemoSaveFolder {
+public:
+    explicit DemoSaveFolder(const std::filesystem::path& given) : _path(given) {
+        if (_path.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "runeclash-demo-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) == nullptr) {
+                throw std::runtime_error("cannot make a folder for the demo's save");
+            }
+            _path = _owned = pattern;
+        }
+    }
+    ~DemoSaveFolder() {
+        if (!_owned.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_owned, ignored);
+        }
+    }
+    DemoSaveFolder(const DemoSaveFolder&) = delete;
+    DemoSaveFolder& operator=(const DemoSaveFolder&) = delete;
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+    std::filesystem::path _owned;
+};
+
 }  // namespace
 
 int RoundDemo::Run(const Options& options, std::ostream& out) {
     using Velto::Utility::RoundState;
     try {
+        const DemoSaveFolder save(options.dataDir);  // outlives the app below
+        // The pool would otherwise hand out objects of an earlier world.
+        PoolManager::ClearPool();
         engine::WorldOptions worldOptions;
         worldOptions.seed = options.seed;
         engine::World world(worldOptions);
         GameApp app(world);
+        // And forgets this world's before its scenes go.
+        struct PoolClearer {
+            ~PoolClearer() { PoolManager::ClearPool(); }
+        } const clearPoolAtTheEnd;
         GameApp::Options appOptions;
-        appOptions.assetsDir = options.assetsDir;
-        appOptions.dataDir = options.dataDir;
+        appOptions.balance = Velto::Runeclash::Data::BalanceLoader(
+                                 Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir))
+                                 .Load();
+        appOptions.dataDir = save.path();
         app.Boot(appOptions);
 
         auto& project = app.ProjectContainer();

@@ -14,9 +14,10 @@ public:
     struct Options {
         float seconds = 40.0f;  // game time to play
         std::uint64_t seed = 7;
-        std::filesystem::path assetsDir = "assets";
-        std::filesystem::path dataDir;  // the save's folder; the per-user data folder when empty
-        float battleSeconds = 8.0f;     // how long each battle goes on before its tower falls
+        std::filesystem::path assetsDir = "assets";  // the balance folder, read as it is
+        // The save's folder; empty: a throw-away one, since the demo's rounds are not the player's.
+        std::filesystem::path dataDir;
+        float battleSeconds = 8.0f;  // how long each battle goes on before its tower falls
         int expPerSecond = 12;
     };
 

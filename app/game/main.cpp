@@ -1,30 +1,37 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game/HeadlessDemo.h"
 #include "app/game/PlayCommand.h"
 #include "app/game/RoundDemo.h"
+#include "game/Core/AssetsFolder.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(Usage: runeclash [options]
 
-Opens the game's window, shows the splash while the game loads, and plays the first level's battle with
-the first die on the board; after each round the next battle starts. Without a display the battle is
-played headless and its result printed.
+Opens the game's window, shows the splash while the game loads, and plays the battle of the level the
+player has reached (kept in the player's data folder) with the first die on the board; after each round
+the next battle starts. Without a display the battle is played headless and its result printed.
 
 Options:
   --seconds N              stop after N seconds of game time (default: when the window closes; headless,
                            when the first battle ends)
   --seed S                 seed of the game's random generator (default 7)
-  --level N                the level to play, counting from 1 (default 1)
-  --dice A,B,...           die ids placed on the board at each battle's start, in order (default 1)
-  --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else ./assets)
-  --data DIR               the save's folder (default: a throw-away one)
+  --level N                set the saved level to N, counting from 1, and play it (default: the level
+                           the player has reached)
+  --dice A,B,...           die ids placed on the board at each battle's start, in order; they join the
+                           player's dice (default: the first die, and the saved dice stay as they are)
+  --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the
+                           source tree this program was built from, else ./assets)
+  --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
+                           $XDG_DATA_HOME/runeclash, else ~/.local/share/runeclash)
   --headless               play without a window even where one could open
   --no-splash              show the game as soon as it has loaded, without holding the splash
   --startup-time           print "startup S": the seconds from the program's start to the end of the first
@@ -32,9 +39,14 @@ Options:
   --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
   --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
+                           (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)
   --help                   this text
 )";
+
+#ifndef RUNECLASH_ASSETS_FROM_EXE
+#define RUNECLASH_ASSETS_FROM_EXE ""
+#endif
 
 }  // namespace
 
@@ -43,6 +55,7 @@ int main(int argc, char** argv) {
     runeclash::PlayCommand::Options play;
     runeclash::HeadlessDemo::Options core;
     runeclash::RoundDemo::Options rounds;
+    std::filesystem::path assets;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--help") {
@@ -86,13 +99,14 @@ int main(int argc, char** argv) {
         } else if (flag == "--level") {
             play.level = std::max(0, std::atoi(value.c_str()) - 1);
         } else if (flag == "--dice") {
-            play.dice.clear();
+            std::vector<int> dice;
             std::istringstream ids(value);
             for (std::string id; std::getline(ids, id, ',');) {
-                play.dice.push_back(std::atoi(id.c_str()));
+                dice.push_back(std::atoi(id.c_str()));
             }
+            play.dice = std::move(dice);
         } else if (flag == "--assets") {
-            play.assetsDir = rounds.assetsDir = value;
+            assets = value;
         } else if (flag == "--data") {
             play.dataDir = rounds.dataDir = value;
         } else if (flag == "--screenshot") {
@@ -101,6 +115,7 @@ int main(int argc, char** argv) {
             play.screenshotFrame = std::max(1, std::atoi(value.c_str()));
         }
     }
+    play.assetsDir = rounds.assetsDir = AssetsFolder::Locate(assets, RUNECLASH_ASSETS_FROM_EXE);
     switch (mode) {
         case Mode::CoreDemo:
             return runeclash::HeadlessDemo::Run(core, std::cout);

@@ -3,11 +3,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/Configs/BalanceLoader.h"
+#include "game/Core/AssetsFolder.h"
 #include "game/Players/BattleSimulator.h"
 
 namespace {
@@ -30,7 +34,8 @@ Options:
   --revive-ad        a rewarded advertisement is available, so the revive is offered when the player's tower
                      falls while waves remain
   --decline-revive   decline the revive when it is offered (default: take it)
-  --assets DIR       the balance folder (default: $RUNECLASH_ASSETS, else ./assets)
+  --assets DIR       the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the source tree
+                     this program was built from, else ./assets)
   --events           add the battle's event log ("events": one line per bus event, spawn and death)
   --sound            make the game's sound clips at start, as the game does (they play on no device); by
                      default no sound is made, which changes nothing in the battle
@@ -62,6 +67,17 @@ bool ParseFloat(const std::string& text, float& out) {
     }
 }
 
+#ifndef RUNECLASH_ASSETS_FROM_EXE
+#define RUNECLASH_ASSETS_FROM_EXE ""
+#endif
+
+// The balance from the folder given, else the one found from the environment or the executable's place.
+std::shared_ptr<Velto::Runeclash::Data::GameBalance> LoadBalance(const std::filesystem::path& given) {
+    using Velto::Runeclash::Data::BalanceLoader;
+    const std::filesystem::path folder = AssetsFolder::Locate(given, RUNECLASH_ASSETS_FROM_EXE);
+    return BalanceLoader(BalanceLoader::DirectoryReader(folder)).Load();
+}
+
 int Fail(const std::string& message) {
     std::cerr << "runeclash-sim: " << message << "\nTry 'runeclash-sim --help'.\n";
     return 2;
@@ -71,9 +87,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     BattleSimulator::Options options;
-    if (const char* assets = std::getenv("RUNECLASH_ASSETS"); assets != nullptr && *assets != '\0') {
-        options.assetsDir = assets;
-    }
+    options.assetsDir.clear();
     options.recordEvents = false;
     int levelNumber = 1;
 
@@ -155,6 +169,7 @@ int main(int argc, char** argv) {
 
     try {
         const auto began = std::chrono::steady_clock::now();
+        options.balance = LoadBalance(options.assetsDir);
         BattleSimulator simulator(options);
         const BattleSimulator::Result result = simulator.Run();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

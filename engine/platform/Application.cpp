@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/World.h"
+#include "engine/platform/ScreenSaver.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 
@@ -43,6 +44,7 @@ bool Application::Open() {
     }
     render.SetScreenSize(_window->drawableSize());
     _headlessReason.clear();
+    _screenSaverApplied.reset();  // SDL sets its own default as the window's video starts
     _audioTried = false;
     _pacer = FramePacer();
     return true;
@@ -91,6 +93,7 @@ bool Application::RunFrame() {
     if (_world.IsQuitting()) {
         return false;
     }
+    ApplyScreenSaver();
     const int frame = _frames + 1;
     auto& render = _world.Extension<engine::render::RenderSystem>();
     if (!_options.screenshotPath.empty() && !_screenshotDone && frame >= _options.screenshotFrame) {
@@ -125,6 +128,13 @@ bool Application::RunFrame() {
         return false;
     }
     return !_world.IsQuitting();
+}
+
+void Application::ApplyScreenSaver() {
+    const std::optional<bool> wanted = _world.Extension<ScreenSaver>().allowed();
+    if (wanted && wanted != _screenSaverApplied && ScreenSaver::ApplyToSystem(*wanted)) {
+        _screenSaverApplied = wanted;
+    }
 }
 
 int Application::Run(const std::function<bool()>& keepGoing) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/ApplicationOptions.h"
@@ -23,6 +24,8 @@ namespace engine::platform {
 // see ApplicationOptions::audioWhenAsked), so opening it never delays that frame; sounds played before go
 // to the null back end.
 // Without a window it steps a fixed dt as fast as it can, and the null back ends keep recording.
+// Before each frame it applies the world's ScreenSaver request to the system when it has changed (and
+// SDL's video runs).
 // The world must outlive the application; the application gives the world its null back ends back
 // before it closes the window.
 class Application {
@@ -60,6 +63,8 @@ public:
     void Close();
 
 private:
+    void ApplyScreenSaver();
+
     engine::World& _world;
     ApplicationOptions _options;
     std::unique_ptr<Window> _window;
@@ -70,6 +75,7 @@ private:
     bool _audioTried = false;
     bool _paced = true;
     bool _screenshotDone = false;
+    std::optional<bool> _screenSaverApplied;
     int _frames = 0;
 };
 

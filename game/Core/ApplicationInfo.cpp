@@ -1,6 +1,7 @@
 #include "game/Core/ApplicationInfo.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/ScreenSaver.h"
 
 #ifndef RUNECLASH_VERSION
 #define RUNECLASH_VERSION "0.0"
@@ -26,4 +27,11 @@ ApplicationInfo::ApplicationInfo() : _version(RUNECLASH_VERSION), _platform(Buil
 
 ApplicationInfo& ApplicationInfo::Current() {
     return engine::World::Current().Extension<ApplicationInfo>();
+}
+
+void ApplicationInfo::SetSleepTimeout(int value) {
+    _sleepTimeout = value;
+    if (engine::World* world = engine::World::TryCurrent()) {
+        world->Extension<engine::platform::ScreenSaver>().SetAllowed(value != kNeverSleep);
+    }
 }

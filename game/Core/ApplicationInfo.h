@@ -10,7 +10,9 @@ class World;
 
 // What the application knows about itself and its device, one per world (world.Extension): its version
 // (the project's version unless set), the platform (the desktop's own unless set, so tests can stand on a
-// phone) and the screen's sleep time-out, which the window layer applies.
+// phone) and the screen's sleep time-out, which goes on to the world's engine::platform::ScreenSaver for
+// the application to apply: never sleeping keeps the screen saver off, any other time-out lets the
+// system's own setting apply.
 class ApplicationInfo {
 public:
     // Screen sleep time-outs.
@@ -27,7 +29,8 @@ public:
     RuntimePlatform platform() const { return _platform; }
     void SetPlatform(RuntimePlatform value) { _platform = value; }
     int sleepTimeout() const { return _sleepTimeout; }
-    void SetSleepTimeout(int value) { _sleepTimeout = value; }
+    // Also asks the current world's screen saver (when a world is current) to follow the time-out.
+    void SetSleepTimeout(int value);
 
 private:
     std::string _version;

@@ -1,5 +1,6 @@
 #include "game/Core/GameApp.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/Resources.h"
@@ -7,6 +8,9 @@
 #include "engine/di/ProjectContext.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/Bootstrapper.h"
+#include "game/DVR.h"
+#include "game/Data/PlayerSave.h"
+#include "game/GameSettings.h"
 #include "game/Plugins/UtilitiesBuild/BuildInfo/BuildSettings.h"
 #include "game/Scenes/BootstrapSceneBuilder.h"
 #include "game/Scenes/GameSceneBuilder.h"
@@ -14,9 +18,17 @@
 
 GameApp::GameApp(engine::World& world) : _world(world) {}
 
+GameApp::~GameApp() {
+    if (_remoteConfig != nullptr && &DVR::Service() == _remoteConfig.get()) {
+        DVR::Use(nullptr);
+    }
+}
+
 void GameApp::Boot(const Options& options) {
     LoadBalance(options);
     BuildProject(options);
+    LoadRemoteConfig();
+    LoadProfile();
     RegisterResources(options);
     RegisterScenes();
     LoadBootstrap();
@@ -32,13 +44,44 @@ void GameApp::BuildProject(const Options& options) {
     if (_balance == nullptr) {
         throw std::logic_error("GameApp: the balance is loaded before the project scope is built");
     }
+    // A save store of the caller's stands in for the folder, and then there is none unless one is named.
+    _dataFolder = options.dataDir.empty() && options.saveStore == nullptr
+                      ? engine::save::SaveStore::DataFolder(kAppName)
+                      : options.dataDir;
     std::shared_ptr<engine::save::SaveStore> store = options.saveStore;
     if (store == nullptr) {
-        store = std::make_shared<engine::save::SaveStore>(
-            options.dataDir.empty() ? engine::save::SaveStore::DataFolder(kAppName) : options.dataDir);
+        store = std::make_shared<engine::save::SaveStore>(_dataFolder);
     }
     _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig, std::move(store));
     _world.Extension<engine::di::ProjectContext>().Build({_installer.get()});
+}
+
+void GameApp::LoadRemoteConfig() {
+    if (_installer == nullptr) {
+        throw std::logic_error("GameApp: the project scope is built before the remote configuration loads");
+    }
+    _remoteConfigError.clear();
+    if (_dataFolder.empty()) {
+        return;  // no data folder (a save store of the caller's): the service in use stays
+    }
+    auto local = std::make_unique<RemoteConfig>();
+    try {
+        if (!local->LoadFile(_dataFolder / RemoteConfig::kLocalFileName)) {
+            return;  // no file: the service in use stays
+        }
+    } catch (const std::exception& error) {
+        // Apply takes all of a file or none of it, so the service in use stands whole.
+        _remoteConfigError = error.what();
+        return;
+    }
+    _remoteConfig = std::move(local);
+    DVR::Use(_remoteConfig.get());
+}
+
+void GameApp::LoadProfile() {
+    engine::di::Container& project = ProjectContainer();
+    project.Resolve<Velto::Runeclash::Data::PlayerSave>();
+    project.Resolve<GameSettings>();
 }
 
 void GameApp::RegisterResources(const Options& options) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -10,6 +11,7 @@
 #include "game/Configs/GameBalance.h"
 #include "game/Core/CoreSettings.h"
 #include "game/Installers/ProjectInstaller.h"
+#include "game/RemoteConfig.h"
 
 // Boots the game in a world, with or without a window: the balance, the project scope over the save file, the
 // build list (the bootstrap scene, then the game scene) and the bootstrap scene, which loads the game scene
@@ -34,13 +36,25 @@ public:
     };
 
     explicit GameApp(engine::World& world);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
 
-    // Everything at once, in this order: LoadBalance, BuildProject, RegisterResources, RegisterScenes,
-    // LoadBootstrap.
+    // Everything at once, in this order: LoadBalance, BuildProject, LoadRemoteConfig, LoadProfile,
+    // RegisterResources, RegisterScenes, LoadBootstrap.
     void Boot(const Options& options);
     // A balance that cannot be read stops here with the loader's error.
     void LoadBalance(const Options& options);
     void BuildProject(const Options& options);
+    // The player's profile, then the settings, loaded from the save before the first scene, so that every
+    // record is read (and a record the game cannot read stops the boot) before the game scene is built.
+    void LoadProfile();
+    // The data folder's local remote-configuration file (RemoteConfig::kLocalFileName), when there is one:
+    // a service of the app's own with the file's values over the built-in defaults becomes the one the game
+    // reads (DVR) until the app goes. Without a file (or a data folder) the service in use stays. A file that
+    // cannot be read, or holds a value the service refuses, is left as it is and changes nothing;
+    // remoteConfigError() says why.
+    void LoadRemoteConfig();
     // The start-up settings ("CoreSettings"), the build settings ("build_settings") and (when asked) the
     // sound clips in the resources, unless they hold them already.
     void RegisterResources(const Options& options);
@@ -57,6 +71,12 @@ public:
     // The game scene's scope; none while the scene is not loaded.
     engine::di::Container* GameSceneContainer() const;
 
+    // The save file's folder; empty before BuildProject, and when a save store given in the options stands in
+    // for it without a folder named.
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    // Why the remote configuration's local file was not applied; empty when it was, or when there is none.
+    const std::string& remoteConfigError() const { return _remoteConfigError; }
+
     int BootstrapBuildIndex() const { return _bootstrapIndex; }
     int GameBuildIndex() const { return _gameIndex; }
 
@@ -65,6 +85,9 @@ private:
     std::shared_ptr<Velto::Runeclash::Data::GameBalance> _balance;
     std::unique_ptr<ProjectInstaller> _installer;
     std::shared_ptr<CoreSettings> _coreSettings;
+    std::filesystem::path _dataFolder;
+    std::unique_ptr<RemoteConfig> _remoteConfig;
+    std::string _remoteConfigError;
     int _bootstrapIndex = -1;
     int _gameIndex = -1;
 };

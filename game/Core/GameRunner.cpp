@@ -79,9 +79,10 @@ void GameRunner::Boot(const Options& options) {
     }
     _app->Boot(appOptions);
     auto& profile = _app->ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>();
-    profile.SetCurrentLevel(options.level);
-    // A die placed on the board belongs to the player.
-    for (const int id : options.dice) {
+    if (options.level) {
+        profile.SetCurrentLevel(*options.level);
+    }
+    for (const int id : options.saveDice ? options.dice : std::vector<int>{}) {
         if (!profile.HasDice(id)) {
             profile.AddDice(id);
         }

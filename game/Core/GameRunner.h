@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,13 @@ public:
         std::filesystem::path dataDir;
         // The start-up settings asset ("CoreSettings"); the defaults when none is given.
         std::shared_ptr<CoreSettings> coreSettings;
-        // The saved level set before the game scene loads (0: the first level).
-        int level = 0;
+        // The saved level set before the game scene loads (0: the first level); none keeps the saved one.
+        std::optional<int> level = 0;
         // Die ids placed on the board when each battle starts, in order.
         std::vector<int> dice{1};
+        // Whether the dice above join the player's saved dice (a die on the board belongs to the player);
+        // off, the saved dice stay as they are.
+        bool saveDice = true;
         // Game seconds from a round's end to the next battle; below 0 there is no next battle.
         float nextBattleDelay = 4.0f;
         // Make the sound clips while booting; off, the caller makes them when it wants sound

@@ -77,8 +77,9 @@ struct Run {
 
 Run RunGame(const std::string& game, const std::string& png, int frame) {
     Run run;
-    const std::string command =
-        "'" + game + "' --screenshot '" + png + "' --screenshot-frame " + std::to_string(frame) + " 2>&1";
+    // A save folder of the check's own, never the player's, and the first level whatever it holds.
+    const std::string command = "'" + game + "' --data '" + png + ".save' --level 1 --screenshot '" + png +
+                                "' --screenshot-frame " + std::to_string(frame) + " 2>&1";
     std::printf("running %s\n", command.c_str());
     std::fflush(stdout);
     FILE* pipe = popen(command.c_str(), "r");

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/ScreenSaver.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -74,6 +75,33 @@ TEST(ApplicationTest, HeadlessRunStepsFixedFramesAndKeepsTheNullBackEnd) {
     ASSERT_NE(null, nullptr);
     EXPECT_EQ(null->FrameCount(), 5);
     EXPECT_EQ(null->ScreenshotRequests(), std::vector<std::string>{"/tmp/headless.png"});
+}
+
+TEST(ScreenSaverTest, TheApplicationAppliesTheWorldsRequestAndEachChange) {
+    EnvOverride env;
+    env.Set("SDL_VIDEODRIVER", "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    engine::World world;
+    ApplicationOptions options;
+    options.headless = true;
+    Application app(world, options);
+    auto& saver = world.Extension<ScreenSaver>();
+    EXPECT_EQ(saver.allowed(), std::nullopt);
+
+    // Nothing asked for: the system keeps what it has.
+    ASSERT_TRUE(ScreenSaver::ApplyToSystem(true));
+    app.RunFrame();
+    EXPECT_EQ(ScreenSaver::SystemAllows(), true);
+
+    for (const bool allowed : {false, true, false}) {
+        SCOPED_TRACE(allowed);
+        saver.SetAllowed(allowed);
+        app.RunFrame();
+        EXPECT_EQ(ScreenSaver::SystemAllows(), allowed);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_EQ(ScreenSaver::SystemAllows(), std::nullopt);
+    EXPECT_FALSE(ScreenSaver::ApplyToSystem(false));
 }
 
 TEST(ApplicationTest, RunEndsWhenTheWorldQuitsOrKeepGoingSaysNo) {

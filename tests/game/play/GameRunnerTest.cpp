@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameRunner.h"
+#include "game/Data/PlayerSave.h"
 #include "game/ImplRuneclash/DiceBoardSpot.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwner.h"
@@ -89,6 +91,31 @@ TEST_F(GameRunnerTest, TheFirstLevelsBattleStartsWithTheFirstDieDroppedOntoABoar
                    glm::distance(spot->BoardSpot->position(), owners.front()->transform().position()) < 0.01f;
         });
     EXPECT_NE(on, spots.end());
+}
+
+TEST_F(GameRunnerTest, WithoutALevelOrDiceToSaveTheSavedProgressStands) {
+    // Level 2 reached, die 1 at upgrade level 3; die 3 joins at level 4.
+    TempFolder::Write(_data.Path() / "save.json",
+                      R"({"General": {"value": {"CurrentVersion": 1, "CurrentLevel": 2, "Seed": 100}},
+                          "Dice": {"value": {"CurrentVersion": 1, "Available": [
+                              {"CurrentVersion": 0, "Id": 1, "UpgradeLevel": 3}]}}})");
+    GameRunner::Options options;
+    options.balance = Balance();
+    options.dataDir = _data.Path();
+    options.level = std::nullopt;
+    options.dice = {1, 3};
+    options.saveDice = false;
+    runner.Boot(options);
+    auto& profile = runner.App().ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>();
+    EXPECT_EQ(profile.GetCurrentLevel(), 2);
+    EXPECT_FALSE(profile.HasDice(3));
+    EXPECT_EQ(profile.GetDiceUpgradeLvl(1), 3);
+    // The board still gets the dice asked for.
+    ASSERT_TRUE(StepUntilBattle());
+    EXPECT_NE(runner.Board()->GetOwner(3), nullptr);
+    EXPECT_FALSE(profile.HasDice(3));
+    EXPECT_EQ(runner.Results().size(), 0u);
+    EXPECT_EQ(profile.GetCurrentLevel(), 2);
 }
 
 TEST_F(GameRunnerTest, TheStageCameraSeesTheBoardAndBothTowersWithTheSunAndTheGround) {

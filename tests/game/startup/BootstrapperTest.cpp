@@ -8,6 +8,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/World.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/platform/ScreenSaver.h"
 #include "game/Core/ApplicationInfo.h"
 #include "tests/engine/async/ErrorCapture.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -68,6 +69,8 @@ TEST_F(BootstrapperTest, AppliesTheFrameRateAndTheSleepSetting) {
         world.Step(kDt);
         EXPECT_EQ(world.targetFrameRate(), c.frames);
         EXPECT_EQ(ApplicationInfo::Current().sleepTimeout(), c.sleep);
+        // What the application hands on to the system's screen saver.
+        EXPECT_EQ(world.Extension<engine::platform::ScreenSaver>().allowed(), c.enableSleep);
     }
 }
 
