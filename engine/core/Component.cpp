@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/CallbackError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -39,10 +40,18 @@ void Component::SetEnabled(bool value) {
     }
     if (value && _gameObject->activeInHierarchy() && !_enableNotified) {
         _enableNotified = true;
-        OnEnable();
+        Call(&Component::OnEnable, "OnEnable");
     } else if (!value && _enableNotified) {
         _enableNotified = false;
-        OnDisable();
+        Call(&Component::OnDisable, "OnDisable");
+    }
+}
+
+void Component::Call(void (Component::*callback)(), const char* callbackName) {
+    try {
+        (this->*callback)();
+    } catch (...) {
+        CallbackError::ReportCurrent(callbackName, name());
     }
 }
 

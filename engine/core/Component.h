@@ -66,6 +66,10 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Runs one lifetime call; an error it throws goes to the unobserved-error report with this object's name
+    // instead of leaving the frame.
+    void Call(void (Component::*callback)(), const char* callbackName);
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ErrorCapture.h"
 #include "engine/async/Async.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace engine::async;
+using async_test::ErrorCapture;
 
 class WaitTest : public testing_support::WorldFixture {};
 
@@ -119,7 +121,9 @@ TEST_F(SceneOperationTest, ALoadThatThrowsFailsTheAwaitingTask) {
     world().Scenes().SetLoadFrames(1);
     Task<> load = WaitFor(world().Scenes().LoadSceneAsync("Broken", engine::LoadSceneMode::Additive));
 
-    EXPECT_THROW(Step(), std::runtime_error);  // the error leaves the frame that built the scene
+    ErrorCapture errors;
+    EXPECT_NO_THROW(Step());  // the frame that built the scene goes on; the error goes to the report
+    EXPECT_EQ(errors.messages(), std::vector<std::string>{"Loading scene 'Broken' threw: builder failed"});
     Step();
     ASSERT_TRUE(load.IsFaulted());
     EXPECT_THROW(load.Result(), std::runtime_error);
