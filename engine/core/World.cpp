@@ -236,10 +236,18 @@ void World::DestroyTreeNow(GameObject& root) {
                 }
             }
         }
-        for (GameObject* o : fresh) {
-            called.push_back(o);
-            calledSet.insert(o);
+        const bool firstRound = called.empty();
+        called.insert(called.end(), fresh.begin(), fresh.end());
+        if (firstRound) {
+            // The common case: the calls left the tree as it was.
+            std::vector<GameObject*> after;
+            after.reserve(called.size());
+            CollectTree(root, after);
+            if (after == called) {
+                break;
+            }
         }
+        calledSet.insert(fresh.begin(), fresh.end());
         // An object moved out of the tree by these calls is freed too: with the highest object above it that
         // was destroyed here (the rest of its new tree stays).
         tops.assign(1, &root);
