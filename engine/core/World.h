@@ -99,7 +99,8 @@ public:
         return nullptr;
     }
 
-    // Handlers of a phase run in registration order (Event rules for changes during the phase).
+    // Handlers of a phase run in registration order (Event rules for changes during the phase). A handler
+    // that throws is reported (see Errors above) and the phase goes on with the next one.
     EventHandlerId AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     bool RemovePhaseHandler(FramePhase phase, EventHandlerId id);
 
