@@ -4,9 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
-
 #include <string>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/core/CallbackError.h"

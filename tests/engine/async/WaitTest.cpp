@@ -117,6 +117,25 @@ TEST_F(SceneOperationTest, AnUnloadCanBeAwaitedToo) {
     EXPECT_TRUE(WaitFor(nullptr).IsCompleted());  // unloading a scene that is not loaded gives no operation
 }
 
+// A task on an object of the scene it replaces: the object must outlive the call.
+Task<> SwitchesToField(engine::GameObject& self, std::vector<std::string>& log) {
+    co_await NextFrame();
+    engine::Scene& field = engine::World::Current().Scenes().LoadScene("Field");
+    log.push_back(self.name() + " went on; field loaded: " + (field.isLoaded() ? "yes" : "no"));
+}
+
+TEST_F(SceneOperationTest, ASingleLoadFromATaskWaitsForTheEndOfTheFrame) {
+    world().Scenes().AddToBuildList("Menu", [](engine::Scene&) { engine::GameObject::Create("Menu"); });
+    world().Scenes().LoadScene("Menu");
+    std::vector<std::string> log;
+    Task<> task = SwitchesToField(*world().Scenes().FindGameObject("Menu"), log);
+    Step();
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(log, std::vector<std::string>{"Menu went on; field loaded: no"});
+    EXPECT_EQ(world().Scenes().GetActiveScene()->name(), "Field");
+    EXPECT_EQ(world().Scenes().FindGameObject("Menu"), nullptr);
+}
+
 TEST_F(SceneOperationTest, ALoadThatThrowsFailsTheAwaitingTask) {
     world().Scenes().SetLoadFrames(1);
     Task<> load = WaitFor(world().Scenes().LoadSceneAsync("Broken", engine::LoadSceneMode::Additive));
