@@ -47,12 +47,8 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-void Component::Call(void (Component::*callback)(), const char* callbackName) {
-    try {
-        (this->*callback)();
-    } catch (...) {
-        CallbackError::ReportCurrent(callbackName, name());
-    }
+void Component::ReportCallbackFailure(const char* callbackName) const {
+    CallbackError::ReportCurrent(callbackName, name());
 }
 
 }  // namespace engine

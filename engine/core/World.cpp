@@ -195,76 +195,72 @@ void World::NotifyDestroy(Component& c) {
     }
 }
 
+void World::RunDestroyCalls(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) {
+        o->MarkDestroyed();
+        for (const auto& c : o->_components) {
+            c->MarkDestroyed();
+        }
+    }
+    // Every OnDisable, then every OnDestroy. By index: a component added meanwhile to a dying object is born
+    // destroyed and gets no calls; none is removed during these calls.
+    for (void (*notify)(Component&) : {&World::NotifyDisable, &World::NotifyDestroy}) {
+        for (GameObject* o : objects) {
+            for (std::size_t i = 0; i < o->_components.size(); ++i) {
+                notify(*o->_components[i]);
+            }
+        }
+    }
+}
+
 void World::DestroyTreeNow(GameObject& root) {
     // Objects stay allocated until the end of this function (only destruction frees them, and what these
     // calls destroy is deferred), so the snapshots hold plain pointers.
     std::vector<GameObject*> called;
-    std::unordered_set<GameObject*> calledSet;
+    CollectTree(root, called);
+    RunDestroyCalls(called);
+    std::vector<GameObject*> after;
+    after.reserve(called.size());
+    CollectTree(root, after);
     std::vector<GameObject*> tops{&root};
-    std::vector<GameObject*> fresh;
-    std::vector<Component*> components;
-    for (;;) {
-        std::vector<GameObject*> now;
-        for (GameObject* top : tops) {
-            CollectTree(*top, now);
-        }
-        fresh.clear();
-        for (GameObject* o : now) {
-            if (!calledSet.contains(o)) {
-                fresh.push_back(o);
-            }
-        }
-        if (fresh.empty()) {
-            break;
-        }
-        for (GameObject* o : fresh) {
-            o->MarkDestroyed();
-            for (const auto& c : o->_components) {
-                c->MarkDestroyed();
-            }
-        }
-        // Every OnDisable of the batch, then every OnDestroy, each over a snapshot of the components.
-        for (void (*notify)(Component&) : {&World::NotifyDisable, &World::NotifyDestroy}) {
-            for (GameObject* o : fresh) {
-                components.clear();
-                for (const auto& c : o->_components) {
-                    components.push_back(c.get());
+    if (after != called) {
+        // The calls changed the tree. Objects that joined it get their calls too, and objects that left it
+        // are freed with the highest destroyed object above them (the rest of their new tree stays).
+        std::unordered_set<GameObject*> calledSet(called.begin(), called.end());
+        for (;;) {
+            tops.assign(1, &root);
+            for (GameObject* o : called) {
+                GameObject* top = o;
+                bool inside = false;
+                for (GameObject* p = o; p != nullptr; p = p->_parent) {
+                    if (p == &root) {
+                        inside = true;
+                        break;
+                    }
+                    if (calledSet.contains(p)) {
+                        top = p;
+                    }
                 }
-                for (Component* c : components) {
-                    notify(*c);
+                if (!inside && std::find(tops.begin(), tops.end(), top) == tops.end()) {
+                    tops.push_back(top);
                 }
             }
-        }
-        const bool firstRound = called.empty();
-        called.insert(called.end(), fresh.begin(), fresh.end());
-        if (firstRound) {
-            // The common case: the calls left the tree as it was.
-            std::vector<GameObject*> after;
-            after.reserve(called.size());
-            CollectTree(root, after);
-            if (after == called) {
+            std::vector<GameObject*> now;
+            for (GameObject* top : tops) {
+                CollectTree(*top, now);
+            }
+            std::vector<GameObject*> fresh;
+            for (GameObject* o : now) {
+                if (!calledSet.contains(o)) {
+                    fresh.push_back(o);
+                }
+            }
+            if (fresh.empty()) {
                 break;
             }
-        }
-        calledSet.insert(fresh.begin(), fresh.end());
-        // An object moved out of the tree by these calls is freed too: with the highest object above it that
-        // was destroyed here (the rest of its new tree stays).
-        tops.assign(1, &root);
-        for (GameObject* o : called) {
-            GameObject* top = o;
-            bool inside = false;
-            for (GameObject* p = o; p != nullptr; p = p->_parent) {
-                if (p == &root) {
-                    inside = true;
-                    break;
-                }
-                if (calledSet.contains(p)) {
-                    top = p;
-                }
-            }
-            if (!inside && std::find(tops.begin(), tops.end(), top) == tops.end()) {
-                tops.push_back(top);
-            }
+            RunDestroyCalls(fresh);
+            called.insert(called.end(), fresh.begin(), fresh.end());
+            calledSet.insert(fresh.begin(), fresh.end());
         }
     }
     // Release from the owners, then free (the destructors unregister everything below).

@@ -151,6 +151,8 @@ private:
 
     static void MarkTree(GameObject& object);
     static void CollectTree(GameObject& object, std::vector<GameObject*>& out);
+    // Marks the objects destroyed, then sends OnDisable to all of them, then OnDestroy.
+    static void RunDestroyCalls(const std::vector<GameObject*>& objects);
     void DestroyTreeNow(GameObject& root);
     static void NotifyDisable(Component& component);
     static void NotifyDestroy(Component& component);
