@@ -121,4 +121,42 @@ BENCHMARK(BattleFrame)
     ->Args({2000, 0})
     ->Unit(benchmark::kMillisecond);
 
+// The target search alone: every unit of both sides chooses a target once (as each does every 0.2 s), in a
+// battle in full swing, through the spatial index and through the plain scans. Per unit, so that its growth
+// with the armies shows.
+void TargetSearch(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    const bool useIndex = state.range(1) != 0;
+    Battle battle(perSide);
+    battle.world.StepFrames(120, 1.0f / 60.0f);  // the armies meet
+    std::vector<TargetDetector*> detectors;
+    for (MainTower* side : {battle.blue, battle.red}) {
+        for (Unit* unit : side->Units()) {
+            detectors.push_back(unit->Container().Detector.get());
+        }
+    }
+    TargetDetector::SetUseSpatialIndex(useIndex);
+    std::size_t searches = 0;
+    for (auto _ : state) {
+        for (TargetDetector* detector : detectors) {
+            benchmark::DoNotOptimize(detector->ChooseUnit());
+        }
+        searches += detectors.size();
+    }
+    TargetDetector::SetUseSpatialIndex(true);
+    state.counters["units"] = static_cast<double>(detectors.size());
+    state.counters["per_unit"] = benchmark::Counter(
+        static_cast<double>(searches), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(TargetSearch)
+    ->ArgNames({"per_side", "index"})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Args({100, 0})
+    ->Args({500, 0})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace

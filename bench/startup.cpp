@@ -2,7 +2,8 @@
 // already running) through reading the balance, synthesising the sounds, building the project scope, the
 // bootstrap scene and the game scene, to the end of the first frame that draws the first level's battle with
 // its die placed on the board, with the default start-up settings (no splash hold). Process creation, the
-// window and its GL context are not in it.
+// window and its GL context are not in it. BM_BootToFirstBattleFrameSoundsLater boots as the game command
+// does, making the sounds only once the battle is on the screen.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
@@ -17,13 +18,14 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kMaxFrames = 600;
 
-void BM_BootToFirstBattleFrame(benchmark::State& state) {
+void BootToFirstBattleFrame(benchmark::State& state, bool soundsAtBoot) {
     int frames = 0;
     for (auto _ : state) {
         GameRunner runner;
         engine::World& world = runner.World();
         GameRunner::Options options;
         options.assetsDir = RUNECLASH_SOURCE_DIR "/assets";
+        options.synthesiseSounds = soundsAtBoot;
         runner.Boot(options);
         frames = 0;
         // The battle starts late in a frame whose render phase then draws it.
@@ -40,7 +42,16 @@ void BM_BootToFirstBattleFrame(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
+
+void BM_BootToFirstBattleFrame(benchmark::State& state) {
+    BootToFirstBattleFrame(state, true);
+}
 BENCHMARK(BM_BootToFirstBattleFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BootToFirstBattleFrameSoundsLater(benchmark::State& state) {
+    BootToFirstBattleFrame(state, false);
+}
+BENCHMARK(BM_BootToFirstBattleFrameSoundsLater)->Unit(benchmark::kMillisecond);
 
 // The part of start-up that makes the game's sounds.
 void BM_SoundClipSynthesis(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "game/GameSettings.h"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <type_traits>
@@ -67,6 +68,12 @@ void GameSettings::SetParam(const std::string& key, Value value) {
                 if (typed == nullptr) {
                     throw std::invalid_argument("The setting \"" + key + "\" takes a value of type " +
                                                 TypeName<T>());
+                }
+                if constexpr (std::is_floating_point_v<T>) {
+                    // The file cannot hold it: writing it would lose the setting at the next start.
+                    if (!std::isfinite(*typed)) {
+                        throw std::invalid_argument("The setting \"" + key + "\" takes a finite number");
+                    }
                 }
                 _data.*member = *typed;
             },

@@ -25,8 +25,8 @@ public:
     // The parameter's value in its own type; none for a name that is no parameter.
     std::optional<Value> TryGetParam(const std::string& key) const;
     // Stores the value and saves the whole record. A name that is no parameter stores nothing but the
-    // record is still saved. A value of another type than the parameter's throws std::invalid_argument
-    // and neither stores nor saves.
+    // record is still saved. A value of another type than the parameter's, or a number that is not finite,
+    // throws std::invalid_argument naming the parameter and neither stores nor saves.
     void SetParam(const std::string& key, Value value);
     void SaveSettings();
 

@@ -25,6 +25,7 @@
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwner.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Sounds/SoundClipLibrary.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Unit.h"
@@ -114,6 +115,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         appOptions.maxDt = 1.0f / static_cast<float>(kFrameRate);
         appOptions.headlessDt = appOptions.maxDt;
         appOptions.defaultFrameRate = kFrameRate;
+        // Opening the sound device can take a while; the battle's first frame comes before it.
+        appOptions.audioWhenAsked = true;
         appOptions.screenshotPath = options.screenshotPath;
         appOptions.screenshotFrame = options.screenshotFrame;
         appOptions.quitAfterScreenshot = !options.screenshotPath.empty();
@@ -137,9 +140,12 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         // The game's start-up asset: smooth frames, and the splash held long enough to be read.
         auto settings = std::make_shared<CoreSettings>();
         settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);
-        settings->SetUseDelayLoad(true);
+        settings->SetUseDelayLoad(options.splashHold);
         settings->SetValueDelayFrame(kSplashFrames);
         runOptions.coreSettings = std::move(settings);
+        // The sounds are made once the battle is on the screen, when the sound device opens: until then
+        // nothing could be heard. Headless, nothing is ever heard.
+        runOptions.synthesiseSounds = false;
         // Headless, the first battle's result is the answer; in a window the game goes on.
         runOptions.nextBattleDelay = windowed ? 4.0f : -1.0f;
         runner.Boot(runOptions);
@@ -155,13 +161,30 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         });
 
         const float limit = options.seconds > 0.0f ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
+        bool soundReady = false;
         app.Run([&] {
+            const bool battleDrawn = runner.BattlesStarted() > 0;
+            if (options.reportStartup && battleDrawn) {
+                const std::chrono::duration<double> took =
+                    std::chrono::steady_clock::now() - options.startedAt;
+                // Flushed now, so that whoever reads it can time the process from its start to this line.
+                out << "startup " << std::fixed << std::setprecision(3) << took.count() << "\n" << std::flush;
+                return false;
+            }
+            if (battleDrawn && windowed && !soundReady) {
+                soundReady = true;
+                Velto::Runeclash::Sounds::SoundClipLibrary::RegisterClips(
+                    runner.App().Balance().Sounds.get());
+                app.OpenAudio();
+            }
+            // Without the splash hold no frame before the battle's needs to stay on the screen.
+            app.SetPaced(options.splashHold || battleDrawn);
             if (limit > 0.0f && engine::Time::time() >= limit) {
                 return false;
             }
             return windowed || runner.Results().empty();
         });
-        if (!windowed && runner.Results().empty()) {
+        if (!windowed && runner.Results().empty() && !options.reportStartup) {
             out << "The battle was still going after " << engine::Time::time() << " s of game time\n";
         }
         app.Close();

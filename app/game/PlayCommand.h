@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -8,7 +9,8 @@
 
 namespace runeclash {
 
-// The game command: opens the window, shows the splash while the game scene loads (held for 90 frames), and
+// The game command: opens the window, shows the splash while the game scene loads (held for 90 frames unless
+// asked not to), and
 // plays the first level's battle with the first die placed directly on the board, with sound; after each
 // round the next battle starts from the lobby's start button. Without a display (or with the dummy video
 // driver) it says so and plays the battle headless, printing its result. It runs at 60 frames a second, and
@@ -30,6 +32,14 @@ public:
         // left corner, and whether the splash was showing.
         std::string screenshotPath;
         int screenshotFrame = 1;
+        // Off, the game scene shows as soon as it has loaded (no splash hold), and the frames before the
+        // battle's first are not held to the frame rate.
+        bool splashHold = true;
+        // Prints "startup <seconds>" (from startedAt to the end of the first frame that draws the battle,
+        // swapped to the window when there is one) and stops there.
+        bool reportStartup = false;
+        // When the options are made: at the program's start in main.
+        std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     };
 
     // The longest headless battle, in game seconds.

@@ -26,6 +26,9 @@ Options:
   --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else ./assets)
   --data DIR               the save's folder (default: a throw-away one)
   --headless               play without a window even where one could open
+  --no-splash              show the game as soon as it has loaded, without holding the splash
+  --startup-time           print "startup S": the seconds from the program's start to the end of the first
+                           frame that draws the battle (on the screen when there is a window), then stop
   --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
   --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
@@ -45,6 +48,14 @@ int main(int argc, char** argv) {
         if (flag == "--help") {
             std::cout << kUsage;
             return 0;
+        }
+        if (flag == "--no-splash") {
+            play.splashHold = false;
+            continue;
+        }
+        if (flag == "--startup-time") {
+            play.reportStartup = true;
+            continue;
         }
         if (flag == "--core-demo" || flag == "--round-demo" || flag == "--headless") {
             if (flag == "--headless") {

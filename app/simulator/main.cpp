@@ -32,6 +32,10 @@ Options:
   --decline-revive   decline the revive when it is offered (default: take it)
   --assets DIR       the balance folder (default: $RUNECLASH_ASSETS, else ./assets)
   --events           add the battle's event log ("events": one line per bus event, spawn and death)
+  --sound            make the game's sound clips at start, as the game does (they play on no device); by
+                     default no sound is made, which changes nothing in the battle
+  --save DIR         write the save file to DIR (read first when one is there), flushed to disk at each
+                     change; by default the save is kept in memory and nothing is written
   --help             this text
 
 Example:
@@ -136,6 +140,13 @@ int main(int argc, char** argv) {
             options.assetsDir = text;
         } else if (arg == "--events") {
             options.recordEvents = true;
+        } else if (arg == "--sound") {
+            options.sounds = true;
+        } else if (arg == "--save") {
+            if (!value(text) || text.empty()) {
+                return Fail("--save needs a folder");
+            }
+            options.saveDir = text;
         } else {
             return Fail("unknown option '" + arg + "'");
         }

@@ -25,6 +25,7 @@ void Animator::SetBool(const std::string& name, bool value) {
     if (index >= 0 &&
         _controller->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Bool) {
         _values[static_cast<std::size_t>(index)].flag = value;
+        _settled = false;
     }
 }
 
@@ -36,6 +37,7 @@ void Animator::SetFloat(const std::string& name, float value) {
     if (index >= 0 &&
         _controller->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Float) {
         _values[static_cast<std::size_t>(index)].number = value;
+        _settled = false;
     }
 }
 
@@ -47,6 +49,7 @@ void Animator::SetTrigger(const std::string& name) {
     if (index >= 0 &&
         _controller->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger) {
         _values[static_cast<std::size_t>(index)].flag = true;
+        _settled = false;
     }
 }
 
@@ -58,6 +61,7 @@ void Animator::ResetTrigger(const std::string& name) {
     if (index >= 0 &&
         _controller->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger) {
         _values[static_cast<std::size_t>(index)].flag = false;
+        _settled = false;
     }
 }
 
@@ -125,6 +129,7 @@ void Animator::RemoveEventHandler(const std::string& function) {
 
 void Animator::Rebind() {
     _values.clear();
+    _settled = false;
     _state = -1;
     _stateTime = 0.0f;
     if (!_controller) {
@@ -160,56 +165,67 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
 void Animator::Enter(int state) {
     _state = state;
     _stateTime = 0.0f;
+    _settled = false;
 }
 
 void Animator::Advance(float dt) {
     if (!_controller || _state < 0) {
         return;
     }
-    // Held: an event handler may replace the controller while its clip is being read.
-    const AnimatorControllerPtr keep = _controller;
-    const auto& states = keep->states();
-    const auto& parameters = keep->parameters();
+    // No handler runs before the events are raised, so the controller stays put until then.
+    const AnimatorController& controller = *_controller;
+    const auto& states = controller.states();
+    const auto& parameters = controller.parameters();
     // Transitions from the current state first, then those from any state.
-    bool switched = false;
-    for (int pass = 0; pass < 2 && !switched; ++pass) {
-        for (const auto& transition : keep->transitions()) {
-            const bool fromAny = transition.fromIndex < 0;
-            if ((pass == 0 && (fromAny || transition.fromIndex != _state)) || (pass == 1 && !fromAny)) {
-                continue;
-            }
-            if (fromAny && transition.toIndex == _state && !transition.canTransitionToSelf) {
-                continue;
-            }
-            if (transition.exitTime && _stateTime < states[static_cast<std::size_t>(_state)].clip.length) {
-                continue;
-            }
-            bool holds = true;
-            for (const auto& condition : transition.conditions) {
-                if (!Holds(condition)) {
-                    holds = false;
-                    break;
+    // Skipped while settled: no transition applied last time, and neither the values nor the state have
+    // changed since (the time matters only to transitions that wait for the clip's end).
+    if (!_settled) {
+        bool switched = false;
+        for (int pass = 0; pass < 2 && !switched; ++pass) {
+            for (const auto& transition : controller.transitions()) {
+                const bool fromAny = transition.fromIndex < 0;
+                if ((pass == 0 && (fromAny || transition.fromIndex != _state)) || (pass == 1 && !fromAny)) {
+                    continue;
                 }
-            }
-            if (!holds) {
-                continue;
-            }
-            for (const auto& condition : transition.conditions) {
-                const auto index = static_cast<std::size_t>(condition.parameterIndex);
-                if (parameters[index].type == AnimatorParameterType::Trigger) {
-                    _values[index].flag = false;
+                if (fromAny && transition.toIndex == _state && !transition.canTransitionToSelf) {
+                    continue;
                 }
+                if (transition.exitTime &&
+                    _stateTime < states[static_cast<std::size_t>(_state)].clip.length) {
+                    continue;
+                }
+                bool holds = true;
+                for (const auto& condition : transition.conditions) {
+                    if (!Holds(condition)) {
+                        holds = false;
+                        break;
+                    }
+                }
+                if (!holds) {
+                    continue;
+                }
+                for (const auto& condition : transition.conditions) {
+                    const auto index = static_cast<std::size_t>(condition.parameterIndex);
+                    if (parameters[index].type == AnimatorParameterType::Trigger) {
+                        _values[index].flag = false;
+                    }
+                }
+                Enter(transition.toIndex);
+                switched = true;
+                break;
             }
-            Enter(transition.toIndex);
-            switched = true;
-            break;
+        }
+        if (!switched) {
+            _settled = !controller.hasExitTime();
         }
     }
 
     const auto& state = states[static_cast<std::size_t>(_state)];
     float stateSpeed = state.speed * speed;
     if (!state.speedParameter.empty()) {
-        stateSpeed *= GetFloat(state.speedParameter);
+        stateSpeed *= state.speedParameterIndex >= 0
+                          ? _values[static_cast<std::size_t>(state.speedParameterIndex)].number
+                          : 0.0f;
     }
     const float advance = dt * stateSpeed;
     if (advance <= 0.0f) {
@@ -217,7 +233,11 @@ void Animator::Advance(float dt) {
     }
     const float from = _stateTime;
     _stateTime = from + advance;
-    RaiseEvents(state.clip, from, _stateTime);
+    if (!state.clip.events.empty()) {
+        // Held: an event handler may replace the controller while its clip is being read.
+        const AnimatorControllerPtr keep = _controller;
+        RaiseEvents(state.clip, from, _stateTime);
+    }
 }
 
 void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {

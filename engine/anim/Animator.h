@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +71,35 @@ private:
         float number = 0.0f;
         bool flag = false;
     };
+    // The parameter values, held inside the animator for the usual few: the advance of every frame reads
+    // them, and a separate block would cost a cache miss per animator.
+    class Values {
+    public:
+        static constexpr std::size_t InlineCount = 8;
+        Value& operator[](std::size_t i) { return _count <= InlineCount ? _inline[i] : _more[i]; }
+        const Value& operator[](std::size_t i) const { return _count <= InlineCount ? _inline[i] : _more[i]; }
+        bool empty() const { return _count == 0; }
+        void clear() {
+            _count = 0;
+            _more.clear();
+        }
+        void push_back(const Value& value) {
+            if (_count < InlineCount) {
+                _inline[_count] = value;
+            } else {
+                if (_count == InlineCount) {
+                    _more.assign(_inline.begin(), _inline.end());
+                }
+                _more.push_back(value);
+            }
+            ++_count;
+        }
+
+    private:
+        std::array<Value, InlineCount> _inline {};
+        std::vector<Value> _more;  // all of them, once there are more than InlineCount
+        std::size_t _count = 0;
+    };
     struct Handler {
         std::string function;
         std::function<void()> callback;
@@ -81,10 +111,11 @@ private:
     void Raise(const std::string& function);
 
     AnimatorControllerPtr _controller;
-    std::vector<Value> _values;
+    Values _values;
     std::vector<Handler> _handlers;
     int _state = -1;
     float _stateTime = 0.0f;
+    bool _settled = false;  // see Advance
     bool _registered = false;
     int _slot = -1;
 };

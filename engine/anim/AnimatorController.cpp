@@ -10,6 +10,7 @@ AnimatorController& AnimatorController::AddBool(const std::string& name, bool de
     parameter.type = AnimatorParameterType::Bool;
     parameter.defaultBool = defaultValue;
     _parameters.push_back(std::move(parameter));
+    ResolveSpeedParameters();
     return *this;
 }
 
@@ -19,6 +20,7 @@ AnimatorController& AnimatorController::AddFloat(const std::string& name, float 
     parameter.type = AnimatorParameterType::Float;
     parameter.defaultFloat = defaultValue;
     _parameters.push_back(std::move(parameter));
+    ResolveSpeedParameters();
     return *this;
 }
 
@@ -27,12 +29,28 @@ AnimatorController& AnimatorController::AddTrigger(const std::string& name) {
     parameter.name = name;
     parameter.type = AnimatorParameterType::Trigger;
     _parameters.push_back(std::move(parameter));
+    ResolveSpeedParameters();
     return *this;
 }
 
 AnimatorController& AnimatorController::AddState(State state) {
     _states.push_back(std::move(state));
+    ResolveSpeedParameters();
     return *this;
+}
+
+void AnimatorController::ResolveSpeedParameters() {
+    // The animator reads the speed by index every advance; a name of another kind counts as unknown.
+    for (State& state : _states) {
+        state.speedParameterIndex = -1;
+        if (state.speedParameter.empty()) {
+            continue;
+        }
+        const int index = FindParameter(state.speedParameter);
+        if (index >= 0 && _parameters[static_cast<std::size_t>(index)].type == AnimatorParameterType::Float) {
+            state.speedParameterIndex = index;
+        }
+    }
 }
 
 AnimatorController& AnimatorController::AddTransition(Transition transition) {
@@ -47,6 +65,7 @@ AnimatorController& AnimatorController::AddTransition(Transition transition) {
             throw std::invalid_argument("Unknown parameter '" + condition.parameter + "' in '" + _name + "'");
         }
     }
+    _hasExitTime = _hasExitTime || transition.exitTime;
     _transitions.push_back(std::move(transition));
     return *this;
 }

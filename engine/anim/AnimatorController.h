@@ -26,6 +26,10 @@ public:
         float speed = 1.0f;
         // When set, the state also plays at the speed of this float parameter (multiplied with `speed`).
         std::string speedParameter;
+        // The index of speedParameter among the parameters when it names a float one, resolved by the
+        // controller as states and parameters are added (-1: none, unknown or not a float, so the speed is
+        // 0).
+        int speedParameterIndex = -1;
     };
 
     enum class ConditionMode { If, IfNot, Greater, Less, Trigger };
@@ -69,12 +73,17 @@ public:
     // -1 when unknown.
     int FindParameter(const std::string& name) const;
     int FindState(const std::string& name) const;
+    // Some transition waits for the end of its state's clip (so time alone can make it apply).
+    bool hasExitTime() const { return _hasExitTime; }
 
 private:
+    void ResolveSpeedParameters();
+
     std::string _name;
     std::vector<Parameter> _parameters;
     std::vector<State> _states;
     std::vector<Transition> _transitions;
+    bool _hasExitTime = false;
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class PhaseLists;
     friend class World;
 
     // Runs one lifetime call; an error it throws goes to the unobserved-error report with this object's name
@@ -86,7 +88,8 @@ private:
     bool _destroyNotified = false;
     bool _isTransform = false;
     int _createdFrame = 0;
-    int _registryIndex = -1;  // slot in the world's list of components, -1 for transforms
+    unsigned char _phases = 0;  // PhaseLists bits of the per-frame methods its class overrides
+    std::array<int, 3> _phaseSlots{-1, -1, -1};  // its place in each of the world's phase lists, or -1
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PhaseLists.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -49,6 +50,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         static_assert(!std::is_same_v<T, Transform>, "every object already has a Transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        // T is the exact class made here, so its overrides are known now.
+        component->_phases = PhaseLists::OverriddenBy<T>();
         T& ref = *component;
         AttachComponent(std::move(component));
         return ref;

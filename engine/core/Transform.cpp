@@ -39,6 +39,23 @@ float WrapDegrees(float degrees) {
 
 Transform::Transform() = default;
 
+// --- Cache ---
+
+void Transform::InvalidateSubtree() {
+    _valid = 0;
+    for (const auto& child : gameObject()._children) {
+        child->transform().Invalidate();
+    }
+    _cacheInSubtree = false;
+}
+
+void Transform::MarkCached(unsigned char bit) const {
+    _valid |= bit;
+    for (const Transform* t = this; t != nullptr && !t->_cacheInSubtree; t = t->parent()) {
+        t->_cacheInSubtree = true;
+    }
+}
+
 // --- Hierarchy ---
 
 Transform* Transform::parent() const {
@@ -100,8 +117,10 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         self._parent = nullptr;
         self._scene->AdoptRoot(std::move(owned));
     }
+    Invalidate();
     if (keepWorld) {
         _localScale = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
+        LocalChanged();
         SetRotation(worldRotation);
         SetPosition(worldPosition);
     }
@@ -176,6 +195,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::SetLocalRotation(const glm::quat& value) {
     _localRotation = glm::normalize(value);
+    LocalChanged();
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -184,31 +204,42 @@ glm::vec3 Transform::localEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = Euler(degrees);
+    LocalChanged();
 }
 
 // --- World space ---
 
 glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+    if ((_valid & kPosition) == 0) {
+        const Transform* p = parent();
+        _position = p ? p->TransformPoint(_localPosition) : _localPosition;
+        MarkCached(kPosition);
+    }
+    return _position;
 }
 
 void Transform::SetPosition(const glm::vec3& value) {
     const Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(value) : value;
+    LocalChanged();
 }
 
 glm::quat Transform::rotation() const {
-    glm::quat q = _localRotation;
-    for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
-        q = p->_localRotation * q;
+    if ((_valid & kRotation) == 0) {
+        glm::quat q = _localRotation;
+        for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
+            q = p->_localRotation * q;
+        }
+        _rotation = q;
+        MarkCached(kRotation);
     }
-    return q;
+    return _rotation;
 }
 
 void Transform::SetRotation(const glm::quat& value) {
     const Transform* p = parent();
     _localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * value : value);
+    LocalChanged();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -225,11 +256,15 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    glm::vec3 s = _localScale;
-    for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
-        s *= p->_localScale;
+    if ((_valid & kScale) == 0) {
+        glm::vec3 s = _localScale;
+        for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
+            s *= p->_localScale;
+        }
+        _lossyScale = s;
+        MarkCached(kScale);
     }
-    return s;
+    return _lossyScale;
 }
 
 glm::vec3 Transform::forward() const {
@@ -247,10 +282,17 @@ void Transform::SetForward(const glm::vec3& direction) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    if ((_valid & kMatrix) == 0) {
+        if (!_localMatrixValid) {
+            _localMatrix = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                           glm::scale(glm::mat4(1.0f), _localScale);
+            _localMatrixValid = true;
+        }
+        const Transform* p = parent();
+        _localToWorld = p ? p->localToWorldMatrix() * _localMatrix : _localMatrix;
+        MarkCached(kMatrix);
+    }
+    return _localToWorld;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -302,6 +344,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
         SetRotation(Euler(eulerDegrees) * rotation());
     } else {
         _localRotation = glm::normalize(_localRotation * Euler(eulerDegrees));
+        LocalChanged();
     }
 }
 

@@ -13,6 +13,10 @@ namespace engine {
 // Position, rotation and scale of a game object relative to its parent, and the object's place among its
 // siblings. Axes: +Z forward, +Y up, +X right. Angles in the API are degrees; Euler angles apply Z, then X,
 // then Y. Every game object has exactly one, created with it; it cannot be destroyed on its own.
+//
+// World values (position, rotation, lossyScale and localToWorldMatrix) are cached: a change of local values
+// or of the parent marks the object and everything below it stale, and a read recomputes only what is stale.
+// A cached value is bit for bit what the walk up the chain gives.
 class Transform final : public Component {
 public:
     Transform();
@@ -35,11 +39,17 @@ public:
 
     // Local space
     const glm::vec3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& value) { _localPosition = value; }
+    void SetLocalPosition(const glm::vec3& value) {
+        _localPosition = value;
+        LocalChanged();
+    }
     const glm::quat& localRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& value);
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& value) { _localScale = value; }
+    void SetLocalScale(const glm::vec3& value) {
+        _localScale = value;
+        LocalChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -86,9 +96,43 @@ public:
                                   const glm::vec3& up = glm::vec3(0.0f, 1.0f, 0.0f));
 
 private:
+    // Bits of _valid: which cached world values hold.
+    enum CacheBit : unsigned char {
+        kPosition = 1,
+        kRotation = 2,
+        kScale = 4,
+        kMatrix = 8,
+    };
+
+    // Drops the cached values of this object and of everything below it.
+    void Invalidate() {
+        if (_cacheInSubtree) {
+            InvalidateSubtree();
+        }
+    }
+    void InvalidateSubtree();
+    // A local value changed: the local matrix goes too (it survives changes of ancestors).
+    void LocalChanged() {
+        _localMatrixValid = false;
+        Invalidate();
+    }
+    // Records that this object holds a cached value (so a later change of an ancestor reaches it).
+    void MarkCached(unsigned char bit) const;
+
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+
+    mutable glm::mat4 _localMatrix{1.0f};
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _position{0.0f};
+    mutable glm::vec3 _lossyScale{1.0f};
+    mutable unsigned char _valid = 0;
+    mutable bool _localMatrixValid = false;
+    // True while this object or one below it may hold a cached value; an invalidation stops where it is
+    // false, which keeps a change of a leaf or an untouched subtree cheap.
+    mutable bool _cacheInSubtree = false;
 };
 
 }  // namespace engine

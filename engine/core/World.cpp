@@ -116,11 +116,11 @@ void World::Step(float realDt) {
     RunPhase(FramePhase::Input);
     RunFixedUpdates();
     RunStarts();
-    CallRunning(&Component::Update);
+    CallRunning(PhaseLists::Phase::Update, &Component::Update);
     RunPhase(FramePhase::Update);
     RunPhase(FramePhase::TaskContinuations);
     RunPhase(FramePhase::Tweens);
-    CallRunning(&Component::LateUpdate);
+    CallRunning(PhaseLists::Phase::LateUpdate, &Component::LateUpdate);
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::NavigationAnimation);
     RunPhase(FramePhase::EndOfFrame);
@@ -128,7 +128,7 @@ void World::Step(float realDt) {
     FlushDestroyed();
     _scenes->AdvanceOperations();
     RunPhase(FramePhase::Render);
-    CompactRegistry();
+    _phaseLists.Compact();
 }
 
 void World::StepFrames(int frames, float realDt) {
@@ -282,7 +282,7 @@ void World::RunFixedUpdates() {
             ~FixedGuard() { clock.EndFixedStep(); }
         } guard{_clock};
         _clock.BeginFixedStep();
-        CallRunning(&Component::FixedUpdate);
+        CallRunning(PhaseLists::Phase::FixedUpdate, &Component::FixedUpdate);
         RunPhase(FramePhase::FixedUpdate);
     }
 }
@@ -313,12 +313,13 @@ void World::RunStarts() {
     }
 }
 
-void World::CallRunning(void (Component::*call)()) {
+void World::CallRunning(PhaseLists::Phase phase, void (Component::*call)()) {
     // By index: calls may add components (not started yet) or free some (their slots turn null).
-    const std::size_t count = _registry.size();
+    const std::vector<Component*>& list = _phaseLists.Of(phase);
+    const std::size_t count = list.size();
     const char* name = CallbackName(call);
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _registry[i];
+        Component* c = list[i];
         if (Runs(c)) {
             c->Call(call, name);
         }
@@ -385,17 +386,12 @@ void World::RunCreationStep(Component& c) {
 
 void World::RegisterComponent(Component& component) {
     component._createdFrame = _clock.frameCount();
-    component._registryIndex = static_cast<int>(_registry.size());
-    _registry.push_back(&component);
+    _phaseLists.Add(component);
     _pendingStart.push_back(component.Token());
 }
 
 void World::UnregisterComponent(Component& component) {
-    if (component._registryIndex >= 0) {
-        _registry[static_cast<std::size_t>(component._registryIndex)] = nullptr;
-        component._registryIndex = -1;
-        ++_registryHoles;
-    }
+    _phaseLists.Remove(component);
     ForgetObject(component);
 }
 
@@ -404,17 +400,6 @@ void World::ForgetObject(Object& object) {
         _pendingDestroy[static_cast<std::size_t>(object._pendingDestroyIndex)] = nullptr;
         object._pendingDestroyIndex = -1;
     }
-}
-
-void World::CompactRegistry() {
-    if (_registryHoles == 0) {
-        return;
-    }
-    std::erase(_registry, nullptr);
-    for (std::size_t i = 0; i < _registry.size(); ++i) {
-        _registry[i]->_registryIndex = static_cast<int>(i);
-    }
-    _registryHoles = 0;
 }
 
 void World::QueueDestroy(Object& object) {

@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/ObjectToken.h"
+#include "engine/core/PhaseLists.h"
 #include "engine/core/Random.h"
 #include "engine/core/WorldOptions.h"
 
@@ -41,8 +42,10 @@ class SceneManager;
 //     activated here awakes now and starts next frame);
 // 11. Render handlers.
 // Components are called in creation order. FixedUpdate, Update and LateUpdate reach only started components,
-// so a component created during a frame gets its first calls on the next one. A destroyed component gets no
-// further calls except OnDisable and OnDestroy.
+// so a component created during a frame gets its first calls on the next one. Each of the three walks only
+// the components whose class overrides that method (see PhaseLists), still in creation order, and checks
+// at the moment of each call that the component is started, enabled, active and not destroyed. A destroyed
+// component gets no further calls except OnDisable and OnDestroy.
 //
 // Errors: a component callback or a phase handler that throws does not stop the frame. The error goes to the
 // unobserved-error report (engine/core/UnobservedErrors.h) as a CallbackError naming the call and the
@@ -161,10 +164,10 @@ private:
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunFixedUpdates();
-    // Calls FixedUpdate, Update or LateUpdate on every started, enabled and active component.
-    void CallRunning(void (Component::*call)());
+    // Calls FixedUpdate, Update or LateUpdate on every started, enabled and active component of the phase's
+    // list.
+    void CallRunning(PhaseLists::Phase phase, void (Component::*call)());
     void RunDelayedDestroys();
-    void CompactRegistry();
 
     WorldOptions _options;
     Clock _clock;
@@ -173,13 +176,12 @@ private:
     std::vector<ExtensionSlot> _extensions;
     std::array<Event<>, 9> _phaseHandlers;
 
-    std::vector<Component*> _registry;  // creation order; nullptr for removed ones until compaction
+    PhaseLists _phaseLists;
     // Tokens, so entries of components destroyed meanwhile read as none.
     std::vector<std::shared_ptr<ObjectToken>> _pendingStart;
     std::vector<std::shared_ptr<ObjectToken>> _awakeQueue;
     std::vector<Object*> _pendingDestroy;  // nullptr for entries freed by an owner's destruction
     std::vector<DelayedDestroy> _delayedDestroy;
-    int _registryHoles = 0;
     int _creationBatchDepth = 0;
     int _lastInstanceId = 0;
     int _targetFrameRate = -1;

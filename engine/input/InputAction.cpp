@@ -66,7 +66,7 @@ void InputAction::Enable() {
     for (std::size_t i = 0; i < _active.size(); ++i) {
         ActiveBinding& binding = _active[i];
         if (_initialStateCheck) {
-            binding.last = InputValue{glm::vec2(0.0f), binding.composite || binding.control.IsVector(),
+            binding.last = InputValue{glm::vec2(0.0f), binding.composite || binding.control.path.IsVector(),
                                       binding.interaction.pressPoint};
         }
         if (_driver < 0 || binding.last.Magnitude() > best) {
@@ -150,24 +150,31 @@ void InputAction::RefreshBindings() {
                     continue;
                 }
                 any = true;
+                BoundControl* slot = nullptr;
                 if (all[p].name == "up") {
-                    active.up = part;
+                    slot = &active.up;
                 } else if (all[p].name == "down") {
-                    active.down = part;
+                    slot = &active.down;
                 } else if (all[p].name == "left") {
-                    active.left = part;
+                    slot = &active.left;
                 } else if (all[p].name == "right") {
-                    active.right = part;
+                    slot = &active.right;
+                }
+                if (slot != nullptr) {
+                    *slot = Bind(part);
+                    active.devices |= InputSystem::DeviceBit(part.device());
                 }
             }
             if (!any) {
                 continue;
             }
         } else {
-            active.control = InputControlPath::Parse(binding.path);
-            if (!counts(binding, active.control)) {
+            const InputControlPath control = InputControlPath::Parse(binding.path);
+            if (!counts(binding, control)) {
                 continue;
             }
+            active.control = Bind(control);
+            active.devices = InputSystem::DeviceBit(control.device());
         }
         active.last = Read(active);
         _active.push_back(std::move(active));
@@ -177,27 +184,45 @@ void InputAction::RefreshBindings() {
     }
 }
 
-InputValue InputAction::Read(const ActiveBinding& binding) const {
+InputAction::BoundControl InputAction::Bind(const InputControlPath& path) {
+    BoundControl bound;
+    bound.path = path;
+    bound.read = path;
+    return bound;
+}
+
+InputValue InputAction::ReadControl(BoundControl& control) {
+    if (control.path.control() == InputControlPath::Control::KeyShowing) {
+        const Keyboard& keyboard = _system->keyboard();
+        if (control.layoutVersion != keyboard.layoutVersion()) {
+            control.layoutVersion = keyboard.layoutVersion();
+            control.read =
+                InputControlPath::OfKey(keyboard.FindKeyByDisplayName(control.path.shownCharacter()));
+        }
+    }
+    return _system->ReadControl(control.read);
+}
+
+InputValue InputAction::Read(ActiveBinding& binding) {
     InputValue value;
     value.pressPoint = binding.interaction.pressPoint;
-    if (binding.composite) {
-        value.isVector = true;
-        if (_system != nullptr) {
-            auto level = [&](const InputControlPath& part) {
-                return part.IsValid() ? _system->ReadControl(part).Magnitude() : 0.0f;
-            };
-            glm::vec2 v(level(binding.right) - level(binding.left), level(binding.up) - level(binding.down));
-            if (glm::length(v) > 0.0f) {
-                v = glm::normalize(v);
-            }
-            value.vector = v;
-        }
+    value.isVector = binding.composite || binding.control.path.IsVector();
+    // No device of the binding is present: it reads as zero, without looking at any control.
+    if (_system == nullptr || (binding.devices & _system->deviceMask()) == 0) {
         return value;
     }
-    value.isVector = binding.control.IsVector();
-    if (_system != nullptr) {
-        value.vector = _system->ReadControl(binding.control).vector;
+    if (binding.composite) {
+        auto level = [&](BoundControl& part) {
+            return part.path.IsValid() ? ReadControl(part).Magnitude() : 0.0f;
+        };
+        glm::vec2 v(level(binding.right) - level(binding.left), level(binding.up) - level(binding.down));
+        if (glm::length(v) > 0.0f) {
+            v = glm::normalize(v);
+        }
+        value.vector = v;
+        return value;
     }
+    value.vector = ReadControl(binding.control).vector;
     return value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,16 +83,26 @@ public:
     void DetachFromSystem() { _system = nullptr; }
 
 private:
+    // A binding's control, parsed when the bindings are refreshed. A control by the character a key shows
+    // is resolved to the key by its place, again only when the keyboard's layout changes.
+    struct BoundControl {
+        InputControlPath path;
+        InputControlPath read;  // what is read: path itself, or the key showing path's character
+        int layoutVersion = -1;
+    };
     struct ActiveBinding {
         std::size_t bindingIndex = 0;  // in the map
         bool composite = false;
-        InputControlPath control;
-        InputControlPath up, down, left, right;
+        std::uint32_t devices = 0;  // InputSystem::DeviceBit of every device its controls are on
+        BoundControl control;
+        BoundControl up, down, left, right;
         InputInteraction interaction;
         InputValue last;
     };
 
-    InputValue Read(const ActiveBinding& binding) const;
+    static BoundControl Bind(const InputControlPath& path);
+    InputValue ReadControl(BoundControl& control);
+    InputValue Read(ActiveBinding& binding);
     void UpdatePassThrough();
     void UpdateValue(const InputValue& value, bool changed);
     void UpdateButtonLike(bool rose, bool fell);

@@ -31,6 +31,16 @@ std::optional<InputDeviceKind> InputControlPath::ParseDevice(std::string_view de
     return std::nullopt;
 }
 
+InputControlPath InputControlPath::OfKey(engine::input::Key key) {
+    InputControlPath result;
+    if (key != Key::None && key != Key::Count) {
+        result._device = InputDeviceKind::Keyboard;
+        result._control = Control::Key;
+        result._key = key;
+    }
+    return result;
+}
+
 InputControlPath InputControlPath::Parse(std::string_view path) {
     InputControlPath result;
     const std::size_t slash = path.find('/');

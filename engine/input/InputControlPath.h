@@ -34,6 +34,8 @@ public:
 
     InputControlPath() = default;
     static InputControlPath Parse(std::string_view path);
+    // The control of one key by its place (what a KeyShowing control resolves to in the current layout).
+    static InputControlPath OfKey(engine::input::Key key);
     // "<Touchscreen>" -> Touchscreen; nullopt for anything else.
     static std::optional<InputDeviceKind> ParseDevice(std::string_view devicePath);
 

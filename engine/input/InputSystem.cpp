@@ -40,32 +40,37 @@ void InputSystem::Update() {
     _touchscreen.BeginFrame();
     UpdateActions();
     // Only the events that were waiting when the frame's input began.
-    std::deque<InputEvent> events;
-    events.swap(_queue);
-    for (const InputEvent& event : events) {
+    _processing.clear();
+    _processing.swap(_queue);
+    for (const InputEvent& event : _processing) {
         Apply(event);
         eventProcessed.Invoke(event);
         UpdateActions();
     }
+    _processing.clear();
 }
 
 void InputSystem::Apply(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::MouseMove:
+            AddDevice(InputDeviceKind::Mouse);
             _mouse.MoveTo(event.position);
             break;
         case InputEvent::Type::MouseButton:
+            AddDevice(InputDeviceKind::Mouse);
             _mouse.MoveTo(event.position);
             _mouse.SetButton(event.button, event.down);
             break;
         case InputEvent::Type::MouseScroll:
+            AddDevice(InputDeviceKind::Mouse);
             _mouse.AddScroll(event.scroll);
             break;
         case InputEvent::Type::Touch:
-            _hasTouchscreen = true;
+            AddDevice(InputDeviceKind::Touchscreen);
             _touchscreen.Apply(event.fingerId, event.touchPhase, event.position);
             break;
         case InputEvent::Type::Key:
+            AddDevice(InputDeviceKind::Keyboard);
             _keyboard.SetDisplayName(event.key, event.keyDisplayName);
             _keyboard.SetKey(event.key, event.down);
             break;
@@ -93,56 +98,33 @@ void InputSystem::UpdateActions() {
 
 std::vector<InputDeviceKind> InputSystem::devices() const {
     std::vector<InputDeviceKind> result;
-    if (_hasMouse) {
-        result.push_back(InputDeviceKind::Mouse);
-    }
-    if (_hasKeyboard) {
-        result.push_back(InputDeviceKind::Keyboard);
-    }
-    if (_hasTouchscreen) {
-        result.push_back(InputDeviceKind::Touchscreen);
+    for (const InputDeviceKind kind :
+         {InputDeviceKind::Mouse, InputDeviceKind::Keyboard, InputDeviceKind::Touchscreen}) {
+        if (HasDevice(kind)) {
+            result.push_back(kind);
+        }
     }
     return result;
 }
 
 bool InputSystem::HasDevice(InputDeviceKind kind) const {
-    switch (kind) {
-        case InputDeviceKind::Mouse:
-            return _hasMouse;
-        case InputDeviceKind::Keyboard:
-            return _hasKeyboard;
-        case InputDeviceKind::Touchscreen:
-            return _hasTouchscreen;
-    }
-    return false;
+    return (_deviceMask & DeviceBit(kind)) != 0;
 }
 
 void InputSystem::AddDevice(InputDeviceKind kind) {
-    switch (kind) {
-        case InputDeviceKind::Mouse:
-            _hasMouse = true;
-            break;
-        case InputDeviceKind::Keyboard:
-            _hasKeyboard = true;
-            break;
-        case InputDeviceKind::Touchscreen:
-            _hasTouchscreen = true;
-            break;
-    }
+    _deviceMask |= DeviceBit(kind);
 }
 
 void InputSystem::RemoveDevice(InputDeviceKind kind) {
+    _deviceMask &= ~DeviceBit(kind);
     switch (kind) {
         case InputDeviceKind::Mouse:
-            _hasMouse = false;
             _mouse.ReleaseAll();
             break;
         case InputDeviceKind::Keyboard:
-            _hasKeyboard = false;
             _keyboard.ReleaseAll();
             break;
         case InputDeviceKind::Touchscreen:
-            _hasTouchscreen = false;
             _touchscreen.ReleaseAll();
             break;
     }

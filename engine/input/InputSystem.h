@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -30,8 +30,9 @@ class InputAction;
 //  2. each queued event, in order: the device takes it, eventProcessed is raised, and every enabled action
 //     updates (so callbacks run right there, in enabling order);
 //  3. time-outs of hold and tap interactions are checked.
-// Events queued during the processing wait for the next frame. Mouse and keyboard are present from the
-// start; a touchscreen appears with its first touch (or AddDevice).
+// Events queued during the processing wait for the next frame. A device appears with its first event (or
+// AddDevice); until then its controls read as zero, as they would anyway, and actions skip the bindings that
+// have no device present without reading them. A headless world fed no events has no device at all.
 class InputSystem {
 public:
     explicit InputSystem(engine::World& world);
@@ -66,6 +67,11 @@ public:
 
     std::vector<InputDeviceKind> devices() const;
     bool HasDevice(InputDeviceKind kind) const;
+    // One bit per present device (DeviceBit).
+    std::uint32_t deviceMask() const { return _deviceMask; }
+    static constexpr std::uint32_t DeviceBit(InputDeviceKind kind) {
+        return 1u << static_cast<std::uint32_t>(kind);
+    }
     // Controls of a missing device read as zero.
     void AddDevice(InputDeviceKind kind);
     void RemoveDevice(InputDeviceKind kind);
@@ -91,13 +97,12 @@ private:
 
     engine::World& _world;
     engine::EventHandlerId _phaseHandler = 0;
-    std::deque<InputEvent> _queue;
+    std::vector<InputEvent> _queue;
+    std::vector<InputEvent> _processing;  // the frame's events, swapped out of _queue; keeps its storage
     Mouse _mouse;
     Touchscreen _touchscreen;
     Keyboard _keyboard;
-    bool _hasMouse = true;
-    bool _hasKeyboard = true;
-    bool _hasTouchscreen = false;
+    std::uint32_t _deviceMask = 0;
     // Enabling order; nullptr for actions that left while the list was being walked.
     std::vector<InputAction*> _actions;
     int _walking = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace engine::input {
 
@@ -54,7 +55,11 @@ void Keyboard::SetKey(Key key, bool down) {
 
 void Keyboard::SetDisplayName(Key key, std::string_view name) {
     if (key != Key::None && key != Key::Count && !name.empty()) {
-        _display[Index(key)] = NormalizeDisplayName(name);
+        std::string normalized = NormalizeDisplayName(name);
+        if (normalized != _display[Index(key)]) {
+            _display[Index(key)] = std::move(normalized);
+            ++_layoutVersion;
+        }
     }
 }
 

@@ -25,6 +25,8 @@ public:
     void SetDisplayName(Key key, std::string_view name);
     // The key showing that character (letter case ignored, Latin and Cyrillic); Key::None when none does.
     Key FindKeyByDisplayName(std::string_view name) const;
+    // Goes up whenever a key's display name changes, so bindings by character know when to look again.
+    int layoutVersion() const { return _layoutVersion; }
 
     // The control name of a key in binding paths ("a", "escape", "leftShift"), and back (case ignored;
     // Key::None for an unknown name).
@@ -39,6 +41,7 @@ private:
 
     std::array<bool, kCount> _down{};
     std::array<std::string, kCount> _display;
+    int _layoutVersion = 0;
 };
 
 }  // namespace engine::input

@@ -123,11 +123,17 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
         return;
     }
     float maxRadius = 0.0f;
+    // What the pair tests read, packed, so a test never touches the agents themselves.
     _positions.resize(count);
+    _radii.resize(count);
+    _priorities.resize(count);
     _pushes.assign(count, glm::vec3(0.0f));
     for (std::size_t i = 0; i < count; ++i) {
-        _positions[i] = agents[i]->transform().position();
-        maxRadius = std::max(maxRadius, agents[i]->radius);
+        const NavMeshAgent& agent = *agents[i];
+        _positions[i] = agent.transform().position();
+        _radii[i] = agent.radius;
+        _priorities[i] = agent.avoidancePriority();
+        maxRadius = std::max(maxRadius, agent.radius);
     }
     if (maxRadius <= 0.0f) {
         return;
@@ -173,8 +179,8 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
         _order[static_cast<std::size_t>(_fill[static_cast<std::size_t>(_keys[i])]++)] = static_cast<int>(i);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const int cx = cellX(_positions[i].x);
-        const int cz = cellZ(_positions[i].z);
+        const int cx = static_cast<int>(_keys[i] % sizeX);
+        const int cz = static_cast<int>(_keys[i] / sizeX);
         for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, sizeZ - 1); ++nz) {
             for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, sizeX - 1); ++nx) {
                 const std::size_t cell = static_cast<std::size_t>(nz) * static_cast<std::size_t>(sizeX) +
@@ -184,9 +190,7 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
                     if (j <= i) {
                         continue;
                     }
-                    const NavMeshAgent& a = *agents[i];
-                    const NavMeshAgent& b = *agents[j];
-                    const float reach = a.radius + b.radius;
+                    const float reach = _radii[i] + _radii[j];
                     glm::vec3 apart(_positions[i].x - _positions[j].x, 0.0f,
                                     _positions[i].z - _positions[j].z);
                     const float distanceSquared = apart.x * apart.x + apart.z * apart.z;
@@ -199,9 +203,9 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
                         distance > 1e-6f ? apart / distance : glm::vec3(-1.0f, 0.0f, 0.0f);
                     const float overlap = reach - distance;
                     float shareA = 0.5f;
-                    if (a.avoidancePriority() < b.avoidancePriority()) {
+                    if (_priorities[i] < _priorities[j]) {
                         shareA = 0.0f;
-                    } else if (a.avoidancePriority() > b.avoidancePriority()) {
+                    } else if (_priorities[i] > _priorities[j]) {
                         shareA = 1.0f;
                     }
                     _pushes[i] += normal * (overlap * shareA);

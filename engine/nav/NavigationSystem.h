@@ -65,6 +65,8 @@ private:
     // Reused between steps.
     std::vector<NavMeshAgent*> _avoiding;
     std::vector<glm::vec3> _positions;
+    std::vector<float> _radii;
+    std::vector<int> _priorities;
     std::vector<glm::vec3> _pushes;
     std::vector<std::int64_t> _keys;  // cell of each avoiding agent
     std::vector<int> _order;          // avoiding agents grouped by cell, in agent order within a cell

@@ -25,7 +25,8 @@ bool Application::Open() {
         _headlessReason = "headless by request";
         return false;
     }
-    if (!Window::DisplayAvailable(&_headlessReason)) {
+    // The window starts SDL's video itself and says why when it cannot; probing first would start it twice.
+    if (!Window::DisplayNamed(&_headlessReason)) {
         return false;
     }
     _window = Window::TryCreate(_options.window, &_headlessReason);
@@ -42,18 +43,26 @@ bool Application::Open() {
     }
     render.SetScreenSize(_window->drawableSize());
     _headlessReason.clear();
-
-    if (_options.audio) {
-        std::string error;
-        if (auto device = engine::audio::SdlMixerAudioBackend::Open(&error)) {
-            _world.Extension<engine::audio::AudioSystem>().SetBackend(std::move(device));
-            _audioOpen = true;
-        } else {
-            std::fprintf(stderr, "No sound: %s\n", error.c_str());
-        }
-    }
+    _audioTried = false;
     _pacer = FramePacer();
     return true;
+}
+
+void Application::OpenAudio() {
+    if (_audioTried || !_window) {
+        return;
+    }
+    _audioTried = true;
+    if (!_options.audio) {
+        return;
+    }
+    std::string error;
+    if (auto device = engine::audio::SdlMixerAudioBackend::Open(&error)) {
+        _world.Extension<engine::audio::AudioSystem>().SetBackend(std::move(device));
+        _audioOpen = true;
+    } else {
+        std::fprintf(stderr, "No sound: %s\n", error.c_str());
+    }
 }
 
 void Application::Close() {
@@ -98,7 +107,12 @@ bool Application::RunFrame() {
         render.SetScreenSize(_window->drawableSize());
         _world.Step(_pacer.Tick(_options.maxDt));
         _window->Swap();
-        _pacer.Wait(targetFrameRate());
+        if (!_options.audioWhenAsked) {
+            OpenAudio();
+        }
+        if (_paced) {
+            _pacer.Wait(targetFrameRate());
+        }
     } else {
         _world.Step(_options.headlessDt);
     }

@@ -16,9 +16,12 @@ class World;
 namespace engine::platform {
 
 // Runs a world in real time in a window. Open() makes the window (when there is a display and the
-// options allow), puts the GL renderer and the sound device in place of the null back ends, and Run()
-// loops: pump the window's events, step the world with the real elapsed time (rendering happens in its
-// Render phase), swap, and wait for the next frame at the world's target frame rate.
+// options allow) and puts the GL renderer in place of the null render back end, and Run() loops: pump the
+// window's events, step the world with the real elapsed time (rendering happens in its Render phase), swap,
+// and wait for the next frame at the world's target frame rate (unless pacing is off). The sound device
+// replaces the null audio back end once the first frame is on the screen (or when OpenAudio() is called,
+// see ApplicationOptions::audioWhenAsked), so opening it never delays that frame; sounds played before go
+// to the null back end.
 // Without a window it steps a fixed dt as fast as it can, and the null back ends keep recording.
 // The world must outlive the application; the application gives the world its null back ends back
 // before it closes the window.
@@ -44,6 +47,14 @@ public:
     int framesRun() const { return _frames; }
     // The frame rate the loop holds to now.
     int targetFrameRate() const;
+    // Off, a window frame starts as soon as the one before has been swapped (e.g. while loading, when no
+    // frame needs to stay on the screen). On by default.
+    void SetPaced(bool paced) { _paced = paced; }
+    bool paced() const { return _paced; }
+    // Opens the sound device now, once: a window run with the audio option only (else nothing). A device
+    // that cannot open is reported on stderr and the null back end stays.
+    void OpenAudio();
+    bool audioOpen() const { return _audioOpen; }
 
     // Puts the null back ends back and closes the window and sound device (also done by the destructor).
     void Close();
@@ -56,6 +67,8 @@ private:
     FramePacer _pacer;
     std::string _headlessReason;
     bool _audioOpen = false;
+    bool _audioTried = false;
+    bool _paced = true;
     bool _screenshotDone = false;
     int _frames = 0;
 };

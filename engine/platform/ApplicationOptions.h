@@ -12,6 +12,9 @@ struct ApplicationOptions {
     bool headless = false;
     // Open the sound device (a window run only).
     bool audio = true;
+    // The sound device waits for Application::OpenAudio() instead of opening once the first frame is on the
+    // screen (opening can take a tenth of a second where no device answers).
+    bool audioWhenAsked = false;
     // Frame rate when the world names none (World::SetTargetFrameRate).
     int defaultFrameRate = 60;
     // The longest real dt handed to the world, so a stall does not become a leap.

@@ -30,11 +30,18 @@ void RequestContext(bool es) {
 
 }  // namespace
 
-bool Window::DisplayAvailable(std::string* reason) {
+bool Window::DisplayNamed(std::string* reason) {
     if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
         if (reason) {
             *reason = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
         }
+        return false;
+    }
+    return true;
+}
+
+bool Window::DisplayAvailable(std::string* reason) {
+    if (!DisplayNamed(reason)) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -26,6 +26,9 @@ public:
     // Whether a window could open here: false without DISPLAY or WAYLAND_DISPLAY (unless SDL_VIDEODRIVER
     // names a driver) or when SDL's video cannot start.
     static bool DisplayAvailable(std::string* reason = nullptr);
+    // The first half of DisplayAvailable, without starting SDL's video (which takes a while and is done
+    // again by the window): false without DISPLAY or WAYLAND_DISPLAY, unless SDL_VIDEODRIVER names a driver.
+    static bool DisplayNamed(std::string* reason = nullptr);
 
     // In screen coordinates, and in pixels of the GL drawable (larger on high-density screens).
     glm::ivec2 size() const;

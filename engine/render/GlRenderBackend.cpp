@@ -182,6 +182,13 @@ struct GlRenderBackend::Impl {
     std::unique_ptr<GlShaderProgram> meshProgram;
     std::unique_ptr<GlShaderProgram> colorProgram;
     std::unique_ptr<GlShaderProgram> uiProgram;
+    // Uniform locations, looked up once when the programs are made (draws name none of them).
+    struct {
+        int viewProjection, lightDirection, lightColor, ambient, model, normalMatrix, color, emission, unlit;
+    } meshUniforms{};
+    int colorViewProjection = -1;
+    int uiScreen = -1;
+    int uiTextureUnit = -1;
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const RenderTexture*, GpuTarget> targets;
     std::map<std::string, GpuTexture> sprites;
@@ -204,6 +211,14 @@ struct GlRenderBackend::Impl {
         meshProgram = std::make_unique<GlShaderProgram>("Mesh", version, kMeshVertex, kMeshFragment);
         colorProgram = std::make_unique<GlShaderProgram>("Color", version, kColorVertex, kColorFragment);
         uiProgram = std::make_unique<GlShaderProgram>("Overlay", version, kUiVertex, kUiFragment);
+        meshUniforms = {meshProgram->Uniform("uViewProjection"), meshProgram->Uniform("uLightDirection"),
+                        meshProgram->Uniform("uLightColor"),     meshProgram->Uniform("uAmbient"),
+                        meshProgram->Uniform("uModel"),          meshProgram->Uniform("uNormalMatrix"),
+                        meshProgram->Uniform("uColor"),          meshProgram->Uniform("uEmission"),
+                        meshProgram->Uniform("uUnlit")};
+        colorViewProjection = colorProgram->Uniform("uViewProjection");
+        uiScreen = uiProgram->Uniform("uScreen");
+        uiTextureUnit = uiProgram->Uniform("uTexture");
 
         Image pixel(1, 1);
         pixel.SetPixel(0, 0, {255, 255, 255, 255});
@@ -388,15 +403,14 @@ struct GlRenderBackend::Impl {
         glDisable(GL_CULL_FACE);
 
         meshProgram->Use();
-        glUniformMatrix4fv(meshProgram->Uniform("uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(meshUniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         const glm::vec3 lightDir = glm::normalize(frame.light.direction);
         const glm::vec3 lightColor =
             frame.light.present ? glm::vec3(frame.light.color) * frame.light.intensity : glm::vec3(0.0f);
-        glUniform3fv(meshProgram->Uniform("uLightDirection"), 1, glm::value_ptr(lightDir));
-        glUniform3fv(meshProgram->Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(meshUniforms.lightDirection, 1, glm::value_ptr(lightDir));
+        glUniform3fv(meshUniforms.lightColor, 1, glm::value_ptr(lightColor));
         const glm::vec3 ambient(frame.ambient);
-        glUniform3fv(meshProgram->Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+        glUniform3fv(meshUniforms.ambient, 1, glm::value_ptr(ambient));
 
         // Opaque first, then blended surfaces from far to near without writing depth.
         std::vector<std::pair<float, const DrawItem*>> blended;
@@ -432,11 +446,11 @@ struct GlRenderBackend::Impl {
     void DrawMesh(const DrawItem& item) {
         const GpuMesh& m = MeshFor(item.mesh);
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-        glUniformMatrix4fv(meshProgram->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(meshProgram->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(meshProgram->Uniform("uColor"), 1, glm::value_ptr(item.color));
-        glUniform4fv(meshProgram->Uniform("uEmission"), 1, glm::value_ptr(item.emission));
-        glUniform1f(meshProgram->Uniform("uUnlit"), item.unlit ? 1.0f : 0.0f);
+        glUniformMatrix4fv(meshUniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(meshUniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(meshUniforms.color, 1, glm::value_ptr(item.color));
+        glUniform4fv(meshUniforms.emission, 1, glm::value_ptr(item.emission));
+        glUniform1f(meshUniforms.unlit, item.unlit ? 1.0f : 0.0f);
         glBindVertexArray(m.vao);
         glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
     }
@@ -483,8 +497,7 @@ struct GlRenderBackend::Impl {
             return;
         }
         colorProgram->Use();
-        glUniformMatrix4fv(colorProgram->Uniform("uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(colorViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -629,9 +642,8 @@ struct GlRenderBackend::Impl {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         uiProgram->Use();
-        glUniform2f(uiProgram->Uniform("uScreen"), static_cast<float>(screen.x),
-                    static_cast<float>(screen.y));
-        glUniform1i(uiProgram->Uniform("uTexture"), 0);
+        glUniform2f(uiScreen, static_cast<float>(screen.x), static_cast<float>(screen.y));
+        glUniform1i(uiTextureUnit, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(uiVao);
         uiTexture = 0;

@@ -1,17 +1,20 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/PropertyId.h"
 #include "engine/tween/IColored.h"
 
 namespace engine::render {
 
 // Surface look of a renderer: colours and numbers by property name. "_Color" is the main colour (its alpha
 // below 1 draws the surface blended), "_EmissionColor" is added on top of the lit colour. Colour tweens fade
-// the main colour.
+// the main colour. The PropertyId forms are the ones for per-frame code; the name forms look the name up
+// first.
 class Material : public IColored {
 public:
     static constexpr const char* kColor = "_Color";
@@ -22,15 +25,21 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-    Color color() const { return GetColor(kColor); }
+    Color color() const { return GetColor(PropertyId::Color()); }
     Color GetColor() const override { return color(); }
-    void SetColor(const Color& value) override { SetColor(kColor, value); }
-    void SetColor(const std::string& property, const Color& value) { _colors[property] = value; }
+    void SetColor(const Color& value) override { SetColor(PropertyId::Color(), value); }
+    void SetColor(PropertyId property, const Color& value);
     // Transparent black for an unknown property.
-    Color GetColor(const std::string& property) const;
-    bool HasProperty(const std::string& property) const;
-    void SetFloat(const std::string& property, float value) { _floats[property] = value; }
-    float GetFloat(const std::string& property) const;  // 0 for an unknown property
+    Color GetColor(PropertyId property) const;
+    bool HasProperty(PropertyId property) const;
+    void SetFloat(PropertyId property, float value);
+    float GetFloat(PropertyId property) const;  // 0 for an unknown property
+
+    void SetColor(const std::string& property, const Color& value) { SetColor(PropertyId(property), value); }
+    Color GetColor(const std::string& property) const { return GetColor(PropertyId(property)); }
+    bool HasProperty(const std::string& property) const { return HasProperty(PropertyId(property)); }
+    void SetFloat(const std::string& property, float value) { SetFloat(PropertyId(property), value); }
+    float GetFloat(const std::string& property) const { return GetFloat(PropertyId(property)); }
 
     // Unlit surfaces ignore the light and show their colour as it is.
     bool unlit() const { return _unlit; }
@@ -38,8 +47,9 @@ public:
 
 private:
     std::string _name;
-    std::map<std::string, Color> _colors;
-    std::map<std::string, float> _floats;
+    // A material holds a handful of values: a short list beats a map.
+    std::vector<std::pair<PropertyId, Color>> _colors;
+    std::vector<std::pair<PropertyId, float>> _floats;
     bool _unlit = false;
 };
 

@@ -1,21 +1,48 @@
 #include "engine/render/MaterialPropertyBlock.h"
 
+#include <algorithm>
+
 namespace engine::render {
 
-std::optional<Color> MaterialPropertyBlock::GetColor(const std::string& name) const {
-    auto it = _colors.find(name);
-    if (it == _colors.end()) {
-        return std::nullopt;
+namespace {
+
+template <class T>
+void Put(std::vector<std::pair<PropertyId, T>>& values, PropertyId property, const T& value) {
+    for (auto& entry : values) {
+        if (entry.first == property) {
+            entry.second = value;
+            return;
+        }
     }
-    return it->second;
+    values.emplace_back(property, value);
 }
 
-std::optional<float> MaterialPropertyBlock::GetFloat(const std::string& name) const {
-    auto it = _floats.find(name);
-    if (it == _floats.end()) {
-        return std::nullopt;
+template <class T>
+std::optional<T> Find(const std::vector<std::pair<PropertyId, T>>& values, PropertyId property) {
+    for (const auto& entry : values) {
+        if (entry.first == property) {
+            return entry.second;
+        }
     }
-    return it->second;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MaterialPropertyBlock::SetColor(PropertyId property, const Color& value) {
+    Put(_colors, property, value);
+}
+
+void MaterialPropertyBlock::SetFloat(PropertyId property, float value) {
+    Put(_floats, property, value);
+}
+
+std::optional<Color> MaterialPropertyBlock::GetColor(PropertyId property) const {
+    return Find(_colors, property);
+}
+
+std::optional<float> MaterialPropertyBlock::GetFloat(PropertyId property) const {
+    return Find(_floats, property);
 }
 
 void MaterialPropertyBlock::Clear() {

@@ -49,17 +49,17 @@ const Material& MeshRenderer::CurrentMaterial() const {
 }
 
 Color MeshRenderer::EffectiveColor() const {
-    if (auto c = _block.GetColor(Material::kColor)) {
+    if (auto c = _block.GetColor(PropertyId::Color())) {
         return *c;
     }
     return CurrentMaterial().color();
 }
 
 Color MeshRenderer::EffectiveEmission() const {
-    if (auto c = _block.GetColor(Material::kEmissionColor)) {
+    if (auto c = _block.GetColor(PropertyId::EmissionColor())) {
         return *c;
     }
-    return CurrentMaterial().GetColor(Material::kEmissionColor);
+    return CurrentMaterial().GetColor(PropertyId::EmissionColor());
 }
 
 void MeshRenderer::Awake() {

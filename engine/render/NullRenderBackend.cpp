@@ -4,33 +4,76 @@
 
 namespace engine::render {
 
+namespace {
+
+void AssignName(std::string& to, const GameObject* object) {
+    if (object != nullptr) {
+        to.assign(object->name());
+    } else {
+        to.clear();
+    }
+}
+
+}  // namespace
+
 void NullRenderBackend::Render(const RenderFrame& frame) {
-    FrameRecord record;
+    ++_frames;
+    if (!_recording) {
+        return;
+    }
+    // Assigning into the last frame's records keeps their strings' and vectors' storage.
+    FrameRecord& record = _last;
     record.frameIndex = frame.frameIndex;
     record.screenSize = frame.screenSize;
-    for (const CameraView& c : frame.cameras) {
-        record.cameras.push_back({c.object ? c.object->name() : std::string(), c.position, c.fieldOfView,
-                                  c.clearColor, c.target ? c.target->name() : std::string()});
-    }
-    record.draws.reserve(frame.draws.size());
-    for (const DrawItem& d : frame.draws) {
-        record.draws.push_back({d.object ? d.object->name() : std::string(), d.mesh->Type(), d.mesh->Name(),
-                                glm::vec3(d.model[3]), d.color, d.emission, d.layer});
-    }
-    for (const BillboardItem& b : frame.billboards) {
-        record.particles.push_back(
-            {b.object ? b.object->name() : std::string(), b.position, b.size, b.color});
-    }
-    for (const TrailItem& t : frame.trails) {
-        record.trails.push_back({t.object ? t.object->name() : std::string(), t.points});
-    }
-    if (frame.overlay != nullptr) {
-        for (const OverlayBatch::Item* item : frame.overlay->SortedItems()) {
-            record.overlay.push_back(*item);
+    record.cameras.resize(frame.cameras.size());
+    for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
+        const CameraView& c = frame.cameras[i];
+        CameraRecord& r = record.cameras[i];
+        AssignName(r.objectName, c.object);
+        r.position = c.position;
+        r.fieldOfView = c.fieldOfView;
+        r.clearColor = c.clearColor;
+        if (c.target) {
+            r.targetName.assign(c.target->name());
+        } else {
+            r.targetName.clear();
         }
     }
-    _last = std::move(record);
-    ++_frames;
+    record.draws.resize(frame.draws.size());
+    for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+        const DrawItem& d = frame.draws[i];
+        DrawRecord& r = record.draws[i];
+        AssignName(r.objectName, d.object);
+        r.meshType = d.mesh->Type();
+        r.meshName.assign(d.mesh->Name());
+        r.position = glm::vec3(d.model[3]);
+        r.color = d.color;
+        r.emission = d.emission;
+        r.layer = d.layer;
+    }
+    record.particles.resize(frame.billboards.size());
+    for (std::size_t i = 0; i < frame.billboards.size(); ++i) {
+        const BillboardItem& b = frame.billboards[i];
+        ParticleRecord& r = record.particles[i];
+        AssignName(r.objectName, b.object);
+        r.position = b.position;
+        r.size = b.size;
+        r.color = b.color;
+    }
+    record.trails.resize(frame.trails.size());
+    for (std::size_t i = 0; i < frame.trails.size(); ++i) {
+        AssignName(record.trails[i].objectName, frame.trails[i].object);
+        record.trails[i].points.assign(frame.trails[i].points.begin(), frame.trails[i].points.end());
+    }
+    if (frame.overlay != nullptr) {
+        const std::vector<const OverlayBatch::Item*> items = frame.overlay->SortedItems();
+        record.overlay.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            record.overlay[i] = *items[i];
+        }
+    } else {
+        record.overlay.clear();
+    }
 }
 
 bool NullRenderBackend::SaveScreenshot(const std::string& path, std::string* error) {

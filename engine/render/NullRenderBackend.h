@@ -13,7 +13,9 @@
 
 namespace engine::render {
 
-// Draws nothing; keeps a readable record of the last frame, for headless runs and tests.
+// Draws nothing; keeps a readable record of the last frame, for tests. The record reuses the previous frame's
+// storage, so recording a steady scene allocates nothing per frame. With recording off (SetRecording(false))
+// frames are only counted and the record keeps what it last held.
 class NullRenderBackend : public IRenderBackend {
 public:
     struct CameraRecord {
@@ -56,6 +58,9 @@ public:
     // Records the path; there is no picture to save.
     bool SaveScreenshot(const std::string& path, std::string* error) override;
 
+    bool recording() const { return _recording; }
+    void SetRecording(bool value) { _recording = value; }
+
     const FrameRecord& LastFrame() const { return _last; }
     int FrameCount() const { return _frames; }
     const std::vector<std::string>& ScreenshotRequests() const { return _screenshots; }
@@ -69,6 +74,7 @@ public:
 private:
     FrameRecord _last;
     int _frames = 0;
+    bool _recording = true;
     std::vector<std::string> _screenshots;
 };
 

@@ -23,6 +23,8 @@ RenderSystem::RenderSystem(engine::World& world)
     _renderHandler = _world.AddPhaseHandler(engine::FramePhase::Render, [this] {
         if (_enabled) {
             Render();
+        } else {
+            _overlay.Clear();
         }
     });
 }
@@ -63,6 +65,16 @@ void RenderSystem::RequestScreenshot(std::string path) {
 
 RenderFrame RenderSystem::BuildFrame() {
     RenderFrame frame;
+    Gather(frame);
+    return frame;
+}
+
+void RenderSystem::Gather(RenderFrame& frame) {
+    frame.cameras.clear();
+    frame.draws.clear();
+    frame.billboards.clear();
+    frame.trails.clear();
+    frame.light = LightInfo{};
     frame.frameIndex = _world.GetClock().frameCount();
     frame.screenSize = _screenSize;
     frame.ambient = _ambient;
@@ -72,7 +84,7 @@ RenderFrame RenderSystem::BuildFrame() {
             continue;
         }
         const engine::Transform& t = camera->transform();
-        CameraView view;
+        CameraView& view = frame.cameras.emplace_back();
         view.object = &camera->gameObject();
         view.view = camera->worldToCameraMatrix();
         view.projection = camera->projectionMatrix();
@@ -86,7 +98,6 @@ RenderFrame RenderSystem::BuildFrame() {
         view.target = camera->targetTexture();
         view.cullingMask = camera->cullingMask();
         view.depth = camera->depth();
-        frame.cameras.push_back(std::move(view));
     }
     std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
                      [](const CameraView& a, const CameraView& b) {
@@ -103,7 +114,7 @@ RenderFrame RenderSystem::BuildFrame() {
         if (!renderer->isActiveAndEnabled()) {
             continue;
         }
-        DrawItem item;
+        DrawItem& item = frame.draws.emplace_back();
         item.object = &renderer->gameObject();
         item.mesh = renderer->mesh();
         item.model = renderer->transform().localToWorldMatrix();
@@ -111,7 +122,6 @@ RenderFrame RenderSystem::BuildFrame() {
         item.emission = renderer->EffectiveEmission();
         item.unlit = renderer->sharedMaterial() && renderer->sharedMaterial()->unlit();
         item.layer = renderer->gameObject().layer();
-        frame.draws.push_back(std::move(item));
     }
 
     for (ParticleSystem* system : _particleSystems) {
@@ -167,7 +177,6 @@ RenderFrame RenderSystem::BuildFrame() {
     frame.overlay = &_overlay;
     frame.fonts = &fonts();
     frame.sprites = &sprites();
-    return frame;
 }
 
 void RenderSystem::Render() {
@@ -178,8 +187,13 @@ void RenderSystem::Render() {
         }
     }
     _overlayRequested.Invoke(_overlay);
-    const RenderFrame frame = BuildFrame();
-    _backend->Render(frame);
+    Gather(_frame);
+    _backend->Render(_frame);
+    // Let go of meshes and targets now; the vectors keep their storage for the next frame.
+    _frame.cameras.clear();
+    _frame.draws.clear();
+    _frame.billboards.clear();
+    _frame.trails.clear();
     ++_renderedFrames;
     if (_screenshotPath) {
         const std::string path = *_screenshotPath;

@@ -69,11 +69,15 @@ public:
     bool screenshotPending() const { return _screenshotPath.has_value(); }
     engine::Event<const std::string&, bool>& screenshotTaken() { return _screenshotTaken; }
 
-    // Off: the Render phase draws nothing (headless runs that want the time).
+    // On by default. Off, the Render phase builds no frame: no camera brain moves, overlayRequested is not
+    // raised, the back end is not called and a requested screenshot waits; only the overlay is emptied, so
+    // items added to it directly do not pile up. Nothing a battle decides depends on drawing, so a headless
+    // run that reads nothing drawn (the battle simulator) turns it off and plays the same battle faster;
+    // tests that read what the null back end recorded leave it on.
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value) { _enabled = value; }
 
-    // What the Render phase runs: brains, gather, draw, screenshot, empty the overlay.
+    // What the Render phase runs while enabled: brains, gather, draw, screenshot, empty the overlay.
     void Render();
     // The frame as it would be drawn now (without moving the brains).
     RenderFrame BuildFrame();
@@ -105,12 +109,16 @@ public:
     long long NextActivationStamp() { return ++_activationStamps; }
 
 private:
+    // Fills frame (emptied first, its storage kept) with what is visible now.
+    void Gather(RenderFrame& frame);
+
     engine::World& _world;
     engine::EventHandlerId _renderHandler = 0;
     std::unique_ptr<IRenderBackend> _backend;
     glm::ivec2 _screenSize = kDefaultScreenSize;
     Color _ambient{0.45f, 0.45f, 0.5f, 1.0f};
     OverlayBatch _overlay;
+    RenderFrame _frame;  // reused by Render, so a steady scene allocates nothing per frame
     engine::Event<OverlayBatch&> _overlayRequested;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<SpriteLibrary> _sprites;

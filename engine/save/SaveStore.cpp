@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -22,13 +23,29 @@ std::filesystem::path FromEnvironment(const char* name) {
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
-// The first free name of <file>.bak, <file>.bak.1, <file>.bak.2, ... so no older backup is replaced.
-std::filesystem::path FreeBackupPath(const std::filesystem::path& path) {
-    std::filesystem::path candidate = path.string() + ".bak";
+// The first free name of <stem>.bak, <stem>.bak.1, <stem>.bak.2, ... so no older backup is replaced.
+std::filesystem::path FreeBackupPath(const std::string& stem) {
+    std::filesystem::path candidate = stem + ".bak";
     for (int index = 1; std::filesystem::exists(candidate); ++index) {
-        candidate = path.string() + ".bak." + std::to_string(index);
+        candidate = stem + ".bak." + std::to_string(index);
     }
     return candidate;
+}
+
+// A key as part of a file name.
+std::string FileNamePart(const std::string& key) {
+    std::string part;
+    for (const char c : key) {
+        const bool plain =
+            std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == '.';
+        part += plain ? c : '_';
+    }
+    return part;
+}
+
+// One line on standard error: what happened to the save and where (never a stored value).
+void Report(const std::string& line) {
+    std::cerr << "Save: " << line << std::endl;
 }
 
 // Far deeper than any save nests, and shallow enough that copying and writing the values (which recurse
@@ -90,6 +107,8 @@ SaveStore::SaveStore(std::filesystem::path folder, std::string fileName)
     LoadFile();
 }
 
+SaveStore::SaveStore() = default;
+
 std::filesystem::path SaveStore::DataFolder(std::string_view appName) {
     std::string variable;
     for (const char c : appName) {
@@ -128,18 +147,27 @@ void SaveStore::LoadFile() {
             return;
         }
     }
-    const std::filesystem::path backup = FreeBackupPath(_path);
+    const std::filesystem::path backup = FreeBackupPath(_path.string());
     std::error_code error;
     std::filesystem::rename(_path, backup, error);
     if (error) {
-        throw SaveWriteError("Cannot keep the unreadable save '" + _path.string() + "' aside as '" +
-                             backup.string() + "': " + error.message());
+        const SaveWriteError failure("Cannot keep the unreadable save '" + _path.string() + "' aside as '" +
+                                     backup.string() + "': " + error.message());
+        Report(failure.what());
+        throw failure;
     }
     _backup = backup;
+    Report("the save file '" + _path.string() + "' cannot be read; kept it aside as '" + backup.string() +
+           "' and started a new save");
 }
 
 bool SaveStore::HasKey(const std::string& key) const {
     return _root.contains(key);
+}
+
+bool SaveStore::HasValue(const std::string& key) const {
+    const auto entry = _root.find(key);
+    return entry != _root.end() && entry->is_object() && entry->contains(ValueMember);
 }
 
 std::vector<std::string> SaveStore::Keys() const {
@@ -176,6 +204,30 @@ void SaveStore::DeleteKey(const std::string& key) {
     Commit(std::move(root));
 }
 
+std::optional<std::filesystem::path> SaveStore::KeepAside(const std::string& key) {
+    const auto entry = _root.find(key);
+    if (entry == _root.end()) {
+        return std::nullopt;
+    }
+    nlohmann::json copy = nlohmann::json::object();
+    copy[key] = *entry;
+    std::string text = copy.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (const auto kept = _keptAside.find(key); kept != _keptAside.end() && kept->second.first == text) {
+        return kept->second.second;
+    }
+    const std::filesystem::path path = FreeBackupPath(_path.string() + "." + FileNamePart(key));
+    try {
+        AtomicFile::Write(path, text);
+    } catch (const SaveWriteError& error) {
+        Report(std::string("the record \"") + key + "\" cannot be kept aside: " + error.what());
+        throw;
+    }
+    Report(std::string("the record \"") + key + "\" of '" + _path.string() +
+           "' could not be read whole; kept it aside as '" + path.string() + "'");
+    _keptAside[key] = {std::move(text), path};
+    return path;
+}
+
 std::string SaveStore::RawText() const {
     return _root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -194,8 +246,17 @@ std::string SaveStore::CannotRead(const std::string& key, const std::string& why
 }
 
 void SaveStore::Commit(nlohmann::json root) {
+    if (InMemory()) {
+        _root = std::move(root);
+        return;
+    }
     // Dumping replaces invalid UTF-8 so a string from outside never makes the write throw halfway.
-    AtomicFile::Write(_path, root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace));
+    try {
+        AtomicFile::Write(_path, root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace));
+    } catch (const SaveWriteError& error) {
+        Report("could not write '" + _path.string() + "', it keeps its earlier text: " + error.what());
+        throw;
+    }
     _root = std::move(root);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +29,11 @@ namespace engine::save {
 //
 // A file that cannot be parsed (or nests far deeper than any save, which writing it back would not
 // survive) is moved aside beside the save (Backup()) and the store starts empty, so a damaged save
-// never stops the game and is never silently overwritten.
+// never stops the game and is never silently overwritten. A single record that its reader could not
+// read whole is copied aside the same way (KeepAside) before anything replaces it.
+//
+// Each of these is printed on standard error, one line saying what happened and where: the file kept
+// aside, a record kept aside, a failed write. The lines never hold stored values.
 //
 // One store per save file; the game holds it and hands it to whoever needs it (no global instance).
 class SaveStore {
@@ -37,6 +43,9 @@ public:
     // Reads <folder>/<fileName> when it exists. Nothing is written until the first change. Throws
     // SaveWriteError only when an unreadable file cannot be moved aside (nothing could be saved then).
     explicit SaveStore(std::filesystem::path folder, std::string fileName = DefaultFileName);
+    // A store with no file: the values live in memory only, nothing is read or written (no disk work, no
+    // flush), and Folder() and FilePath() are empty. For runs whose progress is thrown away.
+    SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
@@ -47,10 +56,13 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
     const std::filesystem::path& FilePath() const { return _path; }
+    bool InMemory() const { return _path.empty(); }
     // Where an unreadable file found at construction was moved; nothing when there was none.
     const std::optional<std::filesystem::path>& Backup() const { return _backup; }
 
     bool HasKey(const std::string& key) const;
+    // Whether key is present with a "value" (what StoredValue needs).
+    bool HasValue(const std::string& key) const;
     std::vector<std::string> Keys() const;
 
     // The value under key read as T. Throws SaveReadError when the key is absent or its value cannot be
@@ -97,6 +109,14 @@ public:
     // Removes key and writes the file; an absent key changes nothing and writes nothing.
     void DeleteKey(const std::string& key);
 
+    // Copies key's entry, as the file holds it ({"<key>": {"value": ...}}), into a file of its own
+    // beside the save: <save file>.<key>.bak, else .bak.1, .bak.2, ... (the first free name, so no
+    // earlier copy is ever replaced), e.g. save.json.General.bak. Characters of the key other than
+    // letters, digits, '-', '_' and '.' are spelled '_'. The same entry kept twice by one store is
+    // written once. Returns the copy; nothing when the key is absent. Throws SaveWriteError when the
+    // copy cannot be written (the caller must then not replace the record).
+    std::optional<std::filesystem::path> KeepAside(const std::string& key);
+
     // The file's text: one JSON object, as written.
     std::string RawText() const;
     // Replaces every key at once with those of text, which must be a JSON object the store would load
@@ -111,6 +131,8 @@ private:
     std::filesystem::path _folder;
     std::filesystem::path _path;
     std::optional<std::filesystem::path> _backup;
+    // Per key: the entry's text last kept aside and where.
+    std::map<std::string, std::pair<std::string, std::filesystem::path>> _keptAside;
     nlohmann::json _root = nlohmann::json::object();
 };
 

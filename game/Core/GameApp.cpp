@@ -32,10 +32,12 @@ void GameApp::BuildProject(const Options& options) {
     if (_balance == nullptr) {
         throw std::logic_error("GameApp: the balance is loaded before the project scope is built");
     }
-    const std::filesystem::path folder =
-        options.dataDir.empty() ? engine::save::SaveStore::DataFolder(kAppName) : options.dataDir;
-    _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig,
-                                                    std::make_shared<engine::save::SaveStore>(folder));
+    std::shared_ptr<engine::save::SaveStore> store = options.saveStore;
+    if (store == nullptr) {
+        store = std::make_shared<engine::save::SaveStore>(
+            options.dataDir.empty() ? engine::save::SaveStore::DataFolder(kAppName) : options.dataDir);
+    }
+    _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig, std::move(store));
     _world.Extension<engine::di::ProjectContext>().Build({_installer.get()});
 }
 
@@ -52,6 +54,9 @@ void GameApp::RegisterResources(const Options& options) {
             Velto::Utility::BuildSettings::kResourceName, std::move(build));
     }
     // The sounds, made now so that the game needs no sound files.
+    if (!options.synthesiseSounds) {
+        return;
+    }
     Velto::Runeclash::Sounds::SoundClipLibrary::RegisterClips(_balance != nullptr ? _balance->Sounds.get()
                                                                                   : nullptr);
 }

@@ -25,6 +25,10 @@ public:
         std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance;
         // The save file's folder; the per-user data folder when empty.
         std::filesystem::path dataDir;
+        // The save store itself, used instead of the file in dataDir when given (e.g. one kept in memory).
+        std::shared_ptr<engine::save::SaveStore> saveStore;
+        // Makes the sound clips at start; without them nothing sounds, and nothing else changes.
+        bool synthesiseSounds = true;
         // The start-up settings asset ("CoreSettings"); the defaults when none is given.
         std::shared_ptr<CoreSettings> coreSettings;
     };
@@ -37,8 +41,8 @@ public:
     // A balance that cannot be read stops here with the loader's error.
     void LoadBalance(const Options& options);
     void BuildProject(const Options& options);
-    // The start-up settings ("CoreSettings"), the build settings ("build_settings") and the sound clips in
-    // the resources, unless they hold them already.
+    // The start-up settings ("CoreSettings"), the build settings ("build_settings") and (when asked) the
+    // sound clips in the resources, unless they hold them already.
     void RegisterResources(const Options& options);
     void RegisterScenes();
     // Runs the start hook, then loads the bootstrap scene.

@@ -72,6 +72,7 @@ void GameRunner::Boot(const Options& options) {
     appOptions.balance = options.balance;
     appOptions.dataDir = options.dataDir;
     appOptions.coreSettings = options.coreSettings;
+    appOptions.synthesiseSounds = options.synthesiseSounds;
     if (appOptions.dataDir.empty()) {
         _ownedDataDir = MakeDataFolder();
         appOptions.dataDir = _ownedDataDir;

@@ -42,6 +42,9 @@ public:
         std::vector<int> dice{1};
         // Game seconds from a round's end to the next battle; below 0 there is no next battle.
         float nextBattleDelay = 4.0f;
+        // Make the sound clips while booting; off, the caller makes them when it wants sound
+        // (SoundClipLibrary::RegisterClips), or nothing sounds.
+        bool synthesiseSounds = true;
     };
 
     struct Side {

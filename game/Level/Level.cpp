@@ -48,7 +48,7 @@ void Level::Start() {
     if (state != RoundState::None && state != RoundState::Ended) {
         return;
     }
-    _roundDataManager->InitNewRound();
+    InitNewRound();
     _roundDataManager->MarkReadyToStart();
     _eventBus->DispatchEvent(GameEvent::RoundReady);
     UpdateMonetization();
@@ -60,10 +60,19 @@ void Level::Start() {
 void Level::Restart() {
     UpdateMonetization();
     _playersContainer->PreActivate();
-    _roundDataManager->InitNewRound();
+    InitNewRound();
     _playersContainer->Restart();
     _roundDataManager->MarkReadyToStart();
     _eventBus->DispatchEvent(GameEvent::RoundReady);
+}
+
+void Level::InitNewRound() {
+    const RoundState state = _roundDataManager->CurrentRound().State();
+    _roundDataManager->InitNewRound();
+    // The manager keeps a round that is being played; any other is replaced by a fresh one.
+    if (state != RoundState::Playing && state != RoundState::Paused) {
+        ++_roundNumber;
+    }
 }
 
 void Level::StartBattle() {
@@ -89,10 +98,12 @@ engine::async::Task<> Level::EndRoundAfterDelay(bool isWin) {
     if (_roundDataManager->CurrentRound().State() == RoundState::Ended) {
         co_return;
     }
+    const std::uint64_t round = _roundNumber;
     co_await engine::async::DelayMs(kEndEnjoyExplosionMS, engine::async::DelayType::GameTime,
                                     _lifetime.Token());
-    // Both towers may fall within the same second: the request whose wait finished first has ended it.
-    if (_roundDataManager->CurrentRound().State() == RoundState::Ended) {
+    // Both towers may fall within the same second: the request whose wait finished first has ended it, and
+    // the next round may already have been readied since.
+    if (_roundNumber != round || _roundDataManager->CurrentRound().State() == RoundState::Ended) {
         co_return;
     }
     if (isWin) {

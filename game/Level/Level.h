@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
@@ -40,7 +41,8 @@ public:
     void StartBattle();
 
     // Started and not awaited when the enemy tower falls or the round is lost. The first of the two whose
-    // wait finishes ends the round; the other then does nothing.
+    // wait finishes ends the round; the other then does nothing. A request belongs to the round it was made
+    // in: once a new round has been readied, a request still waiting from the last one does nothing.
     engine::async::Task<> Win();
     engine::async::Task<> Lose();
 
@@ -63,6 +65,7 @@ public:
 
 private:
     void UnlockDiceByLevel();
+    void InitNewRound();
     void UpdateMonetization();
     void SwitchEnvironment();
     engine::async::Task<> EndRoundAfterDelay(bool isWin);
@@ -78,5 +81,7 @@ private:
     std::vector<Velto::Runeclash::Data::LevelBalanceData> _levelBalances;
     engine::Ref<engine::GameObject> _environment;
     bool _isActiveTransitionAge = false;
+    // Counts the rounds readied in this scene, so that an end request knows its own round.
+    std::uint64_t _roundNumber = 0;
     engine::async::CancellationTokenSource _lifetime;
 };

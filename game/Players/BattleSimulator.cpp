@@ -1,15 +1,15 @@
 #include "game/Players/BattleSimulator.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/save/SaveStore.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameApp.h"
 #include "game/Data/PlayerSave.h"
@@ -30,16 +30,6 @@
 namespace {
 
 constexpr float kBootSeconds = 30.0f;  // real time allowed for the start-up scenes
-
-std::filesystem::path MakeDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "runeclash-sim-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) {
-        throw std::runtime_error("cannot make a folder for the simulator's save");
-    }
-    return name.data();
-}
 
 // The revive screen's place: it answers one frame after it is shown.
 class ScriptedScreens final : public IPlayersScreens {
@@ -93,10 +83,6 @@ BattleSimulator::~BattleSimulator() {
     _app.reset();
     _session.reset();
     PoolManager::ClearPool();
-    if (!_dataDir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataDir, ignored);
-    }
 }
 
 nlohmann::json BattleSimulator::Result::ToJson() const {
@@ -127,16 +113,21 @@ void BattleSimulator::Start() {
     worldOptions.seed = _options.seed;
     _world = std::make_unique<engine::World>(worldOptions);
     _world->GetRandom().SetSeed(_options.seed);
+    // Nothing drawn is read here, and drawing decides nothing in a battle: skip building the frames.
+    _world->Extension<engine::render::RenderSystem>().SetEnabled(false);
     _app = std::make_unique<GameApp>(*_world);
     _session = std::make_unique<Session>(_options, _result);
     Session& session = *_session;
     Result& result = _result;
 
-    _dataDir = MakeDataFolder();
     GameApp::Options appOptions;
     appOptions.balance = _options.balance;
     appOptions.assetsDir = _options.assetsDir;
-    appOptions.dataDir = _dataDir;
+    appOptions.dataDir = _options.saveDir;
+    if (_options.saveDir.empty()) {
+        appOptions.saveStore = std::make_shared<engine::save::SaveStore>();
+    }
+    appOptions.synthesiseSounds = _options.sounds;
     _app->Boot(appOptions);
 
     engine::di::Container& project = _app->ProjectContainer();

@@ -17,9 +17,10 @@ class GameBalance;
 class GameApp;
 
 // Plays one battle of the real game scene headless, as fast as the machine allows: the game boots in a world
-// of its own over a throw-away save folder, the chosen level's round starts, the chosen dice are placed
+// of its own over a save kept in memory, the chosen level's round starts, the chosen dice are placed
 // directly on the board, and the world is stepped with a fixed frame time until the round ends (or the time
-// limit passes). The same options and seed give the same battle, event by event.
+// limit passes). The same options and seed give the same battle, event by event, whether or not the sounds
+// are made and the save is written.
 //
 //   BattleSimulator::Options options;
 //   options.level = 0;
@@ -41,6 +42,10 @@ public:
         std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance;  // read from assetsDir when none
         std::filesystem::path assetsDir = "assets";
         bool recordEvents = true;  // keep the event log (the counts are always kept)
+        // Make the sound clips (they play on the null audio back end); off, nothing sounds.
+        bool sounds = false;
+        // The folder the save file is written to (each change flushed to disk); empty: kept in memory.
+        std::filesystem::path saveDir;
     };
 
     struct Side {
@@ -86,7 +91,6 @@ private:
     class Session;
 
     Options _options;
-    std::filesystem::path _dataDir;
     std::unique_ptr<engine::World> _world;
     std::unique_ptr<GameApp> _app;
     std::unique_ptr<Session> _session;

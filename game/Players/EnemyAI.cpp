@@ -17,6 +17,7 @@
 #include "game/DynamicDifficultyController/DynamicDifficultyController.h"
 #include "game/Templates/UnitTemplateLibrary.h"
 #include "game/Tower/MainTower.h"
+#include "game/Unit/Interfaces/IHealth.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
@@ -178,11 +179,27 @@ void EnemyAI::SpawnWave(const Velto::Runeclash::Data::EnemiesWave& wave) {
     }
 }
 
+bool EnemyAI::HasFallen(const MainTower* tower) {
+    return tower != nullptr && tower->Health() != nullptr && tower->Health()->IsDie();
+}
+
 engine::async::Task<> EnemyAI::PlayWaves(engine::async::CancellationToken token) {
+    MainTower* red = _mainTowerRed;
+    MainTower* blue = _mainTowerBlue;
     try {
         while (_counterWaves < WavesCount()) {
             engine::async::Task<> safeTime = engine::async::Delay(kSafeTimeAfterNonTimerSpawn, token);
             co_await safeTime;
+            // The player's fallen tower holds the waves until a revive stands it up again (or the round
+            // ends).
+            if (HasFallen(blue)) {
+                engine::async::Task<> standing = engine::async::WaitUntil(
+                    [red, blue] { return HasFallen(red) || !HasFallen(blue); }, token);
+                co_await standing;
+            }
+            if (HasFallen(red)) {
+                co_return;
+            }
             const Velto::Runeclash::Data::EnemiesWave wave =
                 _balanceConfig.EnemiesWaves[static_cast<std::size_t>(_counterWaves)];
             _delayForNextWave = wave.DelayStart;
@@ -191,7 +208,6 @@ engine::async::Task<> EnemyAI::PlayWaves(engine::async::CancellationToken token)
             _eventBus->DispatchEvent(Velto::GameEvent::RoundEnemyWaveSpawned,
                                      static_cast<std::int32_t>(_counterWaves));
 
-            MainTower* red = _mainTowerRed;
             engine::async::Task<> cleared =
                 engine::async::WaitUntil([red] { return red->Units().empty(); }, token);
             if (_balance->NextEnemyWaveOnTimer) {
@@ -201,9 +217,11 @@ engine::async::Task<> EnemyAI::PlayWaves(engine::async::CancellationToken token)
             } else {
                 co_await cleared;
             }
+            if (HasFallen(red)) {
+                co_return;  // its units went with it: that is no cleared wave
+            }
             _eventBus->DispatchEvent(Velto::GameEvent::RoundEnemyWaveReady);
         }
-        MainTower* red = _mainTowerRed;
         engine::async::Task<> lastCleared =
             engine::async::WaitUntil([red] { return red->Units().empty(); }, token);
         co_await lastCleared;

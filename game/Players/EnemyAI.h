@@ -28,7 +28,9 @@ class UnitTemplateLibrary;
 // time, spawns the wave with every enemy's health scaled by the level's factor and the difficulty modifier,
 // and publishes RoundEnemyWaveSpawned; then it waits until the wave's delay has passed (when waves also
 // advance on a timer) or no enemy lives, and publishes RoundEnemyWaveReady. After the last wave it waits for
-// the last enemy to die and ends. Cancelled at the round's end.
+// the last enemy to die and ends. Cancelled at the round's end. No wave comes once a tower has fallen: the
+// enemy's fall ends the task (its units went with it, which is no cleared wave), and the player's holds the
+// waves until a revive stands the tower up again.
 class EnemyAI {
 public:
     static constexpr float kSafeTimeAfterNonTimerSpawn = 0.5f;
@@ -85,6 +87,7 @@ public:
 private:
     engine::async::Task<> PlayWaves(engine::async::CancellationToken token);
     void SpawnWave(const Velto::Runeclash::Data::EnemiesWave& wave);
+    static bool HasFallen(const MainTower* tower);
 
     Velto::GlobalGameEventBus* _eventBus;
     Velto::Runeclash::Data::GameBalance* _balance;

@@ -87,13 +87,25 @@ void ResultOwner::StopTimer() {
 }
 
 void ResultOwner::Close() {
-    if (_spot != nullptr) {
-        _spot->IsFree = true;
-        _spot->SetOwner(nullptr);
-        _spot = nullptr;
-    }
+    ReleaseSpot();
     _opened = false;
     PoolManager::SetPool(*this);
+}
+
+void ResultOwner::CloseNow() {
+    if (_cube != nullptr) {
+        _cube->StopHideAnimation();
+    }
+    Close();
+}
+
+void ResultOwner::ReleaseSpot() {
+    // The spot may have been freed by a restart and taken by another die while this one slid off.
+    if (_spot != nullptr && _spot->ResultOwner() == this) {
+        _spot->IsFree = true;
+        _spot->SetOwner(nullptr);
+    }
+    _spot = nullptr;
 }
 
 void ResultOwner::EnabledIndicatorViewerEffect() {
@@ -103,6 +115,11 @@ void ResultOwner::EnabledIndicatorViewerEffect() {
 }
 
 void ResultOwner::PlayRequestAnimation(Velto::Runeclash::DiceBoardSpot& spot) {
+    // The spot it slid off may be the one it has just been given again.
+    if (_spot != &spot) {
+        ReleaseSpot();
+    }
+    _spot = nullptr;
     if (_cube != nullptr) {
         _cube->PlayRequestAnimation(spot);
     }

@@ -54,9 +54,14 @@ public:
     void StartTimer();
     void StopTimer();
     void Open() { _opened = true; }
-    // Frees the spot it left, and back to the pool.
+    // Frees the spot it left, unless another die has taken it since, and back to the pool.
     void Close();
+    // Sliding off the board (from PlayHideAnimation until Close).
+    bool IsLeaving() const { return _spot != nullptr; }
+    // A die brought back while it slides off: the slide ends where it is and the holder closes at once.
+    void CloseNow();
     void EnabledIndicatorViewerEffect();
+    // A slide still under way is abandoned: its spot is let go as Close would.
     void PlayRequestAnimation(Velto::Runeclash::DiceBoardSpot& spot);
     void PlayHideAnimation(Velto::Runeclash::DiceBoardSpot& spot);
     // A face card raised this die's counts: the countdown stops and the die plays its upgrade effect, whose
@@ -109,6 +114,7 @@ private:
     void OnJumpAnimationEnded();
     void OnRequestAnimationEnded();
     void Unsubscribe();
+    void ReleaseSpot();
 
     std::unique_ptr<Timer> _timer;
     float _ratioDamage = 1.0f;

@@ -60,6 +60,7 @@ void ResultOwnersContainer::Init(Player* player) {
 void ResultOwnersContainer::FreeAllSpots() {
     for (Velto::Runeclash::DiceBoardSpot* spot : _spots) {
         spot->IsFree = true;
+        spot->SetOwner(nullptr);
     }
 }
 
@@ -77,6 +78,10 @@ void ResultOwnersContainer::SpawnOwner(int diceId) {
     }
     if (prefab == nullptr) {
         return;
+    }
+    if (ResultOwner* existing = GetOwner(diceId); existing != nullptr && existing->IsLeaving()) {
+        // Still sliding off from the last round: back to the pool now, so the pool hands this one out.
+        existing->CloseNow();
     }
     ResultOwner& owner = PoolManager::GetPool(*prefab, _spawnPosition);
     if (GetOwner(diceId) != nullptr) {

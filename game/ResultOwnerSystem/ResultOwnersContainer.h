@@ -61,9 +61,10 @@ public:
         _selectedSkillsManager = skills;
     }
 
-    // Once, by the entry point: every spot free, and free again at each restart request.
+    // Once, by the entry point: every spot free, and free again (holding no die) at each restart request.
     void Init(Player* player);
-    // Brings the holder of a die into play; nothing for a die id without a template.
+    // Brings the holder of a die into play; nothing for a die id without a template. A holder still sliding
+    // off from the last round is closed at once and reused.
     void SpawnOwner(int diceId);
     // Sends the first holder of that die to a free spot; nothing when no holder has that id.
     void TryDiceRequest(int diceId);

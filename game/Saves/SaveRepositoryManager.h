@@ -33,9 +33,17 @@ public:
     }
 
     bool HasKey(const std::string& key) const { return _saveStore->HasKey(key); }
+    // The stored value of key as JSON; none when the key or its value is absent.
+    const nlohmann::json* StoredValue(const std::string& key) const {
+        return _saveStore->HasKey(key) && _saveStore->HasValue(key) ? &_saveStore->StoredValue(key) : nullptr;
+    }
     void DeleteKey(const std::string& key) { _saveStore->DeleteKey(key); }
     // The file's text, read by the migrations.
     std::string RawText() const { return _saveStore->RawText(); }
+    // Copies key's entry into a numbered file of its own beside the save before a damaged record is
+    // replaced (engine::save::SaveStore::KeepAside says where). Throws engine::save::SaveWriteError when
+    // the copy cannot be written.
+    void KeepAside(const std::string& key) { _saveStore->KeepAside(key); }
 
     engine::save::SaveStore& Store() const { return *_saveStore; }
 

@@ -62,7 +62,7 @@ engine::TemplateRef<MainTower> TowerTemplateBuilder::Build(const Options& option
             auto& look = lookObject.AddComponent<TowerViewer>();
             look._towerViewes = {&standing.transform(), &destroyed.transform()};
             look._damageViewer._meshRenderers = {&wall, &top};
-            look._damageViewer._shaderColorName = engine::render::Material::kEmissionColor;
+            look._damageViewer._shaderColor = engine::render::PropertyId::EmissionColor();
             look._damageViewer._targetColor = engine::render::Color(0.5f, 0.2f, 0.2f, 1.0f);
             look._damageViewer._defaultColor = engine::render::Color(0.0f, 0.0f, 0.0f, 1.0f);
             look._dieEffectSpot = &dieSpot.transform();

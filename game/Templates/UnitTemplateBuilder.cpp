@@ -119,7 +119,7 @@ engine::TemplateRef<Unit> UnitTemplateBuilder::Build(const UnitTemplateConfig& c
         }
         unit->_animator = &animator;
         unit->_damageViewer._meshRenderers = {&bodyRenderer, &headRenderer};
-        unit->_damageViewer._shaderColorName = engine::render::Material::kEmissionColor;
+        unit->_damageViewer._shaderColor = engine::render::PropertyId::EmissionColor();
         unit->_damageViewer._targetColor = engine::render::Color(0.6f, 0.6f, 0.6f, 1.0f);
         unit->_damageViewer._defaultColor = engine::render::Color(0.0f, 0.0f, 0.0f, 1.0f);
         unit->_spawnEffect = EffectTemplates::Spawn();

@@ -67,6 +67,7 @@ Unit* MainTower::CreateUnit(const engine::TemplateRef<Unit>& unitPrefab, const g
     unit.Init(GetPlayerType(), EnemyTower(), unitStats);
     ApplySkills(unit);
     _units.push_back(&unit);
+    unit.SetListingTower(this);
     _unitHandlers.push_back(0);
     _index.MarkDirty();
     _unitSpawned.Invoke(unit);

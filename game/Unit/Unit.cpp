@@ -20,7 +20,6 @@
 #include "game/Unit/Component/UnitAnimator.h"
 #include "game/Unit/Component/UnitHealth.h"
 #include "game/Unit/Component/UnitMover.h"
-#include "game/Unit/Component/UnitSpatialIndex.h"
 #include "game/Unit/UnitProperties.h"
 #include "game/Vfx/UnitVfxsContainer.h"
 
@@ -48,7 +47,18 @@ std::shared_ptr<IHealth> Unit::Health() const {
 
 void Unit::SetWorkload(int value) {
     _workload = value;
-    UnitSpatialIndex::NoteWorkload(value);
+    SyncSearchState();
+}
+
+void Unit::SetListingTower(MainTower* tower) {
+    _listingTower = engine::Ref<MainTower>(tower);
+    _searchSlot = -1;
+}
+
+void Unit::SyncSearchState() {
+    if (MainTower* tower = _listingTower.Get()) {
+        tower->SpatialIndex().UpdateUnit(*this, _searchSlot);
+    }
 }
 
 const Velto::Runeclash::Data::UnitStats& Unit::DefaultStats() const {
@@ -136,10 +146,12 @@ void Unit::Init(PlayerType playerType, MainTower* towerEnemy,
 void Unit::Activate() {
     ListenEnemyTower();
     _isReady = true;
+    SyncSearchState();
 }
 
 void Unit::Deactivate() {
     _isReady = false;
+    SyncSearchState();
     // A unit removed while appearing never becomes ready later: its appearance ends here.
     if (_animator != nullptr && _currentState != UnitBehaviourState::Die) {
         _animator->KillTween();

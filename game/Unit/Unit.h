@@ -81,6 +81,12 @@ public:
     bool IsReady() const { return _isReady; }
     engine::Event<Unit&>& OnDied() { return _onDied; }
 
+    // The tower whose list holds the unit (set by that tower), and the unit's place in that list at the last
+    // rebuild of the tower's spatial index (set by the index): the index keeps a copy of the unit's
+    // readiness and Workload, which the unit updates through them on every change.
+    void SetListingTower(MainTower* tower);
+    void SetSearchSlot(int slot) { _searchSlot = slot; }
+
     // Read access for the combat code, skills and tests.
     ITargetable* Target() const;
     MainTower* TowerEnemy() const { return _towerEnemy; }
@@ -146,6 +152,7 @@ private:
     void StopListeningEnemyTower();
     void StopListeningDeath();
     void SetTarget(ITargetable* target);
+    void SyncSearchState();
 
     MainTower* _towerEnemy = nullptr;
     ::PlayerType _playerType = ::PlayerType::None;
@@ -160,4 +167,6 @@ private:
     engine::EventHandlerId _diedHandler = 0;
     engine::EventHandlerId _towerDiedHandler = 0;
     engine::Ref<MainTower> _listenedTowerRef;  // the tower may go first when the scene ends
+    engine::Ref<MainTower> _listingTower;
+    int _searchSlot = -1;
 };

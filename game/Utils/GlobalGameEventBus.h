@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/Plugins/Utility/EventBusBase.h"
 #include "game/Utils/GameEvent.h"
 
@@ -12,6 +14,10 @@ namespace Velto {
 class GlobalGameEventBus : public Utility::EventBusBase<GameEvent> {
 public:
     GlobalGameEventBus();
+
+protected:
+    // The member's name ("RoundStarted").
+    std::string EventName(GameEvent e) const override;
 };
 
 }  // namespace Velto

@@ -12,7 +12,8 @@ namespace {
 
 using RendererRefs = std::vector<engine::Ref<engine::render::MeshRenderer>>;
 
-void Paint(const RendererRefs& renderers, const std::string& property, const engine::render::Color& color) {
+void Paint(const RendererRefs& renderers, engine::render::PropertyId property,
+           const engine::render::Color& color) {
     for (const auto& ref : renderers) {
         if (engine::render::MeshRenderer* renderer = ref.Get();
             renderer != nullptr && renderer->gameObject().activeInHierarchy()) {
@@ -22,8 +23,8 @@ void Paint(const RendererRefs& renderers, const std::string& property, const eng
 }
 
 // Copies what it needs, so it may outlive the viewer's owner; renderers destroyed meanwhile read as none.
-engine::async::Task<> FlashBack(RendererRefs renderers, std::string property, engine::render::Color color,
-                                int milliseconds) {
+engine::async::Task<> FlashBack(RendererRefs renderers, engine::render::PropertyId property,
+                                engine::render::Color color, int milliseconds) {
     co_await engine::async::DelayMs(milliseconds);
     Paint(renderers, property, color);
 }
@@ -40,7 +41,7 @@ void DamageViewer::Blink() {
     for (engine::render::MeshRenderer* renderer : _meshRenderers) {
         renderers.emplace_back(renderer);
     }
-    Paint(renderers, _shaderColorName, _targetColor);
+    Paint(renderers, _shaderColor, _targetColor);
     const int milliseconds = static_cast<int>(std::lround(_delayBack * 1000.0f));
-    FlashBack(std::move(renderers), _shaderColorName, _defaultColor, milliseconds).Forget();
+    FlashBack(std::move(renderers), _shaderColor, _defaultColor, milliseconds).Forget();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/PropertyId.h"
 
 namespace engine::render {
 class MeshRenderer;
@@ -15,7 +15,7 @@ class MeshRenderer;
 class DamageViewer {
 public:
     std::vector<engine::render::MeshRenderer*> _meshRenderers;
-    std::string _shaderColorName = "_Color";
+    engine::render::PropertyId _shaderColor = engine::render::PropertyId::Color();
     engine::render::Color _targetColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::render::Color _defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
     float _delayBack = 0.075f;

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <any>
+#include <exception>
 #include <map>
 #include <stdexcept>
 #include <string>
 
+#include "engine/async/UnobservedErrors.h"
 #include "game/Core/Extension/EnumMembers.h"
 #include "game/Plugins/Utility/EventCallback.h"
 #include "game/Plugins/Utility/EventHandler.h"
+#include "game/Plugins/Utility/EventHandlerError.h"
 
 namespace Velto::Utility {
 
 // A synchronous bus over the members of the enumeration T: one handler list per member, each handler called
-// with (the event, its payload) in subscription order. A handler that throws ends that dispatch; the error is
-// dropped so that a faulty listener never breaks its publisher.
+// with (the event, its payload) in subscription order. A handler that throws ends that dispatch and the
+// publisher's call returns normally, so a faulty listener never breaks its publisher; the error goes to the
+// unobserved-error report (engine::async::ReportUnobservedError) as an EventHandlerError naming the event.
 template <HasEnumMembers T>
 class EventBusBase {
 public:
@@ -62,7 +66,9 @@ public:
         }
         try {
             holder->Invoke(e, payload);
-        } catch (...) {  // NOLINT(bugprone-empty-catch): a listener's error must not reach the publisher
+        } catch (...) {
+            engine::async::ReportUnobservedError(
+                std::make_exception_ptr(EventHandlerError(EventName(e), std::current_exception())));
         }
     }
 
@@ -71,6 +77,10 @@ public:
         const auto it = _eventHandlers.find(e);
         return it == _eventHandlers.end() ? 0 : it->second.Count();
     }
+
+protected:
+    // How reports name an event: its number unless the bus knows the members' names.
+    virtual std::string EventName(T e) const { return std::to_string(static_cast<long long>(e)); }
 
 private:
     EventHandler<T, const std::any&>* Find(T e) {

@@ -78,6 +78,12 @@ void Cube::PlayHideAnimation(const glm::vec3& target) {
     _cubeAnimator->PlayHideAnimation(target);
 }
 
+void Cube::StopHideAnimation() {
+    _cubeAnimator->Kill();
+    _model->SetLocalPosition(glm::vec3(0.0f));
+    _model->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
 void Cube::Upgrade() {
     if (_buffEffect) {
         PoolManager::GetPool(_buffEffect, transform().position() + glm::vec3(0.0f, kBuffEffectHeight, 0.0f));

@@ -54,6 +54,8 @@ public:
     void PlayIdleAnimation();
     void PlayRequestAnimation(Velto::Runeclash::DiceBoardSpot& spot);
     void PlayHideAnimation(const glm::vec3& target);
+    // Cuts a slide off the board short: no HideAnimationEnded, the model back at rest as at the slide's end.
+    void StopHideAnimation();
     // The face-upgrade effect; ends by raising StartMoveAnimationEnded.
     void Upgrade();
     void AnimateBorders();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/save/JsonValue.h"
+#include "engine/save/MemberReader.h"
 #include "game/Saves/Data/TypeResourceJson.h"
 
 namespace Velto::Runeclash::Saves::Data {
@@ -29,6 +30,19 @@ void from_json(const nlohmann::json& json, CurrencySaveData& data) {
     data.LastAddedValue = json.contains("LastAddedValue")
                               ? TypeResourceJson::HistoriesFromJson(json.at("LastAddedValue"))
                               : std::map<CurrencySaveData::TypeResource, std::vector<int>>{};
+}
+
+void ReadMembers(const nlohmann::json& json, CurrencySaveData& data, engine::save::MemberReader& reader) {
+    data.CurrentVersion = reader.Member(json, "CurrentVersion", 0);
+    if (!json.is_object()) {
+        return;
+    }
+    if (json.contains("Resources")) {
+        data.Resources = TypeResourceJson::AmountsFromJson(json.at("Resources"), reader);
+    }
+    if (json.contains("LastAddedValue")) {
+        data.LastAddedValue = TypeResourceJson::HistoriesFromJson(json.at("LastAddedValue"), reader);
+    }
 }
 
 }  // namespace Velto::Runeclash::Saves::Data

@@ -7,6 +7,10 @@
 
 #include "game/Skills/Currency/TypeResource.h"
 
+namespace engine::save {
+class MemberReader;
+}
+
 namespace Velto::Runeclash::Saves::Data {
 
 // The "ResourceControllerKey" record: the amount of each currency and its last changes.
@@ -26,5 +30,8 @@ struct CurrencySaveData {
 
 void to_json(nlohmann::json& json, const CurrencySaveData& data);
 void from_json(const nlohmann::json& json, CurrencySaveData& data);
+// Reads what it can of a stored record over data (see ReadMembers of General): an unreadable amount is
+// 0, an unreadable change is left out of its history.
+void ReadMembers(const nlohmann::json& json, CurrencySaveData& data, engine::save::MemberReader& reader);
 
 }  // namespace Velto::Runeclash::Saves::Data

@@ -1,8 +1,11 @@
 #include "game/Saves/Data/Dice.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/save/JsonValue.h"
+#include "engine/save/MemberReader.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -17,6 +20,21 @@ void from_json(const nlohmann::json& json, Dice& dice) {
     dice.CurrentVersion = ReadMemberOr(json, "CurrentVersion", defaults.CurrentVersion);
     dice.Id = ReadMemberOr(json, "Id", defaults.Id);
     dice.UpgradeLevel = ReadMemberOr(json, "UpgradeLevel", defaults.UpgradeLevel);
+}
+
+bool ReadMembers(const nlohmann::json& json, Dice& dice, engine::save::MemberReader& reader) {
+    if (!json.is_object() || !json.contains("Id")) {
+        reader.MarkDamaged();
+        return false;
+    }
+    const std::optional<int> id = reader.TryValue<int>(json.at("Id"));
+    if (!id) {
+        return false;
+    }
+    dice.Id = *id;
+    dice.CurrentVersion = reader.Member(json, "CurrentVersion", dice.CurrentVersion);
+    dice.UpgradeLevel = reader.Member(json, "UpgradeLevel", dice.UpgradeLevel);
+    return true;
 }
 
 }  // namespace Velto::Runeclash::Data

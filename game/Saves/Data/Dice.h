@@ -2,6 +2,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace engine::save {
+class MemberReader;
+}
+
 namespace Velto::Runeclash::Data {
 
 // One owned die in the "Dice" record.
@@ -18,5 +22,8 @@ struct Dice {
 void to_json(nlohmann::json& json, const Dice& dice);
 // Members that are missing keep their defaults; members of the wrong type fail the read.
 void from_json(const nlohmann::json& json, Dice& dice);
+// Reads what it can of a stored die over dice (see ReadMembers of General). False, marking the read
+// damaged, when the entry names no die (no object, or no readable Id): it is then no die at all.
+bool ReadMembers(const nlohmann::json& json, Dice& dice, engine::save::MemberReader& reader);
 
 }  // namespace Velto::Runeclash::Data

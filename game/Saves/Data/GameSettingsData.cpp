@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/save/JsonValue.h"
+#include "engine/save/MemberReader.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -34,6 +35,19 @@ void from_json(const nlohmann::json& json, GameSettingsData& data) {
     data.DifficultyModifier = ReadMemberOr(json, "DifficultyModifier", defaults.DifficultyModifier);
     data.SoundVolume = ReadMemberOr(json, "SoundVolume", defaults.SoundVolume);
     data.MusicVolume = ReadMemberOr(json, "MusicVolume", defaults.MusicVolume);
+}
+
+void ReadMembers(const nlohmann::json& json, GameSettingsData& data, engine::save::MemberReader& reader) {
+    data.CurrentVersion = reader.Member(json, "CurrentVersion", 0);
+    data.OnSounds = reader.Member(json, "OnSounds", data.OnSounds);
+    data.OnMusic = reader.Member(json, "OnMusic", data.OnMusic);
+    data.OnVibration = reader.Member(json, "OnVibration", data.OnVibration);
+    data.Tutorial = reader.Member(json, "Tutorial", data.Tutorial);
+    data.OnHealthbars = reader.Member(json, "OnHealthbars", data.OnHealthbars);
+    data.OnDamageText = reader.Member(json, "OnDamageText", data.OnDamageText);
+    data.DifficultyModifier = reader.Member(json, "DifficultyModifier", data.DifficultyModifier);
+    data.SoundVolume = reader.Member(json, "SoundVolume", data.SoundVolume);
+    data.MusicVolume = reader.Member(json, "MusicVolume", data.MusicVolume);
 }
 
 }  // namespace Velto::Runeclash::Data

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace engine::save {
+class MemberReader;
+}
+
 namespace Velto::Runeclash::Data {
 
 // The "GameSettingsValues" record: the player's settings.
@@ -24,5 +28,7 @@ struct GameSettingsData {
 
 void to_json(nlohmann::json& json, const GameSettingsData& data);
 void from_json(const nlohmann::json& json, GameSettingsData& data);
+// Reads what it can of a stored record over data (see ReadMembers of General).
+void ReadMembers(const nlohmann::json& json, GameSettingsData& data, engine::save::MemberReader& reader);
 
 }  // namespace Velto::Runeclash::Data

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/save/JsonValue.h"
+#include "engine/save/MemberReader.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -19,6 +20,12 @@ void from_json(const nlohmann::json& json, General& general) {
     general.CurrentVersion = ReadMemberOr(json, "CurrentVersion", 0);
     general.CurrentLevel = ReadMemberOr(json, "CurrentLevel", defaults.CurrentLevel);
     general.Seed = ReadMemberOr(json, "Seed", defaults.Seed);
+}
+
+void ReadMembers(const nlohmann::json& json, General& general, engine::save::MemberReader& reader) {
+    general.CurrentVersion = reader.Member(json, "CurrentVersion", 0);
+    general.CurrentLevel = reader.Member(json, "CurrentLevel", general.CurrentLevel);
+    general.Seed = reader.Member(json, "Seed", general.Seed);
 }
 
 }  // namespace Velto::Runeclash::Data

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace engine::save {
+class MemberReader;
+}
+
 namespace Velto::Runeclash::Saves::Data {
 
 // The "SpellBuyCount" record: how many skills were bought with gems.
@@ -16,5 +20,7 @@ struct SkillBuyCountSaveData {
 
 void to_json(nlohmann::json& json, const SkillBuyCountSaveData& data);
 void from_json(const nlohmann::json& json, SkillBuyCountSaveData& data);
+// Reads what it can of a stored record over data (see ReadMembers of General).
+void ReadMembers(const nlohmann::json& json, SkillBuyCountSaveData& data, engine::save::MemberReader& reader);
 
 }  // namespace Velto::Runeclash::Saves::Data

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+namespace engine::save {
+class MemberReader;
+}
 
 namespace Velto::Velto_Runeclash::Skills {
 
@@ -17,5 +22,10 @@ struct SkillSaveData {
 
 void to_json(nlohmann::json& json, const SkillSaveData& data);
 void from_json(const nlohmann::json& json, SkillSaveData& data);
+// Reads what it can of a stored skill over data (an unreadable member keeps its value and marks the read
+// damaged). False, marking the read damaged, when the entry has no object or no readable ID.
+bool ReadMembers(const nlohmann::json& json, SkillSaveData& data, engine::save::MemberReader& reader);
+// The readable skills of a stored array, in order; a non-array is damage and gives none.
+std::vector<SkillSaveData> ReadSkillList(const nlohmann::json& json, engine::save::MemberReader& reader);
 
 }  // namespace Velto::Velto_Runeclash::Skills

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/save/JsonValue.h"
+#include "engine/save/MemberReader.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -16,6 +17,13 @@ void to_json(nlohmann::json& json, const SkillsSaveData& data) {
 void from_json(const nlohmann::json& json, SkillsSaveData& data) {
     data.CurrentVersion = ReadMemberOr(json, "CurrentVersion", 0);
     data.Skills = ReadMemberOr(json, "Skills", std::vector<SkillSaveData>{});
+}
+
+void ReadMembers(const nlohmann::json& json, SkillsSaveData& data, engine::save::MemberReader& reader) {
+    data.CurrentVersion = reader.Member(json, "CurrentVersion", 0);
+    if (json.is_object() && json.contains("Skills")) {
+        data.Skills = Velto_Runeclash::Skills::ReadSkillList(json.at("Skills"), reader);
+    }
 }
 
 }  // namespace Velto::Runeclash::Data

@@ -6,6 +6,10 @@
 
 #include "game/Saves/Data/SkillSaveData.h"
 
+namespace engine::save {
+class MemberReader;
+}
+
 namespace Velto::Runeclash::Data {
 
 // The "Spells_key" record: one entry per opened skill, in the order the skills were opened.
@@ -20,5 +24,7 @@ struct SkillsSaveData {
 
 void to_json(nlohmann::json& json, const SkillsSaveData& data);
 void from_json(const nlohmann::json& json, SkillsSaveData& data);
+// Reads what it can of a stored record over data (see ReadMembers of General and ReadSkillList).
+void ReadMembers(const nlohmann::json& json, SkillsSaveData& data, engine::save::MemberReader& reader);
 
 }  // namespace Velto::Runeclash::Data

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/save/JsonValue.h"
+#include "engine/save/MemberReader.h"
 #include "engine/save/SaveReadError.h"
 
 namespace Velto::Runeclash::Saves::Data {
@@ -93,6 +94,47 @@ std::map<TypeResource, std::vector<int>> TypeResourceJson::HistoriesFromJson(con
         std::vector<int>& history = histories[*type];
         for (const auto& change : value) {
             history.push_back(engine::save::ReadAs<int>(change));
+        }
+    }
+    return histories;
+}
+
+std::map<TypeResource, int> TypeResourceJson::AmountsFromJson(const nlohmann::json& json,
+                                                              engine::save::MemberReader& reader) {
+    std::map<TypeResource, int> amounts;
+    if (!json.is_object()) {
+        reader.MarkDamaged();
+        return amounts;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (const auto type = Parse(key)) {
+            amounts[*type] = reader.Value(value, 0);
+        }
+    }
+    return amounts;
+}
+
+std::map<TypeResource, std::vector<int>> TypeResourceJson::HistoriesFromJson(
+    const nlohmann::json& json, engine::save::MemberReader& reader) {
+    std::map<TypeResource, std::vector<int>> histories;
+    if (!json.is_object()) {
+        reader.MarkDamaged();
+        return histories;
+    }
+    for (const auto& [key, value] : json.items()) {
+        const auto type = Parse(key);
+        if (!type) {
+            continue;
+        }
+        std::vector<int>& history = histories[*type];
+        if (!value.is_array()) {
+            reader.MarkDamaged();
+            continue;
+        }
+        for (const auto& change : value) {
+            if (const std::optional<int> read = reader.TryValue<int>(change)) {
+                history.push_back(*read);
+            }
         }
     }
     return histories;

@@ -9,6 +9,10 @@
 
 #include "game/Skills/Currency/TypeResource.h"
 
+namespace engine::save {
+class MemberReader;
+}
+
 namespace Velto::Runeclash::Saves::Data {
 
 // How the save file spells currencies: by name ("Rubin", "Gold", ...) as object keys. Reads also take
@@ -25,6 +29,12 @@ public:
     static std::map<TypeResource, int> AmountsFromJson(const nlohmann::json& json);
     static nlohmann::json HistoriesToJson(const std::map<TypeResource, std::vector<int>>& histories);
     static std::map<TypeResource, std::vector<int>> HistoriesFromJson(const nlohmann::json& json);
+    // The same reads that keep what they can: an unreadable amount is 0, an unreadable change or history
+    // is left out, and a value that is no map gives an empty one; each marks the read damaged.
+    static std::map<TypeResource, int> AmountsFromJson(const nlohmann::json& json,
+                                                       engine::save::MemberReader& reader);
+    static std::map<TypeResource, std::vector<int>> HistoriesFromJson(const nlohmann::json& json,
+                                                                      engine::save::MemberReader& reader);
 };
 
 }  // namespace Velto::Runeclash::Saves::Data

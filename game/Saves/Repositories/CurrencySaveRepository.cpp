@@ -1,12 +1,13 @@
 #include "game/Saves/Repositories/CurrencySaveRepository.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "engine/di/ArgumentNullException.h"
 #include "engine/save/JsonValue.h"
+#include "engine/save/SaveReadError.h"
 #include "game/Saves/Data/TypeResourceJson.h"
 
 namespace Velto::Runeclash::Saves::Repositories {
@@ -24,11 +25,14 @@ CurrencySaveRepository::CurrencySaveRepository(SaveRepositoryManager* saveReposi
 }
 
 CurrencySaveData CurrencySaveRepository::Load() {
+    engine::save::MemberReader reader;
     CurrencySaveData record;
-    if (ReadRecord(kKey, GetDefault(), record) == ReadResult::Absent) {
+    if (ReadRecord(kKey, GetDefault(), record, reader) == ReadResult::Absent) {
         return record;
     }
-    return Migrate(record);
+    record = Migrate(record, reader);
+    KeepAsideIfDamaged(kKey, reader);
+    return record;
 }
 
 void CurrencySaveRepository::Save(const CurrencySaveData& record) {
@@ -39,57 +43,52 @@ CurrencySaveData CurrencySaveRepository::GetDefault() const {
     return CurrencySaveData::Default();
 }
 
-CurrencySaveData CurrencySaveRepository::Migrate(CurrencySaveData record) const {
-    ThrowIfNewer(record.CurrentVersion, CurrencySaveData::DataVersion);
+CurrencySaveData CurrencySaveRepository::Migrate(CurrencySaveData record,
+                                                 engine::save::MemberReader& reader) const {
+    CheckVersion(record.CurrentVersion, CurrencySaveData::DataVersion);
     if (record.CurrentVersion == 0) {
-        ReadMapsAgain(ParseRawText(), record);
+        ReadAgain(ParseRawText(), kKey, record, reader);  // Resources and LastAddedValue
         record.CurrentVersion = 1;
     }
     if (record.CurrentVersion == 1) {
         record.CurrentVersion = 2;
         const nlohmann::json root = ParseRawText();
-        ReadMapsAgain(root, record);
+        ReadAgain(root, kKey, record, reader);
         for (const TypeResource type : TypeResourceJson::All()) {
             record.Resources.try_emplace(type, 0);
             record.LastAddedValue.try_emplace(type);
         }
-        try {
-            MoveDiceExperience(root, record);
-        } catch (const std::exception&) {
-            // An old dice layout that cannot be read ends the move there; what was moved stays.
+        if (!MoveDiceExperience(root, record)) {
+            Manager().KeepAside(kDiceKey);
         }
     }
     return record;
 }
 
-void CurrencySaveRepository::ReadMapsAgain(const nlohmann::json& root, CurrencySaveData& record) const {
-    const nlohmann::json* value = FindValue(root, kKey);
-    if (value == nullptr || !value->is_object()) {
-        return;
-    }
-    if (value->contains("Resources")) {
-        record.Resources = TypeResourceJson::AmountsFromJson(value->at("Resources"));
-    }
-    if (value->contains("LastAddedValue")) {
-        record.LastAddedValue = TypeResourceJson::HistoriesFromJson(value->at("LastAddedValue"));
-    }
-}
-
 // Each die of the old layout carried its own experience. The colour now holds it: the sum over the
 // colour's dice, so that two dice of one colour lose none of the player's experience.
-void CurrencySaveRepository::MoveDiceExperience(const nlohmann::json& root, CurrencySaveData& record) const {
+bool CurrencySaveRepository::MoveDiceExperience(const nlohmann::json& root, CurrencySaveData& record) const {
     const nlohmann::json* dice = FindValue(root, kDiceKey);
-    if (dice == nullptr) {
-        throw std::out_of_range("No dice entry in the save");
+    if (dice == nullptr || !dice->is_object() || !dice->contains("Available") ||
+        !dice->at("Available").is_array()) {
+        return true;  // no dice of the old layout: nothing to move (a broken "Dice" is kept aside by its own
+                      // load)
     }
-    const nlohmann::json& available = dice->at("Available");
-    if (!available.is_array()) {
-        throw std::out_of_range("The dice entry holds no list of dice");
-    }
+    bool movedAll = true;
     std::map<TypeResource, bool> replaced;
-    for (const nlohmann::json& die : available) {
-        const int id = engine::save::ReadMember<int>(die, "Id");
-        const int experience = engine::save::ReadMember<int>(die, "CurrentExp");
+    for (const nlohmann::json& die : dice->at("Available")) {
+        if (!die.is_object() || !die.contains("CurrentExp")) {
+            continue;  // no experience to move
+        }
+        int id = 0;
+        int experience = 0;
+        try {
+            id = engine::save::ReadMember<int>(die, "Id");
+            experience = engine::save::ReadMember<int>(die, "CurrentExp");
+        } catch (const engine::save::SaveReadError&) {
+            movedAll = false;
+            continue;
+        }
         const Runeclash::Data::DiceIdAndAvailableLevel* entry = nullptr;
         for (const auto& candidate : _gameBalance->DiceIds) {
             if (candidate.Id == id) {
@@ -98,8 +97,10 @@ void CurrencySaveRepository::MoveDiceExperience(const nlohmann::json& root, Curr
             }
         }
         if (entry == nullptr || entry->DiceConfigs.empty() || entry->DiceConfigs.front() == nullptr) {
-            throw std::out_of_range("Dice config with Id = " + std::to_string(id) + " not found");
+            movedAll = false;  // a die the balance no longer knows: its colour is unknown
+            continue;
         }
+        experience = std::max(experience, 0);
         const TypeResource colour = entry->DiceConfigs.front()->TypeResource();
         int& amount = record.Resources[colour];
         if (!replaced[colour]) {
@@ -107,9 +108,10 @@ void CurrencySaveRepository::MoveDiceExperience(const nlohmann::json& root, Curr
             replaced[colour] = true;
         } else {
             const long long sum = static_cast<long long>(amount) + experience;
-            amount = sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
+            amount = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
         }
     }
+    return movedAll;
 }
 
 }  // namespace Velto::Runeclash::Saves::Repositories

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/di/ArgumentNullException.h"
-#include "engine/save/JsonValue.h"
 #include "game/Data/GeneralManager.h"
 
 namespace Velto::Runeclash::Saves::Repositories {
@@ -25,11 +24,14 @@ DiceSetSaveRepository::DiceSetSaveRepository(SaveRepositoryManager* saveReposito
 }
 
 DiceSet DiceSetSaveRepository::Load() {
+    engine::save::MemberReader reader;
     DiceSet record;
-    if (ReadRecord(kKey, GetDefault(), record) == ReadResult::Absent) {
+    if (ReadRecord(kKey, GetDefault(), record, reader) == ReadResult::Absent) {
         return record;  // a first start is not validated: dice available from level 0 join next start
     }
-    return Migrate(record);
+    record = Migrate(record, reader);
+    KeepAsideIfDamaged(kKey, reader);
+    return record;
 }
 
 void DiceSetSaveRepository::Save(const DiceSet& record) {
@@ -42,13 +44,10 @@ DiceSet DiceSetSaveRepository::GetDefault() const {
     return set;
 }
 
-DiceSet DiceSetSaveRepository::Migrate(DiceSet record) const {
-    ThrowIfNewer(record.CurrentVersion, DiceSet::DataVersion);
+DiceSet DiceSetSaveRepository::Migrate(DiceSet record, engine::save::MemberReader& reader) const {
+    CheckVersion(record.CurrentVersion, DiceSet::DataVersion);
     if (record.CurrentVersion == 0) {
-        const nlohmann::json root = ParseRawText();
-        if (const nlohmann::json* value = FindValue(root, kKey)) {
-            record.Available = engine::save::ReadMemberOr(*value, "Available", record.Available);
-        }
+        ReadAgain(ParseRawText(), kKey, record, reader);  // Available
         record.CurrentVersion = 1;
     }
     Validate(record);

@@ -13,6 +13,7 @@ namespace Velto::Runeclash::Saves::Repositories {
 
 // The "Dice" record. A stored record is checked against the balance's dice at the player level of
 // the already loaded "General" record: dice not yet available are taken away, available ones added.
+// A stored record that cannot be read at all starts from the default dice, checked the same way.
 class DiceSetSaveRepository : public SaveRepositoryBase {
 public:
     static constexpr const char* kKey = "Dice";
@@ -30,7 +31,8 @@ public:
 
 protected:
     Runeclash::Data::DiceSet GetDefault() const;
-    Runeclash::Data::DiceSet Migrate(Runeclash::Data::DiceSet record) const;
+    Runeclash::Data::DiceSet Migrate(Runeclash::Data::DiceSet record,
+                                     engine::save::MemberReader& reader) const;
     void Validate(Runeclash::Data::DiceSet& record) const;
 
 private:

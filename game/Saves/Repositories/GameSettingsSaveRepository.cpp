@@ -15,15 +15,26 @@ GameSettingsSaveRepository::GameSettingsSaveRepository(SaveRepositoryManager* sa
 }
 
 GameSettingsData GameSettingsSaveRepository::Load() {
+    engine::save::MemberReader reader;
     GameSettingsData record;
-    const ReadResult result = ReadRecord(kKey, GetDefault(), record);
+    const ReadResult result = ReadRecord(kKey, GetDefault(), record, reader);
     if (result == ReadResult::Absent) {
         return record;
     }
-    if (result == ReadResult::Unreadable && record.CurrentVersion == 0) {
-        _saveKeyRemover->RemoveKey(kKey);
+    if (result == ReadResult::NotAnObject) {
+        reader.MarkDamaged();  // no layout stored the settings as anything but an object
     }
-    return Migrate(record);
+    const int storedVersion = record.CurrentVersion;
+    record = Migrate(record);
+    if (reader.Damaged()) {
+        Manager().KeepAside(kKey);
+        if (storedVersion == 0 && reader.ReadCount() == 0) {
+            _saveKeyRemover->RemoveKey(kKey);
+        } else {
+            Save(record);
+        }
+    }
+    return record;
 }
 
 void GameSettingsSaveRepository::Save(const GameSettingsData& record) {
@@ -35,7 +46,7 @@ GameSettingsData GameSettingsSaveRepository::GetDefault() const {
 }
 
 GameSettingsData GameSettingsSaveRepository::Migrate(GameSettingsData record) const {
-    ThrowIfNewer(record.CurrentVersion, GameSettingsData::DataVersion);
+    CheckVersion(record.CurrentVersion, GameSettingsData::DataVersion);
     if (record.CurrentVersion == 0) {
         record.CurrentVersion = 1;  // the layout did not change
     }

@@ -7,8 +7,10 @@
 
 namespace Velto::Runeclash::Saves::Repositories {
 
-// The "GameSettingsValues" record. A first-layout record that cannot be read is removed from the file,
-// so the defaults stand.
+// The "GameSettingsValues" record. Nothing else writes it back at start-up, so a record that could not be
+// read whole is repaired here once it is kept aside: what could be read is written back in the current
+// layout; a first-layout record of which nothing could be read is removed from the file, so the defaults
+// stand.
 class GameSettingsSaveRepository : public SaveRepositoryBase {
 public:
     static constexpr const char* kKey = "GameSettingsValues";

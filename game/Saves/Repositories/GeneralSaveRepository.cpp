@@ -1,7 +1,5 @@
 #include "game/Saves/Repositories/GeneralSaveRepository.h"
 
-#include "engine/save/JsonValue.h"
-
 namespace Velto::Runeclash::Saves::Repositories {
 
 using Runeclash::Data::General;
@@ -10,11 +8,14 @@ GeneralSaveRepository::GeneralSaveRepository(SaveRepositoryManager* saveReposito
     : SaveRepositoryBase(saveRepositoryManager) {}
 
 General GeneralSaveRepository::Load() {
+    engine::save::MemberReader reader;
     General record;
-    if (ReadRecord(kKey, GetDefault(), record) == ReadResult::Absent) {
+    if (ReadRecord(kKey, GetDefault(), record, reader) == ReadResult::Absent) {
         return record;
     }
-    return Migrate(record);
+    record = Migrate(record, reader);
+    KeepAsideIfDamaged(kKey, reader);
+    return record;
 }
 
 void GeneralSaveRepository::Save(const General& record) {
@@ -25,14 +26,10 @@ General GeneralSaveRepository::GetDefault() const {
     return General{};
 }
 
-General GeneralSaveRepository::Migrate(General record) const {
-    ThrowIfNewer(record.CurrentVersion, General::DataVersion);
+General GeneralSaveRepository::Migrate(General record, engine::save::MemberReader& reader) const {
+    CheckVersion(record.CurrentVersion, General::DataVersion);
     if (record.CurrentVersion == 0) {
-        const nlohmann::json root = ParseRawText();
-        if (const nlohmann::json* value = FindValue(root, kKey)) {
-            record.CurrentLevel = engine::save::ReadMemberOr(*value, "CurrentLevel", record.CurrentLevel);
-            record.Seed = engine::save::ReadMemberOr(*value, "Seed", record.Seed);
-        }
+        ReadAgain(ParseRawText(), kKey, record, reader);  // CurrentLevel and Seed
         record.CurrentVersion = 1;
     }
     return record;

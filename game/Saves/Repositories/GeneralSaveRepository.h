@@ -20,7 +20,8 @@ public:
 
 protected:
     Runeclash::Data::General GetDefault() const;
-    Runeclash::Data::General Migrate(Runeclash::Data::General record) const;
+    Runeclash::Data::General Migrate(Runeclash::Data::General record,
+                                     engine::save::MemberReader& reader) const;
 };
 
 }  // namespace Velto::Runeclash::Saves::Repositories

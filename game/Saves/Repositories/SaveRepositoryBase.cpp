@@ -27,9 +27,19 @@ int SaveRepositoryBase::GetCurrentVersion(const std::string& key) const {
     }
 }
 
-void SaveRepositoryBase::ThrowIfNewer(int currentVersion, int dataVersion) {
+void SaveRepositoryBase::KeepAsideIfDamaged(const std::string& key,
+                                            const engine::save::MemberReader& reader) const {
+    if (reader.Damaged()) {
+        _saveRepositoryManager->KeepAside(key);
+    }
+}
+
+void SaveRepositoryBase::CheckVersion(int currentVersion, int dataVersion) {
     if (currentVersion > dataVersion) {
         throw std::out_of_range(kVersionTooNew);
+    }
+    if (currentVersion < 0) {
+        throw std::out_of_range(kVersionNegative);
     }
 }
 

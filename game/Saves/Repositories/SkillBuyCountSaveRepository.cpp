@@ -1,7 +1,5 @@
 #include "game/Saves/Repositories/SkillBuyCountSaveRepository.h"
 
-#include "engine/save/JsonValue.h"
-
 namespace Velto::Runeclash::Saves::Repositories {
 
 using Data::SkillBuyCountSaveData;
@@ -10,11 +8,14 @@ SkillBuyCountSaveRepository::SkillBuyCountSaveRepository(SaveRepositoryManager* 
     : SaveRepositoryBase(saveRepositoryManager) {}
 
 SkillBuyCountSaveData SkillBuyCountSaveRepository::Load() {
+    engine::save::MemberReader reader;
     SkillBuyCountSaveData record;
-    if (ReadRecord(kKey, GetDefault(), record) == ReadResult::Absent) {
+    if (ReadRecord(kKey, GetDefault(), record, reader) == ReadResult::Absent) {
         return record;
     }
-    return Migrate(record);
+    record = Migrate(record, reader);
+    KeepAsideIfDamaged(kKey, reader);
+    return record;
 }
 
 void SkillBuyCountSaveRepository::Save(const SkillBuyCountSaveData& record) {
@@ -25,13 +26,15 @@ SkillBuyCountSaveData SkillBuyCountSaveRepository::GetDefault() const {
     return SkillBuyCountSaveData{};
 }
 
-SkillBuyCountSaveData SkillBuyCountSaveRepository::Migrate(SkillBuyCountSaveData record) const {
-    ThrowIfNewer(record.CurrentVersion, SkillBuyCountSaveData::DataVersion);
+SkillBuyCountSaveData SkillBuyCountSaveRepository::Migrate(SkillBuyCountSaveData record,
+                                                           engine::save::MemberReader& reader) const {
+    CheckVersion(record.CurrentVersion, SkillBuyCountSaveData::DataVersion);
     if (record.CurrentVersion == 0) {
         const nlohmann::json root = ParseRawText();
         // The first layout stored the count itself; a version-less record object keeps what it read.
-        if (const nlohmann::json* value = FindValue(root, kKey); value != nullptr && value->is_number()) {
-            record.BuyCount = engine::save::ReadAs<int>(*value);
+        const nlohmann::json* value = FindValue(root, kKey);
+        if (value != nullptr && !value->is_object()) {
+            record.BuyCount = reader.Value(*value, record.BuyCount);
         }
         record.CurrentVersion = 1;
     }

@@ -20,7 +20,8 @@ public:
 
 protected:
     Data::SkillBuyCountSaveData GetDefault() const;
-    Data::SkillBuyCountSaveData Migrate(Data::SkillBuyCountSaveData record) const;
+    Data::SkillBuyCountSaveData Migrate(Data::SkillBuyCountSaveData record,
+                                        engine::save::MemberReader& reader) const;
 };
 
 }  // namespace Velto::Runeclash::Saves::Repositories

@@ -27,11 +27,14 @@ SkillsSaveRepository::SkillsSaveRepository(SaveRepositoryManager* saveRepository
 }
 
 SkillsSaveData SkillsSaveRepository::Load() {
+    engine::save::MemberReader reader;
     SkillsSaveData record;
-    if (ReadRecord(kKey, GetDefault(), record) == ReadResult::Absent) {
+    if (ReadRecord(kKey, GetDefault(), record, reader) == ReadResult::Absent) {
         return record;
     }
-    return Migrate(record);
+    record = Migrate(record, reader);
+    KeepAsideIfDamaged(kKey, reader);
+    return record;
 }
 
 void SkillsSaveRepository::Save(const SkillsSaveData& record) {
@@ -42,13 +45,15 @@ SkillsSaveData SkillsSaveRepository::GetDefault() const {
     return SkillsSaveData{};
 }
 
-SkillsSaveData SkillsSaveRepository::Migrate(SkillsSaveData record) const {
-    ThrowIfNewer(record.CurrentVersion, SkillsSaveData::DataVersion);
+SkillsSaveData SkillsSaveRepository::Migrate(SkillsSaveData record,
+                                             engine::save::MemberReader& reader) const {
+    CheckVersion(record.CurrentVersion, SkillsSaveData::DataVersion);
     if (record.CurrentVersion == 0) {
         const nlohmann::json root = ParseRawText();
         // The first layout stored the array itself; a version-less record object keeps what it read.
-        if (const nlohmann::json* value = FindValue(root, kKey); value != nullptr && value->is_array()) {
-            record.Skills = value->get<std::vector<SkillSaveData>>();
+        const nlohmann::json* value = FindValue(root, kKey);
+        if (value != nullptr && !value->is_object()) {
+            record.Skills = Velto_Runeclash::Skills::ReadSkillList(*value, reader);
         }
         record.CurrentVersion = 1;
     }

@@ -35,7 +35,8 @@ public:
 
 protected:
     Runeclash::Data::SkillsSaveData GetDefault() const;
-    Runeclash::Data::SkillsSaveData Migrate(Runeclash::Data::SkillsSaveData record) const;
+    Runeclash::Data::SkillsSaveData Migrate(Runeclash::Data::SkillsSaveData record,
+                                            engine::save::MemberReader& reader) const;
     void Validate(Runeclash::Data::SkillsSaveData& record) const;
 
 private:

@@ -54,7 +54,13 @@ void ResourceController::Add(TypeResource type, int value) {
         amount = 0;
     }
     (*_resources)[type] = amount;
-    _resChangedEvent.Invoke(amount, type);
+    try {
+        _resChangedEvent.Invoke(amount, type);
+    } catch (...) {
+        // The amount is the player's whatever a listener does: save it, then let the error go on.
+        _resourceSaveHelper->Save(*_resources, *_lastAddedValue);
+        throw;
+    }
     _resourceSaveHelper->Save(*_resources, *_lastAddedValue);
 }
 

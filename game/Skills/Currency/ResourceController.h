@@ -27,7 +27,9 @@ public:
     int Get(TypeResource typeResource) override;
     bool Have(TypeResource type, int value) override;
     // The only way an amount changes; a spend is a negative value. The amount stays within 0 and the
-    // largest int; the history keeps the value passed. Raises ResChangedEvent, then saves.
+    // largest int; the history keeps the value passed. Raises ResChangedEvent, then saves. A handler that
+    // throws ends the event there; the change is saved all the same and the handler's error goes on to the
+    // caller.
     void Add(TypeResource type, int value) override;
     // The newest count changes, newest first (fewer when the history is shorter). Throws
     // std::out_of_range("The value cannot be lower than zero") for a negative count.

@@ -13,7 +13,9 @@ UnitMover::UnitMover(std::shared_ptr<UnitProperties> properties, engine::nav::Na
 }
 
 void UnitMover::Move(const glm::vec3& targetPosition) {
-    if (_agent == nullptr || !_agent->isOnNavMesh()) {
+    // SetDestination does nothing off the field; the plain settings after it change nothing it reads, so one
+    // check of the field (every frame of a walk) serves both.
+    if (_agent == nullptr || !_agent->SetDestination(targetPosition)) {
         return;
     }
     if (_agent->isStopped()) {
@@ -21,7 +23,6 @@ void UnitMover::Move(const glm::vec3& targetPosition) {
     }
     _agent->SetObstacleAvoidanceType(engine::nav::ObstacleAvoidanceType::HighQuality);
     _agent->SetAvoidancePriority(MovePriority);
-    _agent->SetDestination(targetPosition);
 }
 
 void UnitMover::StopMove() {

@@ -13,12 +13,15 @@
 
 namespace {
 
-int g_lowestWorkload = 0;
-
 // A bound proven from float inputs is made a little smaller, so rounding can never prune a unit that the
 // plain scan would pick.
 float Loosen(float bound) {
     return bound - std::abs(bound) * 1e-5f - 1e-4f;
+}
+
+// The same margin the other way: a reach made a little larger.
+float Widen(float reach) {
+    return reach + std::abs(reach) * 1e-5f + 1e-4f;
 }
 
 constexpr int kMaxCells = 1 << 16;
@@ -31,10 +34,6 @@ float UnitSpatialIndex::Distance(const glm::vec3& a, const glm::vec3& b) {
 
 float UnitSpatialIndex::Score(int workload, float distance) {
     return 0.2f * static_cast<float>(workload) + distance;
-}
-
-void UnitSpatialIndex::NoteWorkload(int value) {
-    g_lowestWorkload = std::min(g_lowestWorkload, value);
 }
 
 void UnitSpatialIndex::EnsureFresh(const std::vector<Unit*>& units) {
@@ -60,25 +59,36 @@ void UnitSpatialIndex::Rebuild(const std::vector<Unit*>& units) {
     _count = units.size();
     _listData = units.data();
     const std::size_t n = units.size();
-    _positions.resize(n);
+    _listed.assign(units.begin(), units.end());
+    _entries.resize(n);
+    _entryOf.resize(n);
+    _byList.resize(n);
+    _lowestWorkload = 0;
+    _readyCount = 0;
+    if (n == 0) {
+        _sizeX = _sizeZ = 0;
+        _cellStart.assign(1, 0);
+        return;
+    }
+    // The units are read once here, in list order; the searches read only the entries.
     float minX = std::numeric_limits<float>::max();
     float minZ = std::numeric_limits<float>::max();
     float maxX = std::numeric_limits<float>::lowest();
     float maxZ = std::numeric_limits<float>::lowest();
     for (std::size_t i = 0; i < n; ++i) {
-        _positions[i] = units[i]->transform().position();
-        minX = std::min(minX, _positions[i].x);
-        minZ = std::min(minZ, _positions[i].z);
-        maxX = std::max(maxX, _positions[i].x);
-        maxZ = std::max(maxZ, _positions[i].z);
-    }
-    if (n == 0) {
-        _sizeX = _sizeZ = 0;
-        _blocksX = 0;
-        _occupiedBlocks.clear();
-        _cellStart.assign(1, 0);
-        _entries.clear();
-        return;
+        Unit& unit = *units[i];
+        unit.SetSearchSlot(static_cast<int>(i));
+        Entry& entry = _byList[i];
+        entry.position = unit.transform().position();
+        entry.workload = unit.Workload();
+        entry.index = static_cast<int>(i);
+        entry.ready = unit.IsReady();
+        _lowestWorkload = std::min(_lowestWorkload, entry.workload);
+        _readyCount += entry.ready ? 1 : 0;
+        minX = std::min(minX, entry.position.x);
+        minZ = std::min(minZ, entry.position.z);
+        maxX = std::max(maxX, entry.position.x);
+        maxZ = std::max(maxZ, entry.position.z);
     }
     _minX = minX;
     _minZ = minZ;
@@ -96,31 +106,32 @@ void UnitSpatialIndex::Rebuild(const std::vector<Unit*>& units) {
     _cellStart.assign(cells + 1, 0);
     _cellOf.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const int cell = CellZ(_positions[i].z) * _sizeX + CellX(_positions[i].x);
+        const int cell = CellZ(_byList[i].position.z) * _sizeX + CellX(_byList[i].position.x);
         _cellOf[i] = cell;
         ++_cellStart[static_cast<std::size_t>(cell) + 1];
     }
     for (std::size_t c = 0; c < cells; ++c) {
         _cellStart[c + 1] += _cellStart[c];
     }
-    _blocksX = (_sizeX + BlockCells - 1) / BlockCells;
-    const int blocksZ = (_sizeZ + BlockCells - 1) / BlockCells;
-    _blockUsed.assign(static_cast<std::size_t>(_blocksX) * static_cast<std::size_t>(blocksZ), 0);
-    _occupiedBlocks.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        const int block = (_cellOf[i] / _sizeX) / BlockCells * _blocksX + (_cellOf[i] % _sizeX) / BlockCells;
-        if (_blockUsed[static_cast<std::size_t>(block)] == 0) {
-            _blockUsed[static_cast<std::size_t>(block)] = 1;
-            _occupiedBlocks.push_back(block);
-        }
-    }
-    _entries.resize(n);
+    // Counting sort into cell order, list order within each cell.
     _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (std::size_t i = 0; i < n; ++i) {
-        // In list order within each cell.
-        _entries[static_cast<std::size_t>(_fill[static_cast<std::size_t>(_cellOf[i])]++)] =
-            static_cast<int>(i);
+        const int at = _fill[static_cast<std::size_t>(_cellOf[i])]++;
+        _entries[static_cast<std::size_t>(at)] = _byList[i];
+        _entryOf[i] = at;
     }
+}
+
+void UnitSpatialIndex::UpdateUnit(const Unit& unit, int slot) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= _listed.size() ||
+        _listed[static_cast<std::size_t>(slot)] != &unit) {
+        return;
+    }
+    Entry& entry = _entries[static_cast<std::size_t>(_entryOf[static_cast<std::size_t>(slot)])];
+    _readyCount += (unit.IsReady() ? 1 : 0) - (entry.ready ? 1 : 0);
+    entry.ready = unit.IsReady();
+    entry.workload = unit.Workload();
+    _lowestWorkload = std::min(_lowestWorkload, entry.workload);
 }
 
 int UnitSpatialIndex::CellX(float x) const {
@@ -139,68 +150,103 @@ float UnitSpatialIndex::CellFlatDistance(int cx, int cz, const glm::vec3& point)
     return std::sqrt(dx * dx + dz * dz);
 }
 
-float UnitSpatialIndex::BlockFlatDistance(int bx, int bz, const glm::vec3& point) const {
-    const float span = _cell * static_cast<float>(BlockCells);
-    const float x0 = _minX + static_cast<float>(bx) * span;
-    const float z0 = _minZ + static_cast<float>(bz) * span;
-    const float dx = std::max({x0 - point.x, 0.0f, point.x - (x0 + span)});
-    const float dz = std::max({z0 - point.z, 0.0f, point.z - (z0 + span)});
+float UnitSpatialIndex::SpanFlatDistance(int x0, int x1, int z0, int z1, const glm::vec3& point) const {
+    const float left = _minX + static_cast<float>(x0) * _cell;
+    const float right = _minX + static_cast<float>(x1 + 1) * _cell;
+    const float near = _minZ + static_cast<float>(z0) * _cell;
+    const float far = _minZ + static_cast<float>(z1 + 1) * _cell;
+    const float dx = std::max({left - point.x, 0.0f, point.x - right});
+    const float dz = std::max({near - point.z, 0.0f, point.z - far});
     return std::sqrt(dx * dx + dz * dz);
+}
+
+void UnitSpatialIndex::ScoreEntries(int begin, int end, const glm::vec3& from, float& best,
+                                    int& bestIndex) const {
+    for (int e = begin; e < end; ++e) {
+        const Entry& entry = _entries[static_cast<std::size_t>(e)];
+        if (!entry.ready) {
+            continue;
+        }
+        const float score = Score(entry.workload, Distance(from, entry.position));
+        if (score < best || (score == best && bestIndex >= 0 && entry.index < bestIndex)) {
+            best = score;
+            bestIndex = entry.index;
+        }
+    }
+}
+
+bool UnitSpatialIndex::ScoreSpan(bool row, int line, int first, int last, const glm::vec3& from,
+                                 float workloadFloor, float& best, int& bestIndex) const {
+    const float reach = row ? SpanFlatDistance(first, last, line, line, from)
+                            : SpanFlatDistance(line, line, first, last, from);
+    if (Loosen(reach + workloadFloor) > best) {
+        return false;
+    }
+    // Only the cells of the span that the circle of the best score so far touches (widened by the margin):
+    // every cell of a row is as far from `from` across the row, so the circle leaves an interval of them.
+    const float radius = Widen(best - workloadFloor);
+    const float lineStart = (row ? _minZ : _minX) + static_cast<float>(line) * _cell;
+    const float lineEnd = (row ? _minZ : _minX) + static_cast<float>(line + 1) * _cell;
+    const float at = row ? from.z : from.x;
+    const float across = std::max({lineStart - at, 0.0f, at - lineEnd});
+    const float half = Widen(std::sqrt(std::max(radius * radius - across * across, 0.0f)));
+    const float along = row ? from.x : from.z;
+    const float origin = row ? _minX : _minZ;
+    const int lo = std::max(first, static_cast<int>(std::floor((along - half - origin) / _cell)));
+    const int hi = std::min(last, static_cast<int>(std::floor((along + half - origin) / _cell)));
+    if (row) {
+        // The cells of a row lie side by side in the entries.
+        const std::size_t base = static_cast<std::size_t>(line) * static_cast<std::size_t>(_sizeX);
+        if (lo <= hi) {
+            ScoreEntries(_cellStart[base + static_cast<std::size_t>(lo)],
+                         _cellStart[base + static_cast<std::size_t>(hi) + 1], from, best, bestIndex);
+        }
+    } else {
+        for (int z = lo; z <= hi; ++z) {
+            const std::size_t cell = static_cast<std::size_t>(z) * static_cast<std::size_t>(_sizeX) +
+                                     static_cast<std::size_t>(line);
+            ScoreEntries(_cellStart[cell], _cellStart[cell + 1], from, best, bestIndex);
+        }
+    }
+    return true;
 }
 
 Unit* UnitSpatialIndex::BestTarget(const std::vector<Unit*>& units, const glm::vec3& from, float bound) {
     EnsureFresh(units);
-    if (units.empty()) {
+    // While a side appears nobody is ready: no need to visit every cell to learn it.
+    if (_readyCount == 0) {
         return nullptr;
     }
-    const float workloadFloor = 0.2f * static_cast<float>(std::min(0, g_lowestWorkload));
+    const float workloadFloor = 0.2f * static_cast<float>(std::min(0, _lowestWorkload));
     float best = bound;
     int bestIndex = -1;
-    // Occupied blocks of cells, nearest first; a block (or a cell) is skipped once its nearest point proves
-    // that none of its units can beat the best score so far (or tie it from an earlier place in the list).
-    _blockOrder.clear();
-    for (const int block : _occupiedBlocks) {
-        const int bx = block % _blocksX;
-        const int bz = block / _blocksX;
-        _blockOrder.push_back(Candidate{BlockFlatDistance(bx, bz, from), block});
-    }
-    std::sort(_blockOrder.begin(), _blockOrder.end(), [](const Candidate& a, const Candidate& b) {
-        return a.key != b.key ? a.key < b.key : a.index < b.index;
-    });
-    for (const Candidate& block : _blockOrder) {
-        if (Loosen(block.key + workloadFloor) > best) {
-            break;
+    // Rings of cells outward from the cell nearest `from`, each as its two rows and two columns (clipped to
+    // the grid). A side is skipped when its nearest point proves that none of its units can beat the best
+    // score so far (or tie it from an earlier place in the list); every ring lies beyond the one inside it,
+    // so the search ends at the first ring with no side left.
+    const int cx = CellX(from.x);
+    const int cz = CellZ(from.z);
+    ScoreSpan(true, cz, cx, cx, from, workloadFloor, best, bestIndex);
+    for (int ring = 1;; ++ring) {
+        const int x0 = std::max(cx - ring, 0);
+        const int x1 = std::min(cx + ring, _sizeX - 1);
+        const int z0 = std::max(cz - ring + 1, 0);
+        const int z1 = std::min(cz + ring - 1, _sizeZ - 1);
+        bool open = false;
+        if (cz - ring >= 0) {
+            open = ScoreSpan(true, cz - ring, x0, x1, from, workloadFloor, best, bestIndex) || open;
         }
-        const int bx = block.index % _blocksX;
-        const int bz = block.index / _blocksX;
-        const int cx0 = bx * BlockCells;
-        const int cz0 = bz * BlockCells;
-        for (int cz = cz0; cz < std::min(cz0 + BlockCells, _sizeZ); ++cz) {
-            for (int cx = cx0; cx < std::min(cx0 + BlockCells, _sizeX); ++cx) {
-                const std::size_t cell = static_cast<std::size_t>(cz) * static_cast<std::size_t>(_sizeX) +
-                                         static_cast<std::size_t>(cx);
-                if (_cellStart[cell] == _cellStart[cell + 1] ||
-                    Loosen(CellFlatDistance(cx, cz, from) + workloadFloor) > best) {
-                    continue;
-                }
-                for (int e = _cellStart[cell]; e < _cellStart[cell + 1]; ++e) {
-                    const int index = _entries[static_cast<std::size_t>(e)];
-                    const float distance = Distance(from, _positions[static_cast<std::size_t>(index)]);
-                    // The unit itself is read only when its distance leaves it a chance.
-                    if (Loosen(distance + workloadFloor) > best) {
-                        continue;
-                    }
-                    const Unit* unit = units[static_cast<std::size_t>(index)];
-                    if (!unit->IsReady()) {
-                        continue;
-                    }
-                    const float score = Score(unit->Workload(), distance);
-                    if (score < best || (score == best && bestIndex >= 0 && index < bestIndex)) {
-                        best = score;
-                        bestIndex = index;
-                    }
-                }
-            }
+        if (cz + ring < _sizeZ) {
+            open = ScoreSpan(true, cz + ring, x0, x1, from, workloadFloor, best, bestIndex) || open;
+        }
+        if (cx - ring >= 0) {
+            open = ScoreSpan(false, cx - ring, z0, z1, from, workloadFloor, best, bestIndex) || open;
+        }
+        if (cx + ring < _sizeX) {
+            open = ScoreSpan(false, cx + ring, z0, z1, from, workloadFloor, best, bestIndex) || open;
+        }
+        if (!open) {
+            break;  // no side on the grid, or none that can win
         }
     }
     return bestIndex >= 0 ? units[static_cast<std::size_t>(bestIndex)] : nullptr;
@@ -225,10 +271,10 @@ void UnitSpatialIndex::CollectWithin(const glm::vec3& source, float radius) {
             const std::size_t cell = static_cast<std::size_t>(cz) * static_cast<std::size_t>(_sizeX) +
                                      static_cast<std::size_t>(cx);
             for (int e = _cellStart[cell]; e < _cellStart[cell + 1]; ++e) {
-                const int index = _entries[static_cast<std::size_t>(e)];
-                const float distance = Distance(source, _positions[static_cast<std::size_t>(index)]);
+                const Entry& entry = _entries[static_cast<std::size_t>(e)];
+                const float distance = Distance(source, entry.position);
                 if (distance <= radius) {
-                    _candidates.push_back(Candidate{distance, index});
+                    _candidates.push_back(Candidate{distance, entry.index});
                 }
             }
         }

@@ -7,16 +7,17 @@
 
 class Unit;
 
-// A uniform grid (grouped into blocks of cells) over the positions of one tower's units, rebuilt lazily when
-// the list or the positions may have changed (a new frame, a navigation step, a change of the list). Queries
-// give exactly the plain scans' results: candidates are scored with the same float expressions as the scans,
-// ties go to the lower list index, and cells are skipped only when a bound, taken with a safety margin,
-// proves that none of their units can win. Units move only by navigation and by being placed at their spawn,
-// so these triggers cover every change of position.
+// A uniform grid over the positions of one tower's units, rebuilt lazily when the list or the positions may
+// have changed (a new frame, a navigation step, a change of the list). It keeps what the searches read
+// (position, readiness, Workload) packed in its own arrays, in cell order, so a search never touches the
+// units it rejects; a listed unit reports a change of its readiness or Workload through UpdateUnit.
+// Queries give exactly the plain scans' results: candidates are scored with the same float expressions as
+// the scans, ties go to the lower list index, and cells are skipped only when a bound, taken with a safety
+// margin, proves that none of their units can win. Units move only by navigation and by being placed at
+// their spawn, so these triggers cover every change of position.
 class UnitSpatialIndex {
 public:
     static constexpr float CellSize = 4.0f;
-    static constexpr int BlockCells = 8;  // blocks of 8 x 8 cells let far searches skip empty ground
 
     // The distance every target search and area query uses (all three axes).
     static float Distance(const glm::vec3& a, const glm::vec3& b);
@@ -27,7 +28,7 @@ public:
     void MarkDirty() { _dirty = true; }
 
     // The ready unit with the lowest score below `bound`, first in list order on a tie; none when no score is
-    // below the bound.
+    // below the bound. Searches rings of cells outward from `from` and stops once no farther cell can win.
     Unit* BestTarget(const std::vector<Unit*>& units, const glm::vec3& from, float bound);
     // Up to `limit` units within `radius` and below `bound`, nearest first, list order on a tie.
     std::vector<Unit*> Nearest(const std::vector<Unit*>& units, const glm::vec3& source, float radius,
@@ -35,8 +36,10 @@ public:
     // Every unit within `radius`, in list order.
     std::vector<Unit*> Within(const std::vector<Unit*>& units, const glm::vec3& source, float radius);
 
-    // The lowest Workload any unit has been given (a floor for the score bound); process-wide.
-    static void NoteWorkload(int value);
+    // `unit` changed its readiness or Workload; `slot` is the place the last rebuild gave it (see
+    // Unit::SetSearchSlot). Nothing happens unless the unit is still at that place of the copy the index
+    // holds (a unit that left the list, or a list changed since, is read afresh at the next rebuild).
+    void UpdateUnit(const Unit& unit, int slot);
 
     int rebuildCount() const { return _rebuilds; }
 
@@ -44,6 +47,13 @@ private:
     struct Candidate {
         float key;
         int index;
+    };
+    // One unit as the searches read it.
+    struct Entry {
+        glm::vec3 position;
+        int workload;
+        int index;  // in the list
+        bool ready;
     };
 
     void EnsureFresh(const std::vector<Unit*>& units);
@@ -53,7 +63,13 @@ private:
     // Fills _candidates with the units within radius (key: their distance), in no particular order.
     void CollectWithin(const glm::vec3& source, float radius);
     float CellFlatDistance(int cx, int cz, const glm::vec3& point) const;
-    float BlockFlatDistance(int bx, int bz, const glm::vec3& point) const;
+    // The flat distance from `point` to the block of cells [x0, x1] x [z0, z1].
+    float SpanFlatDistance(int x0, int x1, int z0, int z1, const glm::vec3& point) const;
+    // Scores the ready units of the cells [first, last] of one row (or column) against the best so far;
+    // false when the span's nearest point proves that none of them can win.
+    bool ScoreSpan(bool row, int line, int first, int last, const glm::vec3& from, float workloadFloor,
+                   float& best, int& bestIndex) const;
+    void ScoreEntries(int begin, int end, const glm::vec3& from, float& best, int& bestIndex) const;
 
     bool _dirty = true;
     int _frame = -1;
@@ -62,19 +78,19 @@ private:
     const void* _listData = nullptr;
     int _rebuilds = 0;
 
-    std::vector<glm::vec3> _positions;  // by list index, at the last rebuild
     float _cell = CellSize;
     float _minX = 0.0f;
     float _minZ = 0.0f;
     int _sizeX = 0;
     int _sizeZ = 0;
-    std::vector<int> _cellStart;  // _sizeX * _sizeZ + 1 offsets into _entries
-    std::vector<int> _entries;    // list indices, grouped by cell, list order within a cell
+    int _readyCount = 0;
+    int _lowestWorkload = 0;           // no entry has a lower Workload
+    std::vector<int> _cellStart;       // _sizeX * _sizeZ + 1 offsets into _entries
+    std::vector<Entry> _entries;       // grouped by cell, list order within a cell
+    std::vector<int> _entryOf;         // by list index
+    std::vector<const Unit*> _listed;  // the list at the last rebuild (compared, never followed)
+    std::vector<Entry> _byList;        // scratch of the rebuild
     std::vector<int> _cellOf;
     std::vector<int> _fill;
     std::vector<Candidate> _candidates;
-    int _blocksX = 0;
-    std::vector<char> _blockUsed;
-    std::vector<int> _occupiedBlocks;
-    std::vector<Candidate> _blockOrder;
 };

@@ -60,6 +60,57 @@ TEST_F(AnimatorTest, ParametersAreSetByNameAndUnknownNamesOrKindsAreIgnored) {
     EXPECT_EQ(animator.GetFloat("Nothing"), 0.0f);
 }
 
+// Past the few values an animator holds inline, every value still reads back and drives its transition.
+TEST_F(AnimatorTest, AControllerWithManyParametersKeepsEveryValue) {
+    auto controller = std::make_shared<AnimatorController>("Busy");
+    for (int i = 0; i < 12; ++i) {
+        controller->AddFloat("F" + std::to_string(i), static_cast<float>(i));
+    }
+    controller->AddBool("Go");
+    controller->AddState({"Wait", {"Wait", 1.0f, true, {}}, 1.0f, {}});
+    controller->AddState({"Run", {"Run", 1.0f, true, {}}, 1.0f, "F11"});
+    controller->AddTransition({"Wait", "Run", {If("Go")}});
+    Animator& animator = engine::GameObject::Create("Unit").AddComponent<Animator>(controller);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(animator.GetFloat("F" + std::to_string(i)), static_cast<float>(i));
+    }
+    animator.SetFloat("F11", 0.5f);
+    animator.SetBool("Go", true);
+    world().StepFrames(10, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "Run");
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.5f);
+    EXPECT_EQ(animator.GetFloat("F3"), 3.0f);
+}
+
+// Transitions are looked at again whenever something they read changes: a value set between advances, a
+// value set by an event handler, and, for a transition that waits for the clip's end, the passing time alone.
+TEST_F(AnimatorTest, ATransitionAppliesAsSoonAsWhatItReadsChanges) {
+    auto controller = std::make_shared<AnimatorController>("Steps");
+    controller->AddBool("Go").AddBool("Back").AddTrigger("Done");
+    controller->AddState({"A", {"A", 1.0f, true, {{0.5f, "Half"}}}, 1.0f, {}});
+    controller->AddState({"B", {"B", 1.0f, false, {}}, 1.0f, {}});
+    controller->AddState({"C", {"C", 1.0f, true, {}}, 1.0f, {}});
+    controller->AddTransition({"A", "B", {If("Go")}});
+    AnimatorController::Transition waits{"B", "C", {}};
+    waits.exitTime = true;
+    controller->AddTransition(waits);
+    controller->AddTransition({"C", "A", {If("Back")}});
+    Animator& animator = engine::GameObject::Create("Unit").AddComponent<Animator>(controller);
+    animator.SetEventHandler("Half", [&animator] { animator.SetBool("Go", true); });
+
+    world().StepFrames(3, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "A");  // nothing changed: it stays
+    world().StepFrames(3, 0.1f);                  // the event at 0.5 s sets Go
+    EXPECT_EQ(animator.currentStateName(), "B");
+    world().StepFrames(12, 0.1f);  // B's clip ends after 1 s: time alone moves it on
+    EXPECT_EQ(animator.currentStateName(), "C");
+    world().StepFrames(5, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "C");
+    animator.SetBool("Back", true);
+    world().StepFrames(1, 0.1f);
+    EXPECT_EQ(animator.currentStateName(), "A");
+}
+
 struct SpeedCase {
     float speed;
     int blowsIn3Seconds;
@@ -80,6 +131,40 @@ TEST_P(AttackSpeedTest, TheAttackPlaysAtTheSpeedParameterAndItsEventTimesEveryBl
 INSTANTIATE_TEST_SUITE_P(Speeds, AttackSpeedTest,
                          ::testing::Values(SpeedCase{1.0f, 3}, SpeedCase{2.0f, 6}, SpeedCase{0.5f, 2},
                                            SpeedCase{0.0f, 0}));
+
+struct SpeedParameterCase {
+    const char* what;
+    bool stateFirst;        // the state is added before its speed parameter
+    const char* speedName;  // the parameter the state names
+    float stateTime;        // after 1 s with "Rate" at 2
+};
+
+class SpeedParameterTest : public AnimatorTest, public ::testing::WithParamInterface<SpeedParameterCase> {};
+
+// The speed parameter is found by name once, whichever is added first; a name of another kind or no
+// parameter at all plays the state at speed 0, as reading it by name would.
+TEST_P(SpeedParameterTest, AStatePlaysAtTheFloatItNames) {
+    const SpeedParameterCase c = GetParam();
+    auto controller = std::make_shared<AnimatorController>("Runner");
+    if (!c.stateFirst) {
+        controller->AddFloat("Rate", 1.0f).AddBool("Flag");
+    }
+    controller->AddState({"Run", {"Run", 1.0f, true, {}}, 1.0f, c.speedName});
+    if (c.stateFirst) {
+        controller->AddFloat("Rate", 1.0f).AddBool("Flag");
+    }
+    Animator& animator = engine::GameObject::Create("Unit").AddComponent<Animator>(controller);
+    animator.SetFloat("Rate", 2.0f);
+    animator.SetBool("Flag", true);
+    world().StepFrames(10, 0.1f);
+    EXPECT_FLOAT_EQ(animator.stateTime(), c.stateTime) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SpeedParameterTest,
+                         ::testing::Values(SpeedParameterCase{"parameter first", false, "Rate", 2.0f},
+                                           SpeedParameterCase{"state first", true, "Rate", 2.0f},
+                                           SpeedParameterCase{"a bool", false, "Flag", 0.0f},
+                                           SpeedParameterCase{"unknown", true, "Nothing", 0.0f}));
 
 TEST_F(AnimatorTest, LeavingTheAttackStopsTheBlowsAndComingBackStartsANewCycle) {
     Animator& animator = Make();

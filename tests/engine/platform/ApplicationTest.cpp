@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EventPump.h"
@@ -89,6 +90,56 @@ TEST(ApplicationTest, RunEndsWhenTheWorldQuitsOrKeepGoingSaysNo) {
     });
     EXPECT_EQ(app.Run(), 3);
     EXPECT_EQ(app.framesRun(), 6);
+}
+
+// Needs a display (the tests/scripts suite runs it under a virtual one); skipped without.
+TEST(WindowedApplicationTest, TheSoundDeviceOpensOnlyOnceTheFirstFrameIsOnTheScreen) {
+    if (!Window::DisplayAvailable(nullptr)) {
+        GTEST_SKIP() << "no display";
+    }
+    EnvOverride env;
+    env.Set("SDL_AUDIODRIVER", "dummy");
+    engine::World world;
+    Application app(world);
+    ASSERT_TRUE(app.Open()) << app.headlessReason();
+    auto& audio = world.Extension<engine::audio::AudioSystem>();
+    EXPECT_FALSE(app.audioOpen());
+    EXPECT_NE(audio.nullBackend(), nullptr);
+    bool nullDuringFirstFrame = false;
+    world.AddPhaseHandler(engine::FramePhase::Update, [&] {
+        nullDuringFirstFrame = nullDuringFirstFrame || audio.nullBackend() != nullptr;
+    });
+    app.SetPaced(false);
+    EXPECT_TRUE(app.RunFrame());
+    EXPECT_TRUE(nullDuringFirstFrame);
+    EXPECT_TRUE(app.audioOpen());
+    EXPECT_EQ(audio.nullBackend(), nullptr);
+    app.Close();
+    EXPECT_FALSE(app.audioOpen());
+    EXPECT_NE(audio.nullBackend(), nullptr);
+}
+
+TEST(WindowedApplicationTest, AskedForTheSoundDeviceWaitsForTheCall) {
+    if (!Window::DisplayAvailable(nullptr)) {
+        GTEST_SKIP() << "no display";
+    }
+    EnvOverride env;
+    env.Set("SDL_AUDIODRIVER", "dummy");
+    engine::World world;
+    ApplicationOptions options;
+    options.audioWhenAsked = true;
+    options.maxFrames = 3;
+    Application app(world, options);
+    app.OpenAudio();  // no window yet: nothing to open for
+    ASSERT_TRUE(app.Open()) << app.headlessReason();
+    app.SetPaced(false);
+    EXPECT_EQ(app.Run(), 3);
+    auto& audio = world.Extension<engine::audio::AudioSystem>();
+    EXPECT_FALSE(app.audioOpen());
+    EXPECT_NE(audio.nullBackend(), nullptr);
+    app.OpenAudio();
+    EXPECT_TRUE(app.audioOpen());
+    EXPECT_EQ(audio.nullBackend(), nullptr);
 }
 
 TEST(ApplicationTest, TargetFrameRateComesFromTheWorld) {

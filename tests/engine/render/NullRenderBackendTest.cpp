@@ -9,7 +9,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "support/WorldFixture.h"
 
 using engine::GameObject;
@@ -181,6 +183,76 @@ TEST_F(NullRenderBackendTest, DisabledSystemDrawsNothing) {
     Step(3);
     EXPECT_EQ(system().nullBackend()->FrameCount(), 0);
     EXPECT_EQ(system().renderedFrameCount(), 0);
+}
+
+TEST_F(NullRenderBackendTest, DisabledSystemAsksForNoOverlayAndLetsNoneOfItPileUp) {
+    int requests = 0;
+    system().overlayRequested().Add([&](OverlayBatch&) { ++requests; });
+    std::vector<bool> shots;
+    system().screenshotTaken().Add([&](const std::string&, bool ok) { shots.push_back(ok); });
+    system().SetEnabled(false);
+    system().RequestScreenshot("/tmp/later.png");
+    OverlayText label;
+    label.text = "stale";
+    for (int i = 0; i < 3; ++i) {
+        system().overlay().AddText(label);
+        Step();
+    }
+    EXPECT_EQ(requests, 0);
+    EXPECT_TRUE(system().overlay().empty());
+    EXPECT_TRUE(system().screenshotPending());
+    EXPECT_TRUE(shots.empty());
+
+    // Turned on again, it draws this frame's overlay only, and the waiting screenshot is taken.
+    system().SetEnabled(true);
+    OverlayText fresh;
+    fresh.text = "fresh";
+    system().overlay().AddText(fresh);
+    Step();
+    EXPECT_EQ(requests, 1);
+    ASSERT_EQ(system().nullBackend()->Texts().size(), 1u);
+    EXPECT_EQ(system().nullBackend()->Texts()[0]->text, "fresh");
+    EXPECT_EQ(shots.size(), 1u);
+}
+
+TEST_F(NullRenderBackendTest, RecordFollowsTheSceneAsItShrinksAndRenames) {
+    MeshRenderer& first = AddRenderer("First", PrimitiveType::Box, {1.0f, 0.0f, 0.0f}, nullptr);
+    MeshRenderer& second = AddRenderer("A rather long renderer name past the short buffer",
+                                       PrimitiveType::Sphere, {2.0f, 0.0f, 0.0f}, nullptr);
+    Camera& camera = GameObject::Create("Cam").AddComponent<Camera>();
+    camera.SetTargetTexture(std::make_shared<RenderTexture>("Target", 16, 16));
+    Step();
+    ASSERT_EQ(frame().draws.size(), 2u);
+    EXPECT_EQ(frame().cameras.at(0).targetName, "Target");
+
+    // The second record's place now holds nothing; the first's name and mesh change.
+    second.SetEnabled(false);
+    first.gameObject().SetName("Renamed");
+    first.SetMesh(PrimitiveType::Capsule);
+    camera.SetTargetTexture(nullptr);
+    Step();
+    ASSERT_EQ(frame().draws.size(), 1u);
+    EXPECT_EQ(frame().draws[0].objectName, "Renamed");
+    EXPECT_EQ(frame().draws[0].meshType, PrimitiveType::Capsule);
+    EXPECT_EQ(frame().draws[0].meshName, PrimitiveMeshes::Get(PrimitiveType::Capsule)->Name());
+    EXPECT_EQ(frame().cameras.at(0).targetName, "");
+    EXPECT_EQ(system().nullBackend()->FindDraw("First"), nullptr);
+}
+
+TEST_F(NullRenderBackendTest, WithRecordingOffFramesAreCountedAndTheRecordKept) {
+    AddRenderer("Kept", PrimitiveType::Box, {}, nullptr);
+    Step();
+    NullRenderBackend& backend = *system().nullBackend();
+    EXPECT_TRUE(backend.recording());
+    backend.SetRecording(false);
+    AddRenderer("Unseen", PrimitiveType::Box, {}, nullptr);
+    Step(2);
+    EXPECT_EQ(backend.FrameCount(), 3);
+    EXPECT_EQ(frame().draws.size(), 1u);
+    EXPECT_EQ(backend.FindDraw("Unseen"), nullptr);
+    backend.SetRecording(true);
+    Step();
+    EXPECT_NE(backend.FindDraw("Unseen"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -125,6 +126,30 @@ TEST_F(SaveStoreTest, NothingIsWrittenUntilTheFirstChange) {
     store.DeleteKey("absent");
     EXPECT_EQ(store.Load<int>("absent", 1), 1);
     EXPECT_TRUE(_folder.Entries().empty());
+}
+
+// Run from inside the temporary folder: a store without a file must not drop one in the working folder.
+TEST_F(SaveStoreTest, AStoreWithoutAFileKeepsValuesInMemoryAndWritesNothing) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(_folder.Path());
+    {
+        SaveStore store;
+        EXPECT_TRUE(store.InMemory());
+        EXPECT_TRUE(store.FilePath().empty());
+        store.Save("Step", 3);
+        store.Save("Step", 4);
+        store.Save("Name", std::string("ANCIENT WORLD"));
+        store.DeleteKey("Name");
+        store.WriteRawText(R"({"A": {"value": 1}, "Step": {"value": 5}})");
+        store.Save("B", 2);
+        EXPECT_EQ(store.Load<int>("Step"), 5);
+        EXPECT_EQ(store.Load<int>("B"), 2);
+        EXPECT_EQ(json::parse(store.RawText()),
+                  json::parse(R"({"A": {"value": 1}, "Step": {"value": 5}, "B": {"value": 2}})"));
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(_folder.Entries().empty());
+    EXPECT_FALSE(SaveStore(_folder.Path()).InMemory());
 }
 
 TEST_F(SaveStoreTest, RawTextCanBeRewrittenWhenItIsAnObject) {
@@ -261,6 +286,80 @@ TEST_F(SaveStoreTest, AWriteUnderAFileInsteadOfAFolderFails) {
     EXPECT_THROW(store.Save("k", 1), SaveWriteError);
     EXPECT_FALSE(store.HasKey("k"));
     EXPECT_EQ(TempFolder::Read(_folder.Path() / "plain"), "not a folder");
+}
+
+// Makes every later write of a store in `folder` fail by putting a plain file where the folder was (which
+// holds for root too, and leaves standard error writable for the test to read it).
+void ReplaceFolderWithFile(const std::filesystem::path& folder) {
+    std::filesystem::rename(folder, folder.string() + ".moved");
+    TempFolder::Write(folder, "not a folder");
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsPrintedOnceNamingTheFile) {
+    const auto folder = _folder.Path() / "data";
+    SaveStore store(folder);
+    store.Save("Token", std::string("s3cret"));
+    ReplaceFolderWithFile(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(store.Save("Token", std::string("s3cret2")), SaveWriteError);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_NE(printed.find(store.FilePath().string()), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("s3cret"), std::string::npos) << printed;
+}
+
+TEST_F(SaveStoreTest, AnUnreadableFileKeptAsideIsPrintedOnce) {
+    TempFolder::Write(File(), R"({"Token": {"value": "s3cret")");
+    testing::internal::CaptureStderr();
+    SaveStore store(_folder.Path());
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(store.Backup().has_value());
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_NE(printed.find(store.Backup()->string()), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("s3cret"), std::string::npos) << printed;
+}
+
+TEST_F(SaveStoreTest, ARecordKeptAsideGetsAFileOfItsOwnBesideTheSave) {
+    const json entry = {{"value", {{"Level", "nine"}, {"Token", "s3cret"}}}};
+    TempFolder::Write(File(), json{{"General", entry}, {"Other", {{"value", 1}}}}.dump());
+    SaveStore store(_folder.Path());
+
+    testing::internal::CaptureStderr();
+    const auto kept = store.KeepAside("General");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, _folder.Path() / "save.json.General.bak");
+    EXPECT_EQ(json::parse(TempFolder::Read(*kept)), (json{{"General", entry}}));
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_NE(printed.find(kept->string()), std::string::npos) << printed;
+    EXPECT_NE(printed.find("General"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("s3cret"), std::string::npos) << printed;
+
+    // The same damage seen twice in one run is kept once; a changed record gets a new file, and no
+    // earlier copy is ever replaced (a later run starts numbering after the files it finds).
+    EXPECT_EQ(store.KeepAside("General"), kept);
+    store.SaveJson("General", json{{"Level", "ten"}});
+    EXPECT_EQ(store.KeepAside("General"), _folder.Path() / "save.json.General.bak.1");
+    SaveStore later(_folder.Path());
+    EXPECT_EQ(later.KeepAside("General"), _folder.Path() / "save.json.General.bak.2");
+    EXPECT_EQ(json::parse(TempFolder::Read(*kept)), (json{{"General", entry}}));
+
+    EXPECT_FALSE(store.KeepAside("absent").has_value());
+    // A key that would not make a plain file name is spelled safely.
+    store.SaveJson("a/b c", 1);
+    EXPECT_EQ(store.KeepAside("a/b c"), _folder.Path() / "save.json.a_b_c.bak");
+}
+
+TEST_F(SaveStoreTest, ARecordThatCannotBeKeptAsideIsAnError) {
+    const auto folder = _folder.Path() / "data";
+    SaveStore store(folder);
+    store.Save("General", 1);
+    ReplaceFolderWithFile(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(store.KeepAside("General"), SaveWriteError);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_NE(printed.find("General"), std::string::npos) << printed;
 }
 
 // Sets or clears environment variables for one test and restores them after.

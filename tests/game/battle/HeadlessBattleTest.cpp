@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Configs/Level/PlayerTowerConfig.h"
@@ -86,6 +89,41 @@ TEST(HeadlessBattleTest, TheSameSeedGivesTheSameBattleEventByEvent) {
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.ToJson(), b.ToJson());
     EXPECT_NE(PlayFirstLevel(12, 5).events, a.events) << "the seed reaches the battle";
+}
+
+// The simulator draws nothing, and drawing decides nothing: the same battle drawn frame by frame plays out
+// the same, event by event.
+TEST(HeadlessBattleTest, TheSimulatorDrawsNothingAndDrawingChangesNothing) {
+    BattleSimulator::Options options;
+    options.level = 0;
+    options.dice = {1};
+    options.diceLevel = 5;
+    options.seed = 11;
+    options.assetsDir = RUNECLASH_SOURCE_DIR "/assets";
+
+    // One game at a time: the game keeps a few process-wide instances.
+    BattleSimulator::Result a;
+    {
+        BattleSimulator undrawn(options);
+        a = undrawn.Run();
+        auto& render = undrawn.World().Extension<engine::render::RenderSystem>();
+        EXPECT_FALSE(render.enabled());
+        EXPECT_EQ(render.renderedFrameCount(), 0);
+    }
+    BattleSimulator::Result b;
+    {
+        BattleSimulator drawn(options);
+        drawn.Start();
+        auto& render = drawn.World().Extension<engine::render::RenderSystem>();
+        render.SetEnabled(true);
+        b = drawn.Play();
+        EXPECT_EQ(render.renderedFrameCount(), b.frames);
+        ASSERT_NE(render.nullBackend(), nullptr);
+        EXPECT_FALSE(render.nullBackend()->LastFrame().draws.empty()) << "the drawn battle was drawn";
+    }
+
+    EXPECT_EQ(a.events, b.events);
+    EXPECT_EQ(a.ToJson(), b.ToJson());
 }
 
 // No die on the board: the first enemy reaches the player's tower unopposed.

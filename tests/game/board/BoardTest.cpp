@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/ResultOwnerSystem/Cube/CubeAnimator.h"
@@ -133,6 +135,86 @@ TEST_F(BoardTest, AtRoundEndDiceSlideToTheirOwnLowPointAndOnlyThenFreeTheirSpots
     board->TryDiceRequest(1);
     StepSeconds(1.1f);
     EXPECT_TRUE(owner.Opened());
+}
+
+// Rounds one second apart: each round's dice come while the last round's are still sliding off (3 s), two of
+// them the very dice that are sliding, and every die may land on a spot that a sliding die has just left.
+TEST_F(BoardTest, RoundsOneSecondApartKeepEverySpotAccountedFor) {
+    const auto expectBoardHolds = [this](const std::vector<int>& dice, int round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::set<ResultOwner*> seated;
+        for (DiceBoardSpot* spot : board->Spots()) {
+            ResultOwner* owner = spot->ResultOwner();
+            EXPECT_EQ(spot->IsFree, owner == nullptr);
+            if (owner == nullptr) {
+                continue;
+            }
+            EXPECT_TRUE(seated.insert(owner).second) << "a die recorded on two spots";
+            EXPECT_TRUE(owner->Opened());
+            EXPECT_TRUE(owner->gameObject().activeSelf());
+            EXPECT_NEAR(glm::distance(owner->transform().position(), spot->BoardSpot->position()), 0.0f,
+                        1e-4f);
+        }
+        std::set<ResultOwner*> expected;
+        for (const int id : dice) {
+            expected.insert(board->GetOwner(id));
+        }
+        EXPECT_EQ(seated, expected);
+        EXPECT_EQ(board->OwnerCountForBattle(), static_cast<int>(dice.size()));
+    };
+
+    std::set<int> broughtIn;
+    for (int round = 0; round < 10; ++round) {
+        const std::vector<int> dice = {round % 5 + 1, (round + 1) % 5 + 1, (round + 2) % 5 + 1};
+        for (const int id : dice) {
+            Bring(id);
+            broughtIn.insert(id);
+        }
+        StepSeconds(1.5f);
+        expectBoardHolds(dice, round);
+        StepSeconds(1.0f);  // the slides of the round before have ended
+        expectBoardHolds(dice, round);
+        bus.DispatchEvent(GameEvent::RoundEnded, true);
+        StepSeconds(1.0f);
+        bus.DispatchEvent(GameEvent::RoundRequestRestart);
+    }
+
+    // One holder per die ever made; once the last slides are over every spot is free and every holder pooled.
+    EXPECT_EQ(world().Scenes().FindObjectsOfType<ResultOwner>(true).size(), broughtIn.size());
+    EXPECT_EQ(board->GetResultOwners().size(), broughtIn.size());
+    StepSeconds(3.0f);
+    for (DiceBoardSpot* spot : board->Spots()) {
+        EXPECT_TRUE(spot->IsFree);
+        EXPECT_EQ(spot->ResultOwner(), nullptr);
+    }
+    for (ResultOwner* owner : board->GetResultOwners()) {
+        EXPECT_FALSE(owner->gameObject().activeSelf());
+        EXPECT_FALSE(owner->Opened());
+    }
+}
+
+// A die brought back while it slides off is taken off at once and reused: it drops from the top again,
+// on one spot only, and the end of the abandoned slide does not send it back to the pool.
+TEST_F(BoardTest, ADieBroughtBackWhileSlidingOffDropsAgainAndStays) {
+    ResultOwner& owner = Bring(1);
+    StepSeconds(1.5f);
+    owner.SetBonusDamage(2.0f);
+    bus.DispatchEvent(GameEvent::RoundEnded, true);
+    StepSeconds(1.0f);
+    bus.DispatchEvent(GameEvent::RoundRequestRestart);
+
+    EXPECT_EQ(&Bring(1), &owner);
+    EXPECT_FLOAT_EQ(owner.RatioDamage(), 1.0f) << "it passed through the pool";
+    StepSeconds(1.1f);
+    ASSERT_TRUE(owner.Opened());
+    StepSeconds(3.0f);
+    EXPECT_TRUE(owner.gameObject().activeSelf());
+    EXPECT_TRUE(owner.Opened());
+    int spots = 0;
+    for (DiceBoardSpot* spot : board->Spots()) {
+        spots += spot->ResultOwner() == &owner ? 1 : 0;
+    }
+    EXPECT_EQ(spots, 1);
 }
 
 TEST_F(BoardTest, ARequestWithNoFreeSpotIsRefusedAndTheHolderGoesBackToThePool) {

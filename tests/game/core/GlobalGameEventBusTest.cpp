@@ -1,5 +1,7 @@
 #include "game/Utils/GlobalGameEventBus.h"
 
+#include <exception>
+
 #include <any>
 #include <functional>
 #include <map>
@@ -9,6 +11,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/async/UnobservedErrors.h"
+#include "game/Plugins/Utility/EventHandlerError.h"
 
 namespace {
 
@@ -252,6 +257,64 @@ TEST(GlobalGameEventBus, OneObjectSeenThroughTwoBasesIsOneOwner) {
     bus.SubscribeTo(kHeard, static_cast<Reacting*>(&component), &Reacting::On);
     bus.DispatchEvent(kHeard);
     EXPECT_EQ(component.calls, 1);
+}
+
+// Collects what reaches the unobserved-error report while it lives.
+class ReportedErrors {
+public:
+    ReportedErrors()
+        : _previous(engine::async::SetUnobservedErrorHandler(
+              [this](std::exception_ptr error) { errors.push_back(error); })) {}
+    ReportedErrors(const ReportedErrors&) = delete;
+    ReportedErrors& operator=(const ReportedErrors&) = delete;
+    ~ReportedErrors() { engine::async::SetUnobservedErrorHandler(_previous); }
+
+    static std::string What(const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            return e.what();
+        } catch (...) {
+            return "(not a std::exception)";
+        }
+    }
+
+    std::vector<std::exception_ptr> errors;
+
+private:
+    engine::async::UnobservedErrorHandler _previous;
+};
+
+TEST(GlobalGameEventBus, AHandlersErrorIsReportedNamingTheEvent) {
+    Scene scene;
+    scene.listeners.emplace("A", Listener{"A", &scene.log, {}, 0});
+    scene.listeners.emplace("B", Listener{"B", &scene.log, {}, 0});
+    scene["A"].onCall = [](Listener&) { throw std::runtime_error("listener failed"); };
+    scene.Subscribe("A");
+    scene.Subscribe("B");
+    scene.bus.SubscribeTo(kOther,
+                          GlobalGameEventBus::Handler::Make(nullptr, 7, [](GameEvent, const std::any&) {
+                              throw 42;  // not even a std::exception
+                          }));
+
+    ReportedErrors reported;
+    EXPECT_NO_THROW(scene.bus.DispatchEvent(kHeard));
+    EXPECT_EQ(scene.log, std::vector<std::string>{"A"});  // the dispatch still ends at the error
+    ASSERT_EQ(reported.errors.size(), 1u);
+    const std::string what = ReportedErrors::What(reported.errors[0]);
+    EXPECT_NE(what.find("RoundStarted"), std::string::npos) << what;
+    EXPECT_NE(what.find("listener failed"), std::string::npos) << what;
+    try {
+        std::rethrow_exception(reported.errors[0]);
+    } catch (const Velto::Utility::EventHandlerError& error) {
+        EXPECT_EQ(ReportedErrors::What(error.Original()), "listener failed");
+    } catch (...) {
+        ADD_FAILURE() << "reported as another kind of error";
+    }
+
+    EXPECT_NO_THROW(scene.bus.DispatchEvent(kOther));
+    ASSERT_EQ(reported.errors.size(), 2u);
+    EXPECT_NE(ReportedErrors::What(reported.errors[1]).find("RoundEnded"), std::string::npos);
 }
 
 }  // namespace

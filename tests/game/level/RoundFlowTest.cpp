@@ -194,6 +194,29 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"WinAndLoseInOneFrame", true, 0.0f, "RoundEnded(true)", RoundResult::Win, 4}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
+// The win ends the round at 1 s; the loss asked for at 0.5 s still waits when the next round starts.
+TEST_F(RoundFlowTest, AnEndRequestLeftOverFromTheLastRoundDoesNotEndTheNext) {
+    Start(nullptr, 3);
+    PressStart();
+    GameLevel().Win().Forget();
+    StepSeconds(0.5f);
+    GameLevel().Lose().Forget();
+    ASSERT_TRUE(StepUntil([this] { return Round().State() == RoundState::Ended; }));
+    StepSeconds(0.2f);
+    TakeLog();
+    PressStart();
+    StepSeconds(2.0f);
+    EXPECT_EQ(TakeLog(), (Strings{"RoundReady", "RoundStarted", "Upgrade(Cube)"}));
+    EXPECT_EQ(Round().State(), RoundState::Playing);
+    EXPECT_EQ(Profile().GetCurrentLevel(), 4);
+
+    // The new round's own requests still end it.
+    GameLevel().Lose().Forget();
+    StepSeconds(1.1f);
+    EXPECT_EQ(TakeLog(), (Strings{"RoundEnded(false)"}));
+    EXPECT_EQ(Round().Result, RoundResult::Lose);
+}
+
 TEST_F(RoundFlowTest, TheEndWaitStandsStillWhileTheGameIsPaused) {
     Start(nullptr, 3);
     PressStart();

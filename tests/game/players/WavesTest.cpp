@@ -84,6 +84,54 @@ TEST_F(WavesTest, TheRoundsEndCancelsTheWaves) {
     EXPECT_EQ(Enemy().CurrentWave(), 1);
 }
 
+// Waves 0.3 s apart, so that without a stop the second would come within the second before the round ends.
+struct FallenTowerCase {
+    const char* name;
+    bool enemyTower;
+};
+
+class FallenTowerWavesTest : public PlayersFixture, public testing::WithParamInterface<FallenTowerCase> {};
+
+TEST_P(FallenTowerWavesTest, NoWaveSpawnsOnceATowerHasFallen) {
+    BootBattle(BalanceWithWaves(Waves(3, 0.3f)));
+    StepSeconds(0.6f);
+    ASSERT_EQ(Enemy().CurrentWave(), 1);
+    const int readyBefore = CountOf("RoundEnemyWaveReady");
+
+    Fell(GetParam().enemyTower ? RedTower() : BlueTower());
+    StepSeconds(0.9f);
+    EXPECT_EQ(Enemy().CurrentWave(), 1) << "read by the rewards and the round-end screens";
+    EXPECT_EQ(CountOf("RoundEnemyWaveSpawned(2)"), 0);
+    if (GetParam().enemyTower) {
+        EXPECT_EQ(CountOf("RoundEnemyWaveReady"), readyBefore) << "its units went with it: no cleared wave";
+    }
+    StepSeconds(0.3f);
+    EXPECT_EQ(CountOf("RoundEnded"), 1);
+    EXPECT_EQ(Enemy().CurrentWave(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FallenTowerWavesTest,
+                         testing::Values(FallenTowerCase{"EnemyTower", true},
+                                         FallenTowerCase{"PlayersTower", false}),
+                         [](const testing::TestParamInfo<FallenTowerCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(WavesTest, WhileTheReviveIsOfferedNoWaveComesAndTakingItLetsTheWavesGoOn) {
+    BootBattle(BalanceWithWaves(Waves(3, 0.3f)));
+    advertising.SetAvailable(true);
+    StepSeconds(0.6f);
+    Fell(BlueTower());
+    ASSERT_EQ(screens.revivesShown, 1);
+    StepSeconds(3.0f);
+    EXPECT_EQ(Enemy().CurrentWave(), 1);
+    EXPECT_EQ(Round().State(), Velto::Utility::RoundState::Playing);
+
+    screens.rewardGeted.Invoke();
+    StepSeconds(0.6f);
+    EXPECT_EQ(Enemy().CurrentWave(), 2);
+}
+
 // Enemy health = template health x the level's factor x (1 + 0.08 x modifier), at least 1.
 struct HealthCase {
     const char* name;

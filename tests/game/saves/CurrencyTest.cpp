@@ -56,6 +56,22 @@ TEST_F(CurrencyTest, TheEventComesBeforeTheSaveAndEveryChangeIsSaved) {
     EXPECT_EQ(_world.resources->Get(TypeResource::Rubin), 20);
 }
 
+TEST_F(CurrencyTest, AThrowingChangeHandlerDoesNotSkipTheSave) {
+    auto& resources = *_world.resources;
+    resources.ResChangedEvent().Add(
+        [](int, TypeResource) { throw std::runtime_error("counter view failed"); });
+    try {
+        resources.Add(TypeResource::Gold, 25);
+        ADD_FAILURE() << "the handler's error was lost";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "counter view failed");
+    }
+    EXPECT_EQ(Stored("Resources", "Gold"), 25);
+    EXPECT_EQ(Stored("LastAddedValue", "Gold"), json{25});
+    _world.Restart();
+    EXPECT_EQ(_world.resources->Get(TypeResource::Gold), 25);
+}
+
 TEST_F(CurrencyTest, TheHistoryHoldsTheFiveNewestChanges) {
     auto& resources = *_world.resources;
     for (int value = 1; value <= 6; ++value) {

@@ -135,17 +135,34 @@ TEST(SaveRecords, CurrencyMigrationMovesDiceExperienceSummedByColour) {
     EXPECT_EQ(world.resources->GetLastAddedValue(TypeResource::Gold, 5), (std::vector<int>{45, 5}));
 }
 
-TEST(SaveRecords, CurrencyMigrationStopsAtADieTheBalanceDoesNotKnow) {
+TEST(SaveRecords, CurrencyMigrationSkipsADieTheBalanceDoesNotKnowAndKeepsTheDiceAside) {
     SaveWorld world;
-    world.WriteFile({{"ResourceControllerKey", Entry({{"CurrentVersion", 1}, {"Resources", {{"Blue", 7}}}})},
-                     {"Dice", Entry({{"Available",
-                                      {{{"Id", 2}, {"CurrentExp", 30}},
-                                       {{"Id", 99}, {"CurrentExp", 5}},
-                                       {{"Id", 1}, {"CurrentExp", 10}}}}})}});
+    const json dice = Entry({{"Available",
+                              {{{"Id", 2}, {"CurrentExp", 30}},
+                               {{"Id", 99}, {"CurrentExp", 5}},
+                               {{"Id", 4}, {"CurrentExp", "x"}},
+                               {{"Id", 1}, {"CurrentExp", 10}}}}});
+    world.WriteFile({{"ResourceControllerKey",
+                      Entry({{"CurrentVersion", 1}, {"Resources", {{"Blue", 7}, {"Yellow", 3}}}})},
+                     {"Dice", dice}});
     world.Start();
-    EXPECT_EQ(world.resources->Get(TypeResource::Green), 30);  // moved before the unknown die
-    EXPECT_EQ(world.resources->Get(TypeResource::Blue), 7);    // never reached
+    EXPECT_EQ(world.resources->Get(TypeResource::Green), 30);  // before the unknown die
+    EXPECT_EQ(world.resources->Get(TypeResource::Blue), 10);   // after it
+    EXPECT_EQ(world.resources->Get(TypeResource::Yellow), 3);  // die 4's experience cannot be read
     EXPECT_EQ(world.Value("ResourceControllerKey").at("CurrentVersion"), 2);
+    // The experience of die 99 (and the unreadable one) is not lost with the old dice layout.
+    EXPECT_EQ(json::parse(TempFolder::Read(world.folder.Path() / "save.json.Dice.bak")),
+              (json{{"Dice", dice}}));
+    EXPECT_FALSE(world.Value("Dice").at("Available").at(0).contains("CurrentExp"));
+}
+
+TEST(SaveRecords, NegativeDiceExperienceMigratesAsZero) {
+    SaveWorld world;
+    world.WriteFile({{"ResourceControllerKey", Entry({{"CurrentVersion", 1}, {"Resources", {{"Green", 8}}}})},
+                     {"Dice", Entry({{"Available", {{{"Id", 2}, {"CurrentExp", -30}}}}})}});
+    world.Start();
+    EXPECT_EQ(world.resources->Get(TypeResource::Green), 0);
+    EXPECT_EQ(world.Value("ResourceControllerKey").at("Resources").at("Green"), 0);
 }
 
 TEST(SaveRecords, CurrencyMigrationFromTheFirstLayoutReadsTheMaps) {
@@ -195,6 +212,26 @@ TEST(SaveRecords, ARecordNewerThanTheCodeStopsTheLoad) {
     EXPECT_THROW(world.Settings(), std::out_of_range);
 }
 
+TEST(SaveRecords, ANegativeVersionIsRefusedLikeANewerOne) {
+    for (const char* key : {"General", "Dice", "ResourceControllerKey", "SpellBuyCount", "Spells_key"}) {
+        SCOPED_TRACE(key);
+        SaveWorld world;
+        world.WriteFile({{key, Entry({{"CurrentVersion", -1}})}});
+        const std::string before = TempFolder::Read(world.File());
+        try {
+            world.Start();
+            ADD_FAILURE() << "the load went through";
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), "The current save version is below zero");
+        }
+        EXPECT_EQ(TempFolder::Read(world.File()), before);  // nothing was written over it
+    }
+    SaveWorld world;
+    world.WriteFile({{"GameSettingsValues", Entry({{"CurrentVersion", -3}})}});
+    world.BuildServices();
+    EXPECT_THROW(world.Settings(), std::out_of_range);
+}
+
 TEST(SaveRecords, AnUnreadableFirstLayoutSettingsRecordIsRemoved) {
     SaveWorld world;
     world.WriteFile({{"GameSettingsValues", Entry({{"OnMusic", "off"}})}, {"Other", Entry(1)}});
@@ -203,7 +240,7 @@ TEST(SaveRecords, AnUnreadableFirstLayoutSettingsRecordIsRemoved) {
     EXPECT_FALSE(world.ReadFile().contains("GameSettingsValues"));
     EXPECT_EQ(world.Value("Other"), 1);
 
-    SaveWorld later;  // at version 1 the broken record stays until the next settings change
+    SaveWorld later;  // at version 1 the record is written back with what could be read
     later.WriteFile({{"GameSettingsValues", Entry({{"CurrentVersion", 1}, {"OnMusic", "off"}})}});
     later.BuildServices();
     EXPECT_TRUE(later.Settings().Data().OnMusic);

@@ -1,6 +1,9 @@
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -69,6 +72,30 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeIsRefusedAndNothingIsStored) {
     }
     EXPECT_EQ(_world.FileIdentity(), identity);
     EXPECT_EQ(_world.Settings().TryGetParam("OnSounds"), GameSettings::Value(false));
+    EXPECT_EQ(_world.Settings().TryGetParam("SoundVolume"), GameSettings::Value(1.0f));
+}
+
+TEST_F(SettingsTest, ANonFiniteNumberIsRefusedNamingTheSetting) {
+    _world.Settings().SetParam("OnMusic", false);
+    _world.Settings().SetParam("MusicVolume", 0.5f);
+    const auto identity = _world.FileIdentity();
+    const std::vector<std::pair<const char*, float>> cases = {
+        {"SoundVolume", std::numeric_limits<float>::infinity()},
+        {"MusicVolume", -std::numeric_limits<float>::infinity()},
+        {"MusicVolume", std::numeric_limits<float>::quiet_NaN()},
+    };
+    for (const auto& [name, value] : cases) {
+        try {
+            _world.Settings().SetParam(name, value);
+            ADD_FAILURE() << name << " took " << value;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(_world.FileIdentity(), identity);
+    Restart();  // every setting is still there at the next start
+    EXPECT_EQ(_world.Settings().TryGetParam("OnMusic"), GameSettings::Value(false));
+    EXPECT_EQ(_world.Settings().TryGetParam("MusicVolume"), GameSettings::Value(0.5f));
     EXPECT_EQ(_world.Settings().TryGetParam("SoundVolume"), GameSettings::Value(1.0f));
 }
 

@@ -66,6 +66,58 @@ INSTANTIATE_TEST_SUITE_P(Battles, SpatialIndexTest,
                          ::testing::Values(BattleCase{1, 60, false}, BattleCase{2, 120, true},
                                            BattleCase{3, 200, false}, BattleCase{4, 40, true}));
 
+// The index keeps its own copy of readiness and Workload: a change within a frame, after the index was built,
+// must reach the very next search.
+TEST_F(BattleFixture, ASearchSeesReadinessAndWorkloadChangedWithinTheFrame) {
+    Unit& near = SpawnAt(*red, "Statue", glm::vec3(0.0f, 0.0f, 2.0f));
+    Unit& far = SpawnAt(*red, "Statue", glm::vec3(0.0f, 0.0f, 6.0f));
+    Step(120);
+    ASSERT_TRUE(near.IsReady() && far.IsReady());
+    TargetDetector& probe = Probe(glm::vec3(0.0f), red);
+    TargetDetector::SetVerifyAgainstScan(false);  // the index alone, as the game runs it
+    ASSERT_EQ(probe.ChooseUnit(), &near);
+    const int before = red->SpatialIndex().rebuildCount();
+
+    near.SetWorkload(near.Workload() + 25);  // 5 farther in score
+    EXPECT_EQ(probe.ChooseUnit(), &far);
+    near.SetWorkload(near.Workload() - 25);
+    EXPECT_EQ(probe.ChooseUnit(), &near);
+    near.Deactivate();
+    EXPECT_EQ(probe.ChooseUnit(), &far);
+    far.Deactivate();
+    EXPECT_EQ(probe.ChooseUnit(), nullptr);
+    // All of it without rebuilding.
+    EXPECT_EQ(red->SpatialIndex().rebuildCount(), before);
+}
+
+// Searches from points all around an army on a lattice (ties everywhere), far outside it too, with
+// workloads of every kind, give the plain scan's choice.
+TEST_F(BattleFixture, SearchesFromAroundAndFarFromTheArmyMatchThePlainScan) {
+    engine::Random random(5);
+    for (int z = 0; z < 12; ++z) {
+        for (int x = 0; x < 15; ++x) {
+            if (random.Range(0, 4) != 0) {
+                SpawnAt(*red, "Statue",
+                        glm::vec3(static_cast<float>(x * 2 - 14), 0.0f, static_cast<float>(z * 3)));
+            }
+        }
+    }
+    Step(120);
+    for (Unit* unit : red->Units()) {
+        unit->SetWorkload(random.Range(-30, 30));
+    }
+    const glm::vec3 points[] = {{0.0f, 0.0f, 0.0f},     {0.5f, 0.0f, 17.0f},    {-14.0f, 0.0f, 33.0f},
+                                {-200.0f, 0.0f, 10.0f}, {200.0f, 0.0f, 10.0f},  {3.0f, 0.0f, -150.0f},
+                                {3.0f, 0.0f, 300.0f},   {-90.0f, 0.0f, -90.0f}, {60.0f, 4.0f, 70.0f},
+                                {1.0f, 40.0f, 16.0f},   {16.0f, 0.0f, 16.5f},   {-15.0f, 0.0f, -1.0f}};
+    for (const glm::vec3& point : points) {
+        TargetDetector& probe = Probe(point, red);
+        Unit* chosen = nullptr;
+        ASSERT_NO_THROW(chosen = probe.ChooseUnit()) << point.x << ", " << point.y << ", " << point.z;
+        EXPECT_NE(chosen, nullptr);
+    }
+}
+
 TEST_F(BattleFixture, TheIndexIsRebuiltOncePerChangeNotOncePerSearch) {
     for (int i = 0; i < 50; ++i) {
         SpawnAt(*red, "Statue",

@@ -1,0 +1,65 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/di/Container.h"
+#include "engine/save/SaveStore.h"
+#include "game/Core/GameApp.h"
+#include "game/Players/BattleSimulator.h"
+#include "game/Sounds/SoundClipLibrary.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Velto::Runeclash::Sounds::SoundClipLibrary;
+
+BattleSimulator::Options FirstLevel() {
+    BattleSimulator::Options options;
+    options.level = 0;
+    options.dice = {1};
+    options.diceLevel = 5;  // faces that differ, so the seed's draws decide the battle
+    options.seed = 3;
+    options.assetsDir = RUNECLASH_SOURCE_DIR "/assets";
+    return options;
+}
+
+struct Played {
+    BattleSimulator::Result result;
+    bool clipsMade = false;
+    bool saveInMemory = false;
+};
+
+Played Play(const BattleSimulator::Options& options) {
+    BattleSimulator simulator(options);
+    simulator.Start();
+    Played played;
+    played.clipsMade = SoundClipLibrary::Find(SoundClipLibrary::kHit) != nullptr;
+    played.saveInMemory = simulator.App().ProjectContainer().Resolve<engine::save::SaveStore>().InMemory();
+    played.result = simulator.Play();
+    return played;
+}
+
+// By default the simulator makes no sounds and keeps its save in memory; asked, it makes the clips and
+// writes the save to the folder given. Neither changes a single event of the battle.
+TEST(SimulatorSoundAndSaveTest, SoundsAndTheSaveFileAreMadeOnlyWhenAskedAndChangeNothing) {
+    const Played fast = Play(FirstLevel());
+    EXPECT_FALSE(fast.clipsMade);
+    EXPECT_TRUE(fast.saveInMemory);
+
+    TempFolder folder;
+    BattleSimulator::Options asked = FirstLevel();
+    asked.sounds = true;
+    asked.saveDir = folder.Path();
+    const Played full = Play(asked);
+    EXPECT_TRUE(full.clipsMade);
+    EXPECT_FALSE(full.saveInMemory);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / engine::save::SaveStore::DefaultFileName));
+
+    ASSERT_FALSE(fast.result.events.empty());
+    EXPECT_EQ(fast.result.events, full.result.events);
+    EXPECT_EQ(fast.result.ToJson(), full.result.ToJson());
+}
+
+}  // namespace
