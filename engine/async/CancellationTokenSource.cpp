@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/async/detail/CancellationState.h"
+#include "engine/async/detail/TaskStateBase.h"
 
 namespace engine::async {
 
@@ -60,6 +61,11 @@ void CancellationTokenSource::Cancel() {
     // Held locally: a callback may destroy this source.
     std::shared_ptr<detail::CancellationState> state = _state;
     state->Cancel();
+}
+
+void CancellationTokenSource::CancelNow() {
+    detail::TaskStateBase::ResumeNowScope now;
+    Cancel();
 }
 
 }  // namespace engine::async

@@ -31,6 +31,10 @@ public:
     // Runs the registered callbacks at once, in registration order; the waits holding a token end with an
     // OperationCanceledException at the next task-continuation point. Later calls do nothing.
     void Cancel();
+    // The same, but the tasks waiting on the tokens resume inside this call, before it returns: for an owner
+    // that goes away right after (OnDestroy, a destructor), so that no waiter resumes into its freed memory.
+    // What those tasks wake in turn runs at the next continuation point as usual.
+    void CancelNow();
 
 private:
     std::shared_ptr<detail::CancellationState> _state;

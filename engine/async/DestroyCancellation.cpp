@@ -6,11 +6,12 @@ namespace engine::async {
 
 DestroyCancellation::~DestroyCancellation() {
     // Covers a component that never awoke (its object stayed inactive), which gets no OnDestroy.
-    _source.Cancel();
+    _source.CancelNow();
 }
 
 void DestroyCancellation::OnDestroy() {
-    _source.Cancel();
+    // The waiters resume here, while the object and its components are still in memory.
+    _source.CancelNow();
 }
 
 CancellationToken GetCancellationTokenOnDestroy(GameObject& gameObject) {

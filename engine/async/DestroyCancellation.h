@@ -11,7 +11,9 @@ class GameObject;
 namespace engine::async {
 
 // Cancels its token when its game object is destroyed (at the end of the frame of the Destroy call, or when
-// the scene unloads). Added by GetCancellationTokenOnDestroy; one per object.
+// the scene unloads). The tasks waiting on it resume inside its OnDestroy, before the object is freed, so
+// their catch blocks and destructors may still use the object's components. Added by
+// GetCancellationTokenOnDestroy; one per object.
 class DestroyCancellation final : public Component {
 public:
     DestroyCancellation() = default;

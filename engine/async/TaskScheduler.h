@@ -27,7 +27,8 @@ class TaskStateBase;
 //
 // In that phase, in this order:
 //  1. the continuations woken since the last run (a completion source set, a cancellation), in the order
-//     they were woken;
+//     they were woken (CancellationTokenSource::CancelNow, used when an object is destroyed, resumes its
+//     waiters inside the call instead);
 //  2. the frame waits (next frame, frame counts, delays, wait-until/while, scene operations), in the order
 //     they began; each one that is due resumes its waiter at once. A wait is first checked on the frame
 //     after the one it began in, so a delay never counts the frame it started in;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 
 #include "engine/core/Event.h"
 
@@ -21,9 +22,11 @@ public:
     bool isDone() const { return _done; }
     bool allowSceneActivation() const { return _allowSceneActivation; }
     void SetAllowSceneActivation(bool value) { _allowSceneActivation = value; }
-    // The scene loaded or unloaded; nullptr for a load until it is done.
-    Scene* scene() const { return _scene; }
-    // Set when building the scene threw; the exception also left the frame that ran it.
+    // The scene loaded or unloaded; nullptr for a load until it is done, and once the scene has been freed
+    // (see Scene).
+    Scene* scene() const { return _scene.lock().get(); }
+    // Set when building the scene threw; the error also went to the unobserved-error report, and the frame
+    // went on.
     std::exception_ptr error() const { return _error; }
 
     // Raised once, when done.
@@ -35,7 +38,7 @@ private:
     float _progress = 0.0f;
     bool _done = false;
     bool _allowSceneActivation = true;
-    Scene* _scene = nullptr;
+    std::weak_ptr<Scene> _scene;
     std::exception_ptr _error;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/CallbackError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -39,11 +40,15 @@ void Component::SetEnabled(bool value) {
     }
     if (value && _gameObject->activeInHierarchy() && !_enableNotified) {
         _enableNotified = true;
-        OnEnable();
+        Call(&Component::OnEnable, "OnEnable");
     } else if (!value && _enableNotified) {
         _enableNotified = false;
-        OnDisable();
+        Call(&Component::OnDisable, "OnDisable");
     }
+}
+
+void Component::ReportCallbackFailure(const char* callbackName) const {
+    CallbackError::ReportCurrent(callbackName, name());
 }
 
 }  // namespace engine

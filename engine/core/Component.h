@@ -68,6 +68,17 @@ private:
     friend class PhaseLists;
     friend class World;
 
+    // Runs one lifetime call; an error it throws goes to the unobserved-error report with this object's name
+    // instead of leaving the frame. Inline: the frame loop makes this call for every running component.
+    void Call(void (Component::*callback)(), const char* callbackName) {
+        try {
+            (this->*callback)();
+        } catch (...) {
+            ReportCallbackFailure(callbackName);
+        }
+    }
+    void ReportCallbackFailure(const char* callbackName) const;
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -126,18 +126,28 @@ void GameObject::RefreshActive(bool parentActive) {
                 _world->RequestAwake(c);
             } else if (c._enabled && !c._enableNotified) {
                 c._enableNotified = true;
-                c.OnEnable();
+                c.Call(&Component::OnEnable, "OnEnable");
             }
         } else if (c._enableNotified) {
             c._enableNotified = false;
-            c.OnDisable();
+            c.Call(&Component::OnDisable, "OnDisable");
         }
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) {
+    // From a snapshot: a child may leave (back to a pool) during its calls without its next sibling being
+    // skipped. A child that has left by its turn follows its new parent instead. Children stay allocated
+    // here: destruction is deferred while callbacks run.
+    std::vector<GameObject*> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) {
+        children.push_back(child.get());
+    }
+    for (GameObject* child : children) {
         if (_activeInHierarchy != now) {
             return;
         }
-        _children[i]->RefreshActive(now);
+        if (child->_parent == this) {
+            child->RefreshActive(now);
+        }
     }
 }
 

@@ -10,8 +10,9 @@ class GameObject;
 class SceneManager;
 class World;
 
-// A loaded set of root objects. Owned by the scene manager; a Scene stays valid (isLoaded() false) after it
-// is unloaded, until the world ends, so pointers to it never dangle.
+// A loaded set of root objects. Owned by the scene manager. After it is unloaded a Scene stays readable
+// (isLoaded() false, no objects) until the end of the next frame, so code that unloaded it can still look at
+// it; then it is freed. Keep a scene past that by its name or build index, not by pointer.
 class Scene {
 public:
     Scene(const Scene&) = delete;

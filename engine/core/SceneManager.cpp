@@ -4,14 +4,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/CallbackError.h"
 #include "engine/core/CreationBatch.h"
+#include "engine/core/UnobservedErrors.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
-// Destroying a scene's objects may make new ones there (in OnDestroy); that many sweeps clear them too.
-constexpr int kUnloadSweeps = 8;
+// Ending the world destroys every scene; objects made meanwhile (in OnDestroy, in new scenes) go in further
+// sweeps, up to this many.
+constexpr int kTeardownSweeps = 64;
 }  // namespace
 
 SceneManager::BuildTarget::BuildTarget(SceneManager& manager, Scene& scene) : _manager(manager) {
@@ -57,8 +60,17 @@ int SceneManager::IndexByNameOrThrow(std::string_view name) const {
 }
 
 Scene& SceneManager::NewScene(std::string name, int buildIndex) {
-    _scenes.push_back(std::unique_ptr<Scene>(new Scene(_world, std::move(name), buildIndex, _nextHandle++)));
+    _scenes.push_back(std::shared_ptr<Scene>(new Scene(_world, std::move(name), buildIndex, _nextHandle++)));
     return *_scenes.back();
+}
+
+std::shared_ptr<Scene> SceneManager::Shared(Scene& scene) const {
+    for (const auto& held : _scenes) {
+        if (held.get() == &scene) {
+            return held;
+        }
+    }
+    return nullptr;
 }
 
 Scene& SceneManager::CreateScene(std::string name) {
@@ -81,23 +93,26 @@ Scene& SceneManager::SceneForNewObject() {
     return CreateScene("Untitled");
 }
 
-Scene& SceneManager::Build(int buildIndex, LoadSceneMode mode) {
-    const BuildEntry& entry = EntryAt(buildIndex);
+Scene& SceneManager::Build(int buildIndex, LoadSceneMode mode, Scene* into) {
+    // Copied: a builder may add to the build list.
+    const SceneBuilder builder = EntryAt(buildIndex).builder;
     if (mode == LoadSceneMode::Single) {
         const std::vector<Scene*> loaded = _loaded;
         for (Scene* s : loaded) {
-            Unload(*s, true);
+            if (s->_loaded) {
+                Unload(*s, true);
+            }
         }
     }
-    Scene& scene = NewScene(entry.name, buildIndex);
+    Scene& scene = into != nullptr ? *into : NewScene(EntryAt(buildIndex).name, buildIndex);
     scene._loaded = true;
     _loaded.push_back(&scene);
     try {
         // The target outlives the batch, so the creation steps also see this scene as the one being built.
         BuildTarget target(*this, scene);
         CreationBatch batch(_world);
-        if (entry.builder) {
-            entry.builder(scene);
+        if (builder) {
+            builder(scene);
         }
         sceneBuilt.Invoke(scene);
     } catch (...) {
@@ -112,11 +127,16 @@ Scene& SceneManager::Build(int buildIndex, LoadSceneMode mode) {
 }
 
 Scene& SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single && _world.InFrame()) {
+        Scene& scene = NewScene(EntryAt(buildIndex).name, buildIndex);
+        _deferredLoads.push_back({&scene, buildIndex});
+        return scene;
+    }
     return Build(buildIndex, mode);
 }
 
 Scene& SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-    return Build(IndexByNameOrThrow(name), mode);
+    return LoadScene(IndexByNameOrThrow(name), mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -143,7 +163,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
     PendingOperation pending;
     pending.operation = operation;
     pending.isLoad = false;
-    pending.scene = &scene;
+    pending.scene = Shared(scene);
     _operations.push_back(std::move(pending));
     return operation;
 }
@@ -159,6 +179,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
 }
 
 void SceneManager::AdvanceOperations() {
+    FreeRetired();
+    RunDeferredLoads();
     if (_operations.empty()) {
         return;
     }
@@ -179,16 +201,17 @@ void SceneManager::AdvanceOperations() {
         const LoadSceneMode mode = head.mode;
         _operations.pop_front();
         try {
-            operation->_scene = &Build(buildIndex, mode);
+            operation->_scene = Shared(Build(buildIndex, mode));
         } catch (...) {
             operation->_error = std::current_exception();
             operation->_done = true;
-            throw;
+            CallbackError::ReportCurrent("Loading scene '" + EntryAt(buildIndex).name + "'", std::string());
+            return;
         }
     } else {
-        Scene* scene = head.scene;
+        std::shared_ptr<Scene> scene = head.scene.lock();
         _operations.pop_front();
-        if (scene->_loaded) {
+        if (scene && scene->_loaded) {
             Unload(*scene, true);
         }
         operation->_scene = scene;
@@ -307,24 +330,84 @@ void SceneManager::Unload(Scene& scene, bool notify) {
         _active = _loaded.empty() ? nullptr : _loaded.front();
         activeSceneChanged.Invoke(&scene, _active);
     }
-    // Newest root first; objects made meanwhile (in OnDestroy) go the same way, up to a limit.
-    std::size_t budget = (scene._roots.size() + 1) * kUnloadSweeps;
-    while (!scene._roots.empty() && budget-- > 0) {
+    // Newest root first; roots made here meanwhile (in OnDestroy) go the same way, each with its calls.
+    while (!scene._roots.empty()) {
         _world.DestroyNow(*scene._roots.back());
     }
-    scene._roots.clear();
     if (notify) {
+        Retire(scene);
         sceneUnloaded.Invoke(scene);
+    }
+    // A scene whose build failed had no unload notice, so listeners may still hold it (to end what they made
+    // for it when they next look): it stays in memory until the world ends.
+}
+
+void SceneManager::Retire(Scene& scene) {
+    for (const RetiredScene& retired : _retired) {
+        if (retired.scene == &scene) {
+            return;
+        }
+    }
+    _retired.push_back({&scene, _world.GetClock().frameCount()});
+}
+
+void SceneManager::FreeRetired() {
+    const int frame = _world.GetClock().frameCount();
+    std::vector<Scene*> due;
+    std::erase_if(_retired, [&](const RetiredScene& retired) {
+        if (retired.frame < frame) {
+            due.push_back(retired.scene);
+            return true;
+        }
+        return false;
+    });
+    for (Scene* scene : due) {
+        // Roots added to it after it was unloaded still get their calls.
+        while (!scene->_roots.empty()) {
+            _world.DestroyNow(*scene->_roots.back());
+        }
+        std::erase_if(_scenes, [scene](const std::shared_ptr<Scene>& held) { return held.get() == scene; });
+    }
+}
+
+void SceneManager::RunDeferredLoads() {
+    std::vector<DeferredLoad> loads;
+    loads.swap(_deferredLoads);
+    for (const DeferredLoad& load : loads) {
+        try {
+            Build(load.buildIndex, LoadSceneMode::Single, load.scene);
+        } catch (...) {
+            CallbackError::ReportCurrent("Loading scene '" + load.scene->name() + "'", std::string());
+        }
     }
 }
 
 void SceneManager::UnloadAll() {
     _operations.clear();
-    for (int sweep = 0; sweep < kUnloadSweeps && (!_loaded.empty() || _dontDestroy != nullptr); ++sweep) {
-        for (Scene* scene : AllLoaded()) {
-            Unload(*scene, true);
+    _deferredLoads.clear();
+    for (int sweep = 0; sweep < kTeardownSweeps; ++sweep) {
+        std::vector<Scene*> left = AllLoaded();
+        for (const RetiredScene& retired : _retired) {
+            if (retired.scene->rootCount() > 0) {
+                left.push_back(retired.scene);
+            }
+        }
+        if (left.empty()) {
+            return;
+        }
+        for (Scene* scene : left) {
+            if (scene->_loaded) {
+                Unload(*scene, true);
+            } else {
+                while (!scene->_roots.empty()) {
+                    _world.DestroyNow(*scene->_roots.back());
+                }
+            }
         }
     }
+    ReportUnobservedError(std::make_exception_ptr(
+        std::logic_error("Objects kept being made while the world ended; the rest are freed without their "
+                         "OnDisable and OnDestroy")));
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ public:
     int GetBuildIndexByName(std::string_view name) const;
 
     // Loads at once, inside the current call. Throws std::out_of_range for an unknown index or name.
+    // A Single load asked for inside a frame (from a component callback, a phase handler or a task) would
+    // free its caller, so it is deferred to the end of the frame: the returned scene is not loaded yet
+    // (isLoaded() false) and is built there, after the frame's destructions; an error building it then goes
+    // to the unobserved-error report.
     Scene& LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Throws std::out_of_range for an unknown index or name.
@@ -61,6 +65,9 @@ public:
 
     // Loaded scenes, in load order, without the scene that survives loads.
     int sceneCount() const { return static_cast<int>(_loaded.size()); }
+    // Scenes in memory: the loaded ones, the one that survives loads, deferred loads, unloaded ones not freed
+    // yet (see Scene) and ones whose build failed (kept until the world ends).
+    int heldSceneCount() const { return static_cast<int>(_scenes.size()); }
     Scene* GetSceneAt(int index) const;  // nullptr when out of range
     Scene* GetSceneByName(std::string_view name) const;
     Scene* GetSceneByBuildIndex(int buildIndex) const;
@@ -128,7 +135,9 @@ public:
     // The first live object with that name, in the same order.
     GameObject* FindGameObject(std::string_view name, bool includeInactive = false) const;
 
-    // Frame loop: advances the queued operations (World calls this at the end of each frame).
+    // Frame loop (World calls this at the end of each frame): frees the scenes unloaded before this frame,
+    // builds the deferred Single loads, then advances the queued operations. Errors building a scene go to
+    // the unobserved-error report.
     void AdvanceOperations();
     // Destroys every scene at once (World teardown).
     void UnloadAll();
@@ -138,31 +147,46 @@ private:
         std::string name;
         SceneBuilder builder;
     };
+    struct DeferredLoad {
+        Scene* scene = nullptr;
+        int buildIndex = -1;
+    };
+    struct RetiredScene {
+        Scene* scene = nullptr;
+        int frame = 0;  // the frame it was unloaded in
+    };
     struct PendingOperation {
         std::shared_ptr<AsyncOperation> operation;
         bool isLoad = true;
         int buildIndex = -1;
         LoadSceneMode mode = LoadSceneMode::Additive;
-        Scene* scene = nullptr;  // unload target
+        std::weak_ptr<Scene> scene;  // unload target
         int framesElapsed = 0;
     };
 
     std::vector<Scene*> AllLoaded() const;
     const BuildEntry& EntryAt(int buildIndex) const;
     int IndexByNameOrThrow(std::string_view name) const;
-    Scene& Build(int buildIndex, LoadSceneMode mode);
+    // Builds into `into` when given (a deferred load's scene), else into a new scene.
+    Scene& Build(int buildIndex, LoadSceneMode mode, Scene* into = nullptr);
     void Unload(Scene& scene, bool notify);
     void RemoveFromLoaded(Scene& scene);
     Scene& NewScene(std::string name, int buildIndex);
+    std::shared_ptr<Scene> Shared(Scene& scene) const;
+    void Retire(Scene& scene);
+    void FreeRetired();
+    void RunDeferredLoads();
 
     World& _world;
     std::vector<BuildEntry> _buildList;
-    std::vector<std::unique_ptr<Scene>> _scenes;  // every scene ever made, loaded or not
+    std::vector<std::shared_ptr<Scene>> _scenes;  // every scene in memory (see heldSceneCount)
     std::vector<Scene*> _loaded;
     Scene* _active = nullptr;
     Scene* _dontDestroy = nullptr;
     std::vector<Scene*> _building;
     std::deque<PendingOperation> _operations;
+    std::vector<DeferredLoad> _deferredLoads;
+    std::vector<RetiredScene> _retired;
     int _nextHandle = 1;
     int _loadFrames = 3;
 };

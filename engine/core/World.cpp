@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <unordered_set>
 
+#include "engine/core/CallbackError.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -13,14 +16,47 @@
 namespace engine {
 
 namespace {
-World* g_current = nullptr;
+
+// Live worlds, oldest first; the newest is the current one.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
+const char* PhaseName(FramePhase phase) {
+    static constexpr std::array<const char*, 9> kNames = {
+        "Input handler",      "FixedUpdate handler", "Update handler",
+        "Task continuations", "Tweens handler",      "LateUpdate handler",
+        "Navigation handler", "EndOfFrame handler",  "Render handler"};
+    return kNames[static_cast<std::size_t>(phase)];
+}
+
+const char* CallbackName(void (Component::*call)()) {
+    if (call == &Component::FixedUpdate) {
+        return "FixedUpdate";
+    }
+    if (call == &Component::Update) {
+        return "Update";
+    }
+    if (call == &Component::LateUpdate) {
+        return "LateUpdate";
+    }
+    return "a component callback";
+}
+
+struct FrameScope {
+    explicit FrameScope(int& depth) : depth(depth) { ++depth; }
+    ~FrameScope() { --depth; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+    int& depth;
+};
 
 }  // namespace
 
 World::World(WorldOptions options) : _options(options), _random(options.seed) {
     _clock.SetFixedDeltaTime(options.fixedDeltaTime);
-    _previous = g_current;
-    g_current = this;
+    LiveWorlds().push_back(this);
     _scenes = std::make_unique<SceneManager>(*this);
 }
 
@@ -36,22 +72,34 @@ World::~World() {
     }
     _scenes->UnloadAll();
     _scenes.reset();
-    g_current = _previous;
+    std::erase(LiveWorlds(), this);
 }
 
 World& World::Current() {
-    if (g_current == nullptr) {
+    World* current = TryCurrent();
+    if (current == nullptr) {
         throw std::logic_error("No world exists");
     }
-    return *g_current;
+    return *current;
 }
 
 World* World::TryCurrent() {
-    return g_current;
+    const std::vector<World*>& worlds = LiveWorlds();
+    return worlds.empty() ? nullptr : worlds.back();
 }
 
 EventHandlerId World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
-    return _phaseHandlers[static_cast<std::size_t>(phase)].Add(std::move(handler));
+    if (!handler) {
+        throw std::invalid_argument("AddPhaseHandler needs a handler");
+    }
+    // Each handler on its own, so one that throws is reported and the phase goes on.
+    return _phaseHandlers[static_cast<std::size_t>(phase)].Add([phase, handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (...) {
+            CallbackError::ReportCurrent(PhaseName(phase), std::string());
+        }
+    });
 }
 
 bool World::RemovePhaseHandler(FramePhase phase, EventHandlerId id) {
@@ -63,6 +111,7 @@ void World::RunPhase(FramePhase phase) {
 }
 
 void World::Step(float realDt) {
+    FrameScope frame(_frameDepth);
     _clock.BeginFrame(realDt);
     RunPhase(FramePhase::Input);
     RunFixedUpdates();
@@ -125,35 +174,99 @@ void World::MarkTree(GameObject& object) {
     }
 }
 
-void World::DisableTree(GameObject& object) {
-    for (std::size_t i = 0; i < object._components.size(); ++i) {
-        NotifyDisable(*object._components[i]);
-    }
-    for (std::size_t i = 0; i < object._children.size(); ++i) {
-        DisableTree(*object._children[i]);
-    }
-}
-
-void World::DestroyCallsTree(GameObject& object) {
-    for (std::size_t i = 0; i < object._components.size(); ++i) {
-        NotifyDestroy(*object._components[i]);
-    }
-    for (std::size_t i = 0; i < object._children.size(); ++i) {
-        DestroyCallsTree(*object._children[i]);
+void World::CollectTree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (const auto& child : object._children) {
+        CollectTree(*child, out);
     }
 }
 
 void World::NotifyDisable(Component& c) {
     if (c._enableNotified) {
         c._enableNotified = false;
-        c.OnDisable();
+        c.Call(&Component::OnDisable, "OnDisable");
     }
 }
 
 void World::NotifyDestroy(Component& c) {
     if (c._awoken && !c._isTransform && !c._destroyNotified) {
         c._destroyNotified = true;
-        c.OnDestroy();
+        c.Call(&Component::OnDestroy, "OnDestroy");
+    }
+}
+
+void World::RunDestroyCalls(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) {
+        o->MarkDestroyed();
+        for (const auto& c : o->_components) {
+            c->MarkDestroyed();
+        }
+    }
+    // Every OnDisable, then every OnDestroy. By index: a component added meanwhile to a dying object is born
+    // destroyed and gets no calls; none is removed during these calls.
+    for (void (*notify)(Component&) : {&World::NotifyDisable, &World::NotifyDestroy}) {
+        for (GameObject* o : objects) {
+            for (std::size_t i = 0; i < o->_components.size(); ++i) {
+                notify(*o->_components[i]);
+            }
+        }
+    }
+}
+
+void World::DestroyTreeNow(GameObject& root) {
+    // Objects stay allocated until the end of this function (only destruction frees them, and what these
+    // calls destroy is deferred), so the snapshots hold plain pointers.
+    std::vector<GameObject*> called;
+    CollectTree(root, called);
+    RunDestroyCalls(called);
+    std::vector<GameObject*> after;
+    after.reserve(called.size());
+    CollectTree(root, after);
+    std::vector<GameObject*> tops{&root};
+    if (after != called) {
+        // The calls changed the tree. Objects that joined it get their calls too, and objects that left it
+        // are freed with the highest destroyed object above them (the rest of their new tree stays).
+        std::unordered_set<GameObject*> calledSet(called.begin(), called.end());
+        for (;;) {
+            tops.assign(1, &root);
+            for (GameObject* o : called) {
+                GameObject* top = o;
+                bool inside = false;
+                for (GameObject* p = o; p != nullptr; p = p->_parent) {
+                    if (p == &root) {
+                        inside = true;
+                        break;
+                    }
+                    if (calledSet.contains(p)) {
+                        top = p;
+                    }
+                }
+                if (!inside && std::find(tops.begin(), tops.end(), top) == tops.end()) {
+                    tops.push_back(top);
+                }
+            }
+            std::vector<GameObject*> now;
+            for (GameObject* top : tops) {
+                CollectTree(*top, now);
+            }
+            std::vector<GameObject*> fresh;
+            for (GameObject* o : now) {
+                if (!calledSet.contains(o)) {
+                    fresh.push_back(o);
+                }
+            }
+            if (fresh.empty()) {
+                break;
+            }
+            RunDestroyCalls(fresh);
+            called.insert(called.end(), fresh.begin(), fresh.end());
+            calledSet.insert(fresh.begin(), fresh.end());
+        }
+    }
+    // Release from the owners, then free (the destructors unregister everything below).
+    for (GameObject* top : tops) {
+        std::unique_ptr<GameObject> owned = top->DetachFromOwner();
+        owned.reset();
     }
 }
 
@@ -191,7 +304,7 @@ void World::RunStarts() {
         }
         c->_started = true;
         changed = true;
-        c->Start();
+        c->Call(&Component::Start, "Start");
     }
     if (changed) {
         std::erase_if(_pendingStart, [](const std::shared_ptr<ObjectToken>& t) {
@@ -204,10 +317,11 @@ void World::CallRunning(PhaseLists::Phase phase, void (Component::*call)()) {
     // By index: calls may add components (not started yet) or free some (their slots turn null).
     const std::vector<Component*>& list = _phaseLists.Of(phase);
     const std::size_t count = list.size();
+    const char* name = CallbackName(call);
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (Runs(c)) {
-            (c->*call)();
+            c->Call(call, name);
         }
     }
 }
@@ -263,10 +377,10 @@ void World::RequestAwake(Component& component) {
 
 void World::RunCreationStep(Component& c) {
     c._awoken = true;
-    c.Awake();
+    c.Call(&Component::Awake, "Awake");
     if (c.IsAlive() && c._enabled && c._gameObject->activeInHierarchy() && !c._enableNotified) {
         c._enableNotified = true;
-        c.OnEnable();
+        c.Call(&Component::OnEnable, "OnEnable");
     }
 }
 
@@ -358,12 +472,7 @@ int World::pendingDestroyCount() const {
 
 void World::DestroyNow(Object& object) {
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
-        MarkTree(*go);
-        DisableTree(*go);
-        DestroyCallsTree(*go);
-        // Release from the owner, then free (the destructors unregister everything below).
-        std::unique_ptr<GameObject> owned = go->DetachFromOwner();
-        owned.reset();
+        DestroyTreeNow(*go);
         return;
     }
     auto* c = dynamic_cast<Component*>(&object);

@@ -38,16 +38,21 @@ class SceneManager;
 //  8. component LateUpdate, then LateUpdate handlers;
 //  9. NavigationAnimation handlers;
 // 10. EndOfFrame handlers, then the deferred destructions (OnDisable, OnDestroy, memory freed), then the
-//     queued scene loads and unloads advance (a scene activated here awakes now and starts next frame);
+//     scene loads deferred from inside the frame and the queued scene loads and unloads advance (a scene
+//     activated here awakes now and starts next frame);
 // 11. Render handlers.
 // Components are called in creation order. FixedUpdate, Update and LateUpdate reach only started components,
 // so a component created during a frame gets its first calls on the next one. Each of the three walks only
 // the components whose class overrides that method (see PhaseLists), still in creation order, and checks
 // at the moment of each call that the component is started, enabled, active and not destroyed. A destroyed
 // component gets no further calls except OnDisable and OnDestroy.
+//
+// Errors: a component callback or a phase handler that throws does not stop the frame. The error goes to the
+// unobserved-error report (engine/core/UnobservedErrors.h) as a CallbackError naming the call and the
+// object, and the frame goes on with the next callback.
 class World {
 public:
-    // Becomes World::Current() (the previous current world comes back when this one ends).
+    // Becomes World::Current(). Worlds may end in any order: Current() is then the newest world still alive.
     explicit World(WorldOptions options = {});
     // Destroys every scene (OnDisable, OnDestroy, sceneUnloaded), then the extensions in reverse order of
     // creation.
@@ -97,7 +102,8 @@ public:
         return nullptr;
     }
 
-    // Handlers of a phase run in registration order (Event rules for changes during the phase).
+    // Handlers of a phase run in registration order (Event rules for changes during the phase). A handler
+    // that throws is reported (see Errors above) and the phase goes on with the next one.
     EventHandlerId AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     bool RemovePhaseHandler(FramePhase phase, EventHandlerId id);
 
@@ -109,6 +115,8 @@ public:
 
     bool IsQuitting() const { return _quitting; }
     void Quit() { _quitting = true; }
+    // True while Step runs (inside any frame phase or callback it makes).
+    bool InFrame() const { return _frameDepth > 0; }
 
     // --- Engine internals used by GameObject, Component, SceneManager and Instantiate ---
 
@@ -125,7 +133,10 @@ public:
     void ForgetObject(Object& object);  // drops a freed object from the pending destructions
     void QueueDestroy(Object& object);
     void QueueDestroy(Object& object, float delaySeconds);
-    // Destroys an object tree or a component at once, with OnDisable and OnDestroy.
+    // Destroys an object tree or a component at once, with OnDisable and OnDestroy. The tree is walked from
+    // a snapshot, so an object that leaves it during these calls (back to a pool, say) still gets its calls
+    // and is freed with the rest, and one that joins it (made in OnDestroy, say) gets OnDisable and OnDestroy
+    // after its creation steps, before it is freed.
     void DestroyNow(Object& object);
     // Runs the pending destructions (also called by Step).
     void FlushDestroyed();
@@ -142,8 +153,10 @@ private:
     };
 
     static void MarkTree(GameObject& object);
-    static void DisableTree(GameObject& object);
-    static void DestroyCallsTree(GameObject& object);
+    static void CollectTree(GameObject& object, std::vector<GameObject*>& out);
+    // Marks the objects destroyed, then sends OnDisable to all of them, then OnDestroy.
+    static void RunDestroyCalls(const std::vector<GameObject*>& objects);
+    void DestroyTreeNow(GameObject& root);
     static void NotifyDisable(Component& component);
     static void NotifyDestroy(Component& component);
     static bool Runs(const Component* component);
@@ -157,7 +170,6 @@ private:
     void RunDelayedDestroys();
 
     WorldOptions _options;
-    World* _previous = nullptr;
     Clock _clock;
     Random _random;
     std::unique_ptr<SceneManager> _scenes;
@@ -173,6 +185,7 @@ private:
     int _creationBatchDepth = 0;
     int _lastInstanceId = 0;
     int _targetFrameRate = -1;
+    int _frameDepth = 0;
     bool _quitting = false;
     bool _tearingDown = false;
 };

@@ -32,7 +32,8 @@ void Timer::SetCooldown(float cooldown) {
 
 void Timer::Cancel() {
     _isActive = false;
-    _cancellationTokenSource.Cancel();
+    // The countdown ends inside this call, while the timer is still whole.
+    _cancellationTokenSource.CancelNow();
 }
 
 engine::async::Task<> Timer::Countdown() {
@@ -56,8 +57,7 @@ engine::async::Task<> Timer::Countdown() {
             co_await frame;
         }
     } catch (const engine::async::OperationCanceledException&) {
-        // The holder is going: `this` may be gone, so touch nothing.
-        co_return;
+        // Cancelled by Cancel (the holder is going): ends here, like a deactivated countdown.
     }
     _running = false;
 }

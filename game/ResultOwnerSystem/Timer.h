@@ -27,7 +27,7 @@ public:
     void StopTimer() { _isWorked = false; }
     // The new interval counts from the next Restart; EstimateChanged is raised with the seconds left.
     void SetCooldown(float cooldown);
-    // Ends the countdown task for good (its holder is going).
+    // Ends the countdown task for good, inside this call (its holder is going).
     void Cancel();
 
     float Cooldown() const { return _cooldown; }

@@ -11,6 +11,17 @@ namespace engine::async::detail {
 
 namespace {
 
+bool g_resumeNow = false;  // one thread: see ResumeNowScope
+
+// Restores the flag however the continuation ends.
+struct ResumeNowReset {
+    ResumeNowReset() : previous(g_resumeNow) { g_resumeNow = false; }
+    ~ResumeNowReset() { g_resumeNow = previous; }
+    ResumeNowReset(const ResumeNowReset&) = delete;
+    ResumeNowReset& operator=(const ResumeNowReset&) = delete;
+    bool previous;
+};
+
 void Dispatch(Continuation& continuation, bool post) {
     TaskScheduler* scheduler = nullptr;
     if (continuation.link) {
@@ -19,10 +30,11 @@ void Dispatch(Continuation& continuation, bool post) {
             return;  // its world is gone, and so is whatever waited
         }
     }
-    if (post && scheduler != nullptr) {
+    if (post && scheduler != nullptr && !g_resumeNow) {
         scheduler->Post(std::move(continuation.run));
         return;
     }
+    ResumeNowReset reset;
     try {
         continuation.run();
     } catch (...) {
@@ -31,6 +43,14 @@ void Dispatch(Continuation& continuation, bool post) {
 }
 
 }  // namespace
+
+TaskStateBase::ResumeNowScope::ResumeNowScope() : _previous(g_resumeNow) {
+    g_resumeNow = true;
+}
+
+TaskStateBase::ResumeNowScope::~ResumeNowScope() {
+    g_resumeNow = _previous;
+}
 
 TaskStateBase::~TaskStateBase() {
     if (_status == TaskStatus::Faulted && !_observed) {

@@ -34,6 +34,20 @@ public:
     // Runs now when the task has ended.
     void AddContinuation(Continuation continuation);
 
+    // While a scope lives, endings that would be posted run their continuations now instead (only the ones
+    // ended directly inside the scope: what those continuations end in turn is posted as usual). Used by
+    // CancellationTokenSource::CancelNow.
+    class ResumeNowScope {
+    public:
+        ResumeNowScope();
+        ~ResumeNowScope();
+        ResumeNowScope(const ResumeNowScope&) = delete;
+        ResumeNowScope& operator=(const ResumeNowScope&) = delete;
+
+    private:
+        bool _previous;
+    };
+
     // Marks the outcome as observed.
     std::exception_ptr Error();
     // Marks the outcome as observed and rethrows a failure.

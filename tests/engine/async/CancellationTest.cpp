@@ -183,9 +183,8 @@ TEST_F(CancellationTest, DestroyingTheObjectCancelsItsToken) {
     EXPECT_GE(lapsBefore, 2);
 
     engine::Object::Destroy(&walker);
-    Step();  // destroyed at the end of this frame
     EXPECT_FALSE(patrol.IsCompleted());
-    Step();
+    Step();  // destroyed at the end of this frame, and the patrol ends with it
     EXPECT_TRUE(patrol.IsCanceled());
     EXPECT_EQ(laps, lapsBefore);
 }

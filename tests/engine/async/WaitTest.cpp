@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ErrorCapture.h"
 #include "engine/async/Async.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace engine::async;
+using async_test::ErrorCapture;
 
 class WaitTest : public testing_support::WorldFixture {};
 
@@ -115,11 +117,32 @@ TEST_F(SceneOperationTest, AnUnloadCanBeAwaitedToo) {
     EXPECT_TRUE(WaitFor(nullptr).IsCompleted());  // unloading a scene that is not loaded gives no operation
 }
 
+// A task on an object of the scene it replaces: the object must outlive the call.
+Task<> SwitchesToField(engine::GameObject& self, std::vector<std::string>& log) {
+    co_await NextFrame();
+    engine::Scene& field = engine::World::Current().Scenes().LoadScene("Field");
+    log.push_back(self.name() + " went on; field loaded: " + (field.isLoaded() ? "yes" : "no"));
+}
+
+TEST_F(SceneOperationTest, ASingleLoadFromATaskWaitsForTheEndOfTheFrame) {
+    world().Scenes().AddToBuildList("Menu", [](engine::Scene&) { engine::GameObject::Create("Menu"); });
+    world().Scenes().LoadScene("Menu");
+    std::vector<std::string> log;
+    Task<> task = SwitchesToField(*world().Scenes().FindGameObject("Menu"), log);
+    Step();
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(log, std::vector<std::string>{"Menu went on; field loaded: no"});
+    EXPECT_EQ(world().Scenes().GetActiveScene()->name(), "Field");
+    EXPECT_EQ(world().Scenes().FindGameObject("Menu"), nullptr);
+}
+
 TEST_F(SceneOperationTest, ALoadThatThrowsFailsTheAwaitingTask) {
     world().Scenes().SetLoadFrames(1);
     Task<> load = WaitFor(world().Scenes().LoadSceneAsync("Broken", engine::LoadSceneMode::Additive));
 
-    EXPECT_THROW(Step(), std::runtime_error);  // the error leaves the frame that built the scene
+    ErrorCapture errors;
+    EXPECT_NO_THROW(Step());  // the frame that built the scene goes on; the error goes to the report
+    EXPECT_EQ(errors.messages(), std::vector<std::string>{"Loading scene 'Broken' threw: builder failed"});
     Step();
     ASSERT_TRUE(load.IsFaulted());
     EXPECT_THROW(load.Result(), std::runtime_error);

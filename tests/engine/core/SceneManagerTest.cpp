@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "tests/engine/core/Recorder.h"
+#include "tests/engine/core/ReportCapture.h"
 #include "tests/support/WorldFixture.h"
 
 using core_test::Recorder;
@@ -173,6 +177,130 @@ TEST_F(SceneManagerTest, ABuilderThatThrowsLeavesNoScene) {
     EXPECT_EQ(scenes().GetSceneByName("Broken"), nullptr);
     EXPECT_EQ(scenes().FindGameObject("half", true), nullptr);
     EXPECT_TRUE(log.empty());  // never awoken, so no OnDestroy either
+}
+
+// Loads a scene from one of its calls, then goes on using itself, as a menu button's handler does.
+class Loader : public engine::Component {
+public:
+    Loader(std::vector<std::string>& log, std::string call, std::string scene)
+        : _log(log), _call(std::move(call)), _scene(std::move(scene)) {}
+
+    void Start() override { Maybe("Start"); }
+    void Update() override { Maybe("Update"); }
+    void OnDestroy() override { _log.push_back("loader:OnDestroy"); }
+
+private:
+    void Maybe(const std::string& call) {
+        if (call != _call || _done) {
+            return;
+        }
+        _done = true;
+        Scene& next = gameObject().world().Scenes().LoadScene(_scene);
+        _log.push_back(call + " went on, next loaded: " + (next.isLoaded() ? "yes" : "no"));
+    }
+
+    std::vector<std::string>& _log;
+    std::string _call;
+    std::string _scene;
+    bool _done = false;
+};
+
+class DeferredLoadTest : public SceneManagerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DeferredLoadTest, ASingleLoadFromInsideAFrameWaitsForTheEndOfTheFrame) {
+    GameObject::Create("loader").AddComponent<Loader>(log, GetParam(), "Game");
+    Step();
+    if (std::string(GetParam()) == "Update") {
+        EXPECT_THAT(log, testing::Contains("Update went on, next loaded: no"));
+    } else {
+        EXPECT_THAT(log, testing::Contains("Start went on, next loaded: no"));
+    }
+    // Built at the end of that frame: the old scene went first, with its calls.
+    EXPECT_EQ(scenes().GetActiveScene()->name(), "Game");
+    EXPECT_EQ(scenes().sceneCount(), 1);
+    EXPECT_THAT(log, testing::IsSupersetOf({"loader:OnDestroy", "game:Awake"}));
+    EXPECT_EQ(scenes().FindGameObject("loader", true), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromCalls, DeferredLoadTest, testing::Values("Start", "Update"));
+
+TEST_F(SceneManagerTest, ASingleLoadFromAPhaseHandlerIsDeferredAndOutsideAFrameIsImmediate) {
+    Scene* asked = nullptr;
+    bool loadedWhenAsked = true;
+    const engine::EventHandlerId id = world().AddPhaseHandler(engine::FramePhase::Update, [&] {
+        asked = &scenes().LoadScene("Game");
+        loadedWhenAsked = asked->isLoaded();
+    });
+    Step();
+    world().RemovePhaseHandler(engine::FramePhase::Update, id);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_FALSE(loadedWhenAsked);
+    EXPECT_TRUE(asked->isLoaded());
+    EXPECT_EQ(scenes().GetActiveScene(), asked);
+
+    Scene& boot = scenes().LoadScene("Boot");
+    EXPECT_TRUE(boot.isLoaded());
+}
+
+TEST_F(SceneManagerTest, ADeferredLoadThatFailsIsReportedAndTheGameGoesOn) {
+    scenes().AddToBuildList("Broken", [](Scene&) { throw std::runtime_error("bad scene"); });
+    core_test::ReportCapture report;
+    world().AddPhaseHandler(engine::FramePhase::Update, [&] {
+        if (world().GetClock().frameCount() == 1) {
+            scenes().LoadScene("Broken");
+        }
+    });
+    EXPECT_NO_THROW(Step(2));
+    EXPECT_THAT(report.messages(), ElementsAre("Loading scene 'Broken' threw: bad scene"));
+    EXPECT_EQ(scenes().GetSceneByName("Broken"), nullptr);
+}
+
+// Makes another root in its own scene as it goes, a number of times.
+class Respawner : public engine::Component {
+public:
+    Respawner(int& destroyed, int left) : _destroyed(destroyed), _left(left) {}
+    void OnDestroy() override {
+        ++_destroyed;
+        if (_left > 0) {
+            gameObject().scene().CreateGameObject("again").AddComponent<Respawner>(_destroyed, _left - 1);
+        }
+    }
+
+private:
+    int& _destroyed;
+    int _left;
+};
+
+TEST_F(SceneManagerTest, EveryObjectMadeWhileItsSceneUnloadsGetsItsCalls) {
+    int destroyed = 0;
+    scenes().AddToBuildList(
+        "Chain", [&](Scene& s) { s.CreateGameObject("first").AddComponent<Respawner>(destroyed, 40); });
+    scenes().LoadScene("Chain", LoadSceneMode::Additive);
+    scenes().UnloadSceneAsync("Chain");
+    Step();
+    EXPECT_EQ(destroyed, 41);
+}
+
+TEST_F(SceneManagerTest, ReloadingManyTimesKeepsTheScenesInMemoryBounded) {
+    int most = 0;
+    for (int i = 0; i < 200; ++i) {
+        scenes().LoadScene(i % 2 == 0 ? "Game" : "Boot");
+        Step();
+        most = std::max(most, scenes().heldSceneCount());
+    }
+    EXPECT_LE(most, 3);
+    EXPECT_EQ(scenes().sceneCount(), 1);
+}
+
+TEST_F(SceneManagerTest, AnUnloadedSceneStaysReadableForAFrameThenItsOperationLetsGo) {
+    Scene& game = scenes().LoadScene(1, LoadSceneMode::Additive);
+    auto op = scenes().UnloadSceneAsync(game);
+    Step();
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(op->scene(), &game);
+    EXPECT_FALSE(game.isLoaded());
+    Step();
+    EXPECT_EQ(op->scene(), nullptr);  // freed
 }
 
 }  // namespace

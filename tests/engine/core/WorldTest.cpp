@@ -1,3 +1,5 @@
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,46 @@ TEST(WorldTest, NestedWorldsRestoreTheOuterOne) {
     }
     EXPECT_EQ(&engine::World::Current(), &outer);
 }
+
+// Which worlds end first, by creation order (0 = the oldest), and which stays current after each end.
+struct EndingCase {
+    const char* label;
+    std::vector<int> endOrder;
+    std::vector<int> currentAfter;  // -1: none
+};
+
+class WorldEndingOrderTest : public testing::TestWithParam<EndingCase> {};
+
+TEST_P(WorldEndingOrderTest, CurrentIsTheNewestWorldStillAlive) {
+    std::vector<std::unique_ptr<engine::World>> worlds;
+    for (int i = 0; i < 3; ++i) {
+        worlds.push_back(std::make_unique<engine::World>());
+    }
+    std::vector<int> seen;
+    for (int index : GetParam().endOrder) {
+        worlds[static_cast<std::size_t>(index)].reset();
+        engine::World* current = engine::World::TryCurrent();
+        int found = -1;
+        for (std::size_t i = 0; i < worlds.size(); ++i) {
+            if (worlds[i] && worlds[i].get() == current) {
+                found = static_cast<int>(i);
+            }
+        }
+        EXPECT_TRUE(current == nullptr || found >= 0) << "current world is one that ended";
+        seen.push_back(found);
+    }
+    EXPECT_EQ(seen, GetParam().currentAfter);
+    EXPECT_THROW(engine::World::Current(), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WorldEndingOrderTest,
+                         testing::Values(EndingCase{"NewestFirst", {2, 1, 0}, {1, 0, -1}},
+                                         EndingCase{"OldestFirst", {0, 1, 2}, {2, 2, -1}},
+                                         EndingCase{"MiddleFirst", {1, 2, 0}, {2, 0, -1}},
+                                         EndingCase{"MiddleLast", {0, 2, 1}, {2, 1, -1}}),
+                         [](const testing::TestParamInfo<EndingCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST(WorldTest, SeedDrivesTheWorldsRandom) {
     engine::World a(engine::WorldOptions{.seed = 5});

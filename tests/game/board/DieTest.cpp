@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/async/TaskScheduler.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "game/ResultOwnerSystem/Cube/Border.h"
@@ -61,6 +62,21 @@ TEST_F(TimerTest, ANewIntervalCountsFromTheNextRestart) {
     EXPECT_FLOAT_EQ(timer.CurrentCooldown(), 2.0f);
     timer.Restart();
     EXPECT_FLOAT_EQ(timer.CurrentCooldown(), 4.0f);
+}
+
+TEST_F(TimerTest, CancelAndTheTimersEndFinishTheCountdownInsideTheCall) {
+    auto& scheduler = engine::async::TaskScheduler::Current();
+    Timer cancelled(1.0f);
+    cancelled.Activate();
+    auto ending = std::make_unique<Timer>(1.0f);
+    ending->Activate();
+    world().Step(0.25f);
+    EXPECT_EQ(scheduler.LiveTaskCount(), 2u);
+    cancelled.Cancel();
+    EXPECT_EQ(scheduler.LiveTaskCount(), 1u);
+    ending.reset();  // its holder went away mid-countdown
+    EXPECT_EQ(scheduler.LiveTaskCount(), 0u);
+    world().Step(0.25f);
 }
 
 // A die made from the holder template, on its own, with a tuning the test may change before it is made.

@@ -192,16 +192,11 @@ TEST_F(BootstrapperTest, AnErrorBuildingTheGameSceneEndsTheSequenceAndIsReported
                             [](engine::Scene&) { throw std::runtime_error("the scene is broken"); });
     Bootstrapper::BeforeFirstSceneLoad();
     scenes().LoadScene(0);
-    bool thrown = false;
     for (int i = 0; i < 10; ++i) {
-        try {
-            Step();
-        } catch (const std::runtime_error&) {
-            thrown = true;  // the build's error also leaves the frame that ran it
-        }
+        EXPECT_NO_THROW(Step());  // the game goes on
     }
-    EXPECT_TRUE(thrown);
-    EXPECT_THAT(errors.messages(), ElementsAre("the scene is broken"));
+    // Once, though the sequence's task also ends with it.
+    EXPECT_THAT(errors.messages(), ElementsAre("Loading scene 'Broken' threw: the scene is broken"));
     EXPECT_TRUE(SplashShown()) << "nothing after the failed load runs";
 }
 
