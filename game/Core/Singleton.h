@@ -15,15 +15,20 @@
 // Instance finds the active T in any loaded scene, else creates one on a new object "[SINGLETON]<full name>"
 // that survives scene loads; a found instance keeps its own scene's lifetime. When a scene-owned instance
 // goes with its scene, the next access finds or creates another. While the application is quitting nothing is
-// found or created, so the accessor yields none once the instance is gone.
+// found or created, so the accessor yields none once the instance is gone. The instance belongs to the
+// current world: a game in another world (tests and tools run several) finds or creates its own.
 template <class T>
 class Singleton : public engine::Component {
 public:
     static T* Instance() {
         // Recursive: T's creation steps may reach for Instance while it is being made.
         std::lock_guard<std::recursive_mutex> guard(_lock);
+        if (_instance && _world != engine::World::TryCurrent()) {
+            _instance.Reset();
+        }
         if (!_instance && !IsApplicationQuitting()) {
             engine::World& world = engine::World::Current();
+            _world = &world;
             if (T* found = world.Scenes().template FindObjectOfType<T>()) {
                 _instance = found;
             } else {
@@ -65,5 +70,6 @@ protected:
 
 private:
     static inline engine::Ref<T> _instance;
+    static inline const engine::World* _world = nullptr;  // the world _instance lives in
     static inline std::recursive_mutex _lock;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,3 +151,26 @@ TEST(HeadlessBattleTest, AWeakTowerFallsEarlyIsRevivedOnceAndThenLosesTheRound) 
 }
 
 }  // namespace
+
+// Two games alive at once, each in a world of its own: the game's single instances belong to one world each,
+// so neither game reaches into the other's services, and both end cleanly in either order.
+TEST(HeadlessBattleTest, TwoGamesAliveAtOnceKeepTheirOwnInstances) {
+    BattleSimulator::Options options;
+    options.level = 0;
+    options.dice = {1};
+    options.seed = 5;
+    options.assetsDir = RUNECLASH_SOURCE_DIR "/assets";
+    const BattleSimulator::Result alone = BattleSimulator(options).Run();
+
+    for (const bool firstEndsFirst : {false, true}) {
+        auto first = std::make_unique<BattleSimulator>(options);
+        auto second = std::make_unique<BattleSimulator>(options);
+        EXPECT_EQ(first->Run().events, alone.events);
+        EXPECT_EQ(second->Run().events, alone.events);
+        if (firstEndsFirst) {
+            first.reset();
+        }
+        second.reset();
+        first.reset();
+    }
+}
