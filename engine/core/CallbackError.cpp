@@ -8,23 +8,13 @@ namespace engine {
 
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an error that is not a std::exception";
-    }
-}
-
 std::string Describe(const std::string& callback, const std::string& objectName,
                      const std::exception_ptr& cause) {
     std::string text = callback;
     if (!objectName.empty()) {
         text += " of '" + objectName + "'";
     }
-    return text + " threw: " + MessageOf(cause);
+    return text + " threw: " + ErrorMessage(cause);
 }
 
 }  // namespace

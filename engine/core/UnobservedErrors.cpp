@@ -11,13 +11,7 @@ namespace engine {
 namespace {
 
 void DefaultHandler(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        std::cerr << "Unobserved error: " << e.what() << '\n';
-    } catch (...) {
-        std::cerr << "Unobserved error (not a std::exception)\n";
-    }
+    std::cerr << "Unobserved error: " << ErrorMessage(error) << '\n';
 }
 
 UnobservedErrorHandler& Handler() {
@@ -68,6 +62,16 @@ std::exception_ptr CauseOf(const std::exception_ptr& error) {
 }
 
 }  // namespace
+
+std::string ErrorMessage(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an error that is not a std::exception";
+    }
+}
 
 UnobservedErrorHandler SetUnobservedErrorHandler(UnobservedErrorHandler handler) {
     UnobservedErrorHandler previous = std::move(Handler());

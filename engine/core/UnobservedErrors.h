@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ UnobservedErrorHandler SetUnobservedErrorHandler(UnobservedErrorHandler handler)
 // exception object again (a task rethrowing a failed scene load, say), or the original of a CallbackError
 // already reported, does nothing. A handler that throws is ignored.
 void ReportUnobservedError(std::exception_ptr error);
+
+// An error's message: what() of a std::exception, else a fixed text saying it is not one.
+std::string ErrorMessage(const std::exception_ptr& error);
 
 // Errors reported since the program started.
 std::size_t UnobservedErrorCount();

@@ -7,6 +7,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/PropertyId.h"
+#include "engine/render/PropertyValues.h"
 #include "engine/tween/IColored.h"
 
 namespace engine::render {
@@ -48,8 +49,8 @@ public:
 private:
     std::string _name;
     // A material holds a handful of values: a short list beats a map.
-    std::vector<std::pair<PropertyId, Color>> _colors;
-    std::vector<std::pair<PropertyId, float>> _floats;
+    PropertyValues<Color> _colors;
+    PropertyValues<float> _floats;
     bool _unlit = false;
 };
 

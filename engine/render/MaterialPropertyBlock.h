@@ -7,6 +7,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/PropertyId.h"
+#include "engine/render/PropertyValues.h"
 
 namespace engine::render {
 
@@ -32,8 +33,8 @@ public:
 
 private:
     // A block holds a handful of values: a short list beats a map and keeps its storage when values change.
-    std::vector<std::pair<PropertyId, Color>> _colors;
-    std::vector<std::pair<PropertyId, float>> _floats;
+    PropertyValues<Color> _colors;
+    PropertyValues<float> _floats;
 };
 
 }  // namespace engine::render
