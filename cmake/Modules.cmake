@@ -52,3 +52,13 @@ function(runeclash_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# runeclash_test_loads_no_window_libraries(<target>)
+# A test that the program loads no window, GL, sound or font library (SDL2 and its chain): a headless program
+# would pay for mapping and relocating them at every start.
+function(runeclash_test_loads_no_window_libraries target)
+  add_test(NAME ${target}_loads_no_window_libraries COMMAND ldd $<TARGET_FILE:${target}>)
+  set_tests_properties(${target}_loads_no_window_libraries PROPERTIES TIMEOUT 60
+                       PASS_REGULAR_EXPRESSION "libc\\.so"
+                       FAIL_REGULAR_EXPRESSION "SDL|epoxy|libGL|libEGL|png|X11|xcb|wayland|pulse|asound|freetype|harfbuzz")
+endfunction()

@@ -55,7 +55,8 @@ Options:
 
 int main(int argc, char** argv) {
     // Text through SDL2_ttf, headless too, so that layout is the same with and without a window.
-    engine::render::FontLibrary::SetDefaultBackend([] { return std::make_unique<engine::render::TtfFontBackend>(); });
+    engine::render::FontLibrary::SetDefaultBackend(
+        [] { return std::make_unique<engine::render::TtfFontBackend>(); });
     enum class Mode { Play, RoundDemo, CoreDemo } mode = Mode::Play;
     runeclash::PlayCommand::Options play;
     runeclash::HeadlessDemo::Options core;

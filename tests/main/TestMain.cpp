@@ -8,7 +8,8 @@
 #include "engine/render/TtfFontBackend.h"
 
 int main(int argc, char** argv) {
-    engine::render::FontLibrary::SetDefaultBackend([] { return std::make_unique<engine::render::TtfFontBackend>(); });
+    engine::render::FontLibrary::SetDefaultBackend(
+        [] { return std::make_unique<engine::render::TtfFontBackend>(); });
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

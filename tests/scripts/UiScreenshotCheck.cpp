@@ -45,7 +45,8 @@ bool Near(const glm::u8vec4& p, const glm::vec4& c, int tolerance = 12) {
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "ui_screenshot.png";
-    engine::render::FontLibrary::SetDefaultBackend([] { return std::make_unique<engine::render::TtfFontBackend>(); });
+    engine::render::FontLibrary::SetDefaultBackend(
+        [] { return std::make_unique<engine::render::TtfFontBackend>(); });
     engine::World world;
 
     const glm::vec4 background{0.08f, 0.08f, 0.1f, 1.0f};
