@@ -8,7 +8,8 @@
 namespace engine::render {
 
 // Fonts through SDL2_ttf, which needs no window, so headless layout measures what the window draws. Each
-// back end balances its own TTF_Init with TTF_Quit; the faces it opened must go before it does.
+// back end balances its own TTF_Init with TTF_Quit; the faces it opened must go before it does. In
+// engine_render_sdl.
 class TtfFontBackend : public IFontBackend {
 public:
     TtfFontBackend();
