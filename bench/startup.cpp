@@ -4,11 +4,15 @@
 // its die placed on the board, with the default start-up settings (no splash hold). Process creation, the
 // window and its GL context are not in it. BM_BootToFirstBattleFrameSoundsLater boots as the game command
 // does, making the sounds only once the battle is on the screen.
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TtfFontBackend.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameRunner.h"
 #include "game/Sounds/SoundClipLibrary.h"
@@ -19,6 +23,9 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr int kMaxFrames = 600;
 
 void BootToFirstBattleFrame(benchmark::State& state, bool soundsAtBoot) {
+    // The texts laid out with the fonts the game's own main puts in.
+    engine::render::FontLibrary::SetDefaultBackend(
+        [] { return std::make_unique<engine::render::TtfFontBackend>(); });
     int frames = 0;
     for (auto _ : state) {
         GameRunner runner;

@@ -1,13 +1,16 @@
 // The UI's cost per frame on a busy screen: a scrolling grid of 99 slots (a sliced background, an icon and a
 // label each), as the spell book shows. Layout pass, drawing into the overlay, and one hit test.
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TtfFontBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -28,6 +31,9 @@ struct Screen {
     ScrollRect* scroll = nullptr;
 
     explicit Screen(int slots) {
+        // The labels measured with the game's fonts, as on a phone.
+        engine::render::FontLibrary::SetDefaultBackend(
+            [] { return std::make_unique<engine::render::TtfFontBackend>(); });
         world.Extension<engine::render::RenderSystem>().SetScreenSize({1080, 1920});
         Canvas& canvas = UiFactory::CreateCanvas("SpellBook");
         scroll = &UiFactory::CreateScrollView(canvas.transform(), "Scroll", {1000, 1600});

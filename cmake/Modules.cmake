@@ -1,10 +1,16 @@
 # Helpers that keep each module's CMakeLists.txt to a line or two.
 
-# runeclash_module(<target> DEPS <targets...>)
-# A static library made of every .cpp below the calling directory.
+# runeclash_module(<target> DEPS <targets...> [SDL_SOURCES <files...> SDL_DEPS <targets...>])
+# A static library made of every .cpp below the calling directory. The SDL_SOURCES (the back ends over SDL2,
+# GL, SDL2_ttf, SDL2_mixer, libpng) go to <target>_sdl instead, a library on top of <target> with SDL_DEPS, so
+# that headless programs link none of those libraries; `engine_sdl` gathers every such library.
 function(runeclash_module target)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;SDL_SOURCES;SDL_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(TRANSFORM M_SDL_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  if(M_SDL_SOURCES)
+    list(REMOVE_ITEM sources ${M_SDL_SOURCES})
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -13,6 +19,11 @@ function(runeclash_module target)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${M_DEPS})
+  endif()
+  if(M_SDL_SOURCES)
+    add_library(${target}_sdl STATIC ${M_SDL_SOURCES})
+    target_link_libraries(${target}_sdl PUBLIC ${target} ${M_SDL_DEPS})
+    set_property(GLOBAL APPEND PROPERTY RUNECLASH_SDL_MODULES ${target}_sdl)
   endif()
 endfunction()
 
@@ -40,4 +51,14 @@ function(runeclash_add_subdirectories)
       add_subdirectory(${child})
     endif()
   endforeach()
+endfunction()
+
+# runeclash_test_loads_no_window_libraries(<target>)
+# A test that the program loads no window, GL, sound or font library (SDL2 and its chain): a headless program
+# would pay for mapping and relocating them at every start.
+function(runeclash_test_loads_no_window_libraries target)
+  add_test(NAME ${target}_loads_no_window_libraries COMMAND ldd $<TARGET_FILE:${target}>)
+  set_tests_properties(${target}_loads_no_window_libraries PROPERTIES TIMEOUT 60
+                       PASS_REGULAR_EXPRESSION "libc\\.so"
+                       FAIL_REGULAR_EXPRESSION "SDL|epoxy|libGL|libEGL|png|X11|xcb|wayland|pulse|asound|freetype|harfbuzz")
 endfunction()

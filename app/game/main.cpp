@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include "app/game/HeadlessDemo.h"
 #include "app/game/PlayCommand.h"
 #include "app/game/RoundDemo.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TtfFontBackend.h"
 #include "game/Core/AssetsFolder.h"
 
 namespace {
@@ -51,6 +54,9 @@ Options:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Text through SDL2_ttf, headless too, so that layout is the same with and without a window.
+    engine::render::FontLibrary::SetDefaultBackend(
+        [] { return std::make_unique<engine::render::TtfFontBackend>(); });
     enum class Mode { Play, RoundDemo, CoreDemo } mode = Mode::Play;
     runeclash::PlayCommand::Options play;
     runeclash::HeadlessDemo::Options core;

@@ -13,7 +13,7 @@ struct Mix_Chunk;
 namespace engine::audio {
 
 // Sound through SDL2_mixer: one mixer channel per voice, one chunk per clip, converted once to the
-// device's format.
+// device's format. In engine_audio_sdl.
 class SdlMixerAudioBackend : public IAudioBackend {
 public:
     // Opens the default output device; nullptr (and the reason in error) when there is none.

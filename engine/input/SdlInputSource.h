@@ -14,7 +14,7 @@ class InputSystem;
 // (a touchscreen appears with the first one), keys with the character each shows in the current layout, and
 // the loss of the window's focus (everything is released). Mouse events that the window system makes up from
 // touches, and touches made up from the mouse, are skipped, so nothing is counted twice. Positions become
-// pixels of the window's drawable area from the lower left corner.
+// pixels of the window's drawable area from the lower left corner. In engine_input_sdl.
 class SdlInputSource {
 public:
     explicit SdlInputSource(InputSystem& system);

@@ -28,6 +28,7 @@ namespace engine::platform {
 // SDL's video runs).
 // The world must outlive the application; the application gives the world its null back ends back
 // before it closes the window.
+// In engine_platform_sdl, with the window, the event pump and the screen saver's system calls.
 class Application {
 public:
     explicit Application(engine::World& world, ApplicationOptions options = {});

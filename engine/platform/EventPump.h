@@ -7,7 +7,7 @@ union SDL_Event;
 namespace engine::platform {
 
 // Takes the window system's pending events each frame and hands every one, as it came, to the listeners
-// (the input module reads keys, mouse and touch from them). Notes a request to quit.
+// (the input module reads keys, mouse and touch from them). Notes a request to quit. In engine_platform_sdl.
 class EventPump {
 public:
     engine::Event<const SDL_Event&>& events() { return _events; }

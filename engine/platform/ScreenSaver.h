@@ -15,6 +15,7 @@ public:
     std::optional<bool> allowed() const { return _allowed; }
 
     // SDL_EnableScreenSaver or SDL_DisableScreenSaver; false (nothing done) while SDL's video is not running.
+    // These two are in engine_platform_sdl; the request itself needs no SDL.
     static bool ApplyToSystem(bool allowed);
     // SDL_IsScreenSaverEnabled; none while SDL's video is not running.
     static std::optional<bool> SystemAllows();

@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace engine::platform {
 
 // A desktop window with a current OpenGL context: OpenGL ES 3.0 when the driver offers it, else desktop
-// 3.3 core (the renderer's shaders work on both).
+// 3.3 core (the renderer's shaders work on both). In engine_platform_sdl.
 class Window {
 public:
     // Throws std::runtime_error with the reason when no window or context can be made.

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/IFontBackend.h"
 #include "engine/render/Image.h"
-
-struct _TTF_Font;
 
 namespace engine::render {
 
-// Fonts by name, opened per pixel size on first use. Works without a window, so headless layout measures
-// the same text as the window draws. "Default" and "Bold" come from the system's DejaVu package; an unknown
-// name falls back to "Default", and with no font file at all sizes are estimated and nothing is drawn.
+// Fonts by name, opened per pixel size on first use through a font back end, which needs no window, so
+// headless layout measures the same text as the window draws. "Default" and "Bold" come from the system's
+// DejaVu package; an unknown name falls back to "Default", and with no font file (or no back end) at all
+// sizes are estimated and nothing is drawn.
 class FontLibrary {
 public:
     static constexpr const char* kDefault = "Default";
@@ -22,10 +24,19 @@ public:
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    // Horizontal placement of the lines of a block.
-    enum class LineAlign { Left, Center, Right };
+    using LineAlign = IFontBackend::LineAlign;
+    using BackendFactory = std::function<std::unique_ptr<IFontBackend>()>;
 
+    // The back end a library made with the default constructor uses (each library its own). A program sets
+    // it once at start, before any library is made: the game and the tests put in TtfFontBackend; a program
+    // that sets none (the simulator) links no font library and gets estimated sizes. An empty factory
+    // clears it.
+    static void SetDefaultBackend(BackendFactory factory);
+
+    // With the default back end, when one is set.
     FontLibrary();
+    // With this back end; none: estimated sizes and no glyphs.
+    explicit FontLibrary(std::unique_ptr<IFontBackend> backend);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -45,11 +56,13 @@ public:
                  LineAlign align = LineAlign::Left);
 
 private:
-    _TTF_Font* Open(const std::string& name, int pixelSize);
+    IFontBackend::Face* Open(const std::string& name, int pixelSize);
 
-    bool _ready = false;
+    // Declared first, so the faces it opened close before it goes.
+    std::unique_ptr<IFontBackend> _backend;
     std::map<std::string, std::string> _paths;
-    std::map<std::pair<std::string, int>, _TTF_Font*> _open;
+    // A file that does not open is remembered as none, so it is tried once.
+    std::map<std::pair<std::string, int>, std::unique_ptr<IFontBackend::Face>> _open;
 };
 
 }  // namespace engine::render

@@ -11,7 +11,7 @@ namespace engine::render {
 // Draws frames with OpenGL ES 3.0 level features (also on a desktop 3.3 core context) into the current
 // context's default framebuffer and the cameras' render textures: lit meshes, particles as camera-facing
 // squares, trails as ribbons, then the overlay (images and text) in screen pixels.
-// Construct and use it only while the window's GL context is current.
+// Construct and use it only while the window's GL context is current. In engine_render_sdl.
 class GlRenderBackend : public IRenderBackend {
 public:
     // Throws std::runtime_error when the shaders do not build.

@@ -6,7 +6,7 @@
 namespace engine::render {
 
 // A linked vertex + fragment program. The bodies are shared between OpenGL ES 3.0 and desktop 3.3 core:
-// only the version line in front differs. Needs a current GL context.
+// only the version line in front differs. Needs a current GL context. In engine_render_sdl.
 class GlShaderProgram {
 public:
     // Throws std::runtime_error with the compiler's log when a stage fails to compile or link.

@@ -7,7 +7,7 @@
 
 namespace engine::render {
 
-// Reads and writes 8-bit RGBA PNG files.
+// Reads and writes 8-bit RGBA PNG files. In engine_render_sdl (libpng).
 class PngFile {
 public:
     // False (with the reason in error) when the file cannot be written.

@@ -12,8 +12,9 @@ class FontLibrary;
 
 namespace engine::ui {
 
-// Text metrics from the render system's font library (SDL2_ttf), which works without a window. Widths are
-// cached, since layout measures the same prefixes again and again.
+// Text metrics from the render system's font library, which works without a window (and estimates sizes in
+// a program that put in no font back end). Widths are cached, since layout measures the same prefixes again
+// and again.
 class FontMeasurer : public ITextMeasurer {
 public:
     explicit FontMeasurer(engine::render::FontLibrary& fonts) : _fonts(fonts) {}

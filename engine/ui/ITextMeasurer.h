@@ -6,7 +6,8 @@
 namespace engine::ui {
 
 // Font metrics for text layout, in pixels of the given size. The window and headless runs share one
-// implementation (SDL2_ttf), so layout is the same in both; tests may put in a fixed-width stand-in.
+// implementation (the render system's font library), so layout is the same in both; tests may put in a
+// fixed-width stand-in.
 class ITextMeasurer {
 public:
     virtual ~ITextMeasurer() = default;

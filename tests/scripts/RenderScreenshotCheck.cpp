@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/TtfFontBackend.h"
 
 #include "tests/scripts/ScreenshotChecks.h"
 
@@ -42,6 +44,8 @@ MeshRenderer& AddBox(const std::string& name, const glm::vec3& position, const C
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "render_screenshot.png";
+    engine::render::FontLibrary::SetDefaultBackend(
+        [] { return std::make_unique<engine::render::TtfFontBackend>(); });
     const bool desktopGl = argc > 2 && std::strcmp(argv[2], "--desktop-gl") == 0;
     engine::World world;
 

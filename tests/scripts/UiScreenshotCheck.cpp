@@ -2,6 +2,7 @@
 // scroll list), saves it as a PNG, reads the file back and checks the pixels where each element must be, and
 // that touches there hit the element shown. Run it under a display (xvfb-run).
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,8 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TtfFontBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -42,6 +45,8 @@ bool Near(const glm::u8vec4& p, const glm::vec4& c, int tolerance = 12) {
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "ui_screenshot.png";
+    engine::render::FontLibrary::SetDefaultBackend(
+        [] { return std::make_unique<engine::render::TtfFontBackend>(); });
     engine::World world;
 
     const glm::vec4 background{0.08f, 0.08f, 0.1f, 1.0f};
