@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "game/Configs/BalanceJsonParser.h"
 #include "game/Configs/BalanceLoadError.h"
 
 namespace Velto::Runeclash::Data {
@@ -35,10 +36,16 @@ BalanceJsonReader::BalanceJsonReader(const nlohmann::json& node, const std::stri
 }
 
 nlohmann::json BalanceJsonReader::Parse(const std::string& file, const std::string& text) {
+    if (auto plain = BalanceJsonParser::TryParse(text)) {
+        return std::move(*plain);
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw BalanceLoadError(file, "(file)", "byte " + std::to_string(error.byte), "is not valid JSON");
+    } catch (const nlohmann::json::out_of_range&) {
+        // The parser refuses a number a double cannot hold, and says so with another kind of error.
+        throw BalanceLoadError(file, "(file)", "a number beyond the range of a double", "is not valid JSON");
     }
 }
 

@@ -24,7 +24,8 @@ public:
     BalanceJsonReader(const BalanceJsonReader&) = delete;
     BalanceJsonReader& operator=(const BalanceJsonReader&) = delete;
 
-    // Parses a whole file; a text that is not JSON names the file and the byte where it broke.
+    // Parses a whole file; a text that is not JSON names the file and the byte where it broke (or the
+    // number no double holds). Plain texts take BalanceJsonParser, the rest nlohmann's parser.
     static nlohmann::json Parse(const std::string& file, const std::string& text);
     // A short description of a value for messages (containers are not printed in full).
     static std::string Describe(const nlohmann::json& value);
