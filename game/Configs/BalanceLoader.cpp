@@ -766,9 +766,25 @@ std::filesystem::path BalanceLoader::ResolveAssetsDir(const std::filesystem::pat
 BalanceFileReader BalanceLoader::DirectoryReader(std::filesystem::path assetsDir) {
     return [dir = std::move(assetsDir)](const std::string& relativePath) {
         const std::filesystem::path path = dir / relativePath;
+        std::error_code error;
+        const bool regular = std::filesystem::is_regular_file(path, error);
         std::ifstream file(path, std::ios::binary);
         if (!file) {
             throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
+        }
+        if (regular && file.seekg(0, std::ios::end)) {
+            // A plain file is read at once into a text of its size.
+            const std::streamoff size = file.tellg();
+            if (size >= 0 && file.seekg(0)) {
+                std::string text(static_cast<std::size_t>(size), '\0');
+                file.read(text.data(), size);
+                if (file.bad() || file.gcount() != size) {
+                    throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
+                }
+                return text;
+            }
+            file.clear();
+            file.seekg(0);
         }
         std::ostringstream text;
         text << file.rdbuf();
