@@ -1,10 +1,12 @@
 #include "game/Configs/BalanceJsonReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <sstream>
 
+#include "game/Configs/BalanceJsonParser.h"
 #include "game/Configs/BalanceLoadError.h"
 
 namespace Velto::Runeclash::Data {
@@ -13,33 +15,37 @@ namespace {
 
 constexpr std::size_t kMaxDescribed = 60;
 
-std::string Join(const std::string& path, const std::string& key) {
-    return path.empty() ? key : path + "." + key;
-}
-
 std::string NumberText(double value) {
     std::ostringstream out;
     out << value;
     return out.str();
 }
 
+std::string FieldText(const BalanceFieldPath& path) {
+    return path.IsFile() ? "(file)" : path.Text();
+}
+
 }  // namespace
 
-BalanceJsonReader::BalanceJsonReader(const nlohmann::json& node, std::string file, std::string path)
-    : _node(node),
-      _file(std::move(file)),
-      _path(std::move(path)),
-      _read(std::make_shared<std::set<std::string>>()) {
+BalanceJsonReader::BalanceJsonReader(const nlohmann::json& node, const std::string& file,
+                                     BalanceFieldPath path)
+    : _node(node), _file(file), _path(path) {
     if (!_node.is_object()) {
-        throw BalanceLoadError(_file, _path.empty() ? "(file)" : _path, Describe(_node), "must be an object");
+        throw BalanceLoadError(_file, FieldText(_path), Describe(_node), "must be an object");
     }
 }
 
 nlohmann::json BalanceJsonReader::Parse(const std::string& file, const std::string& text) {
+    if (auto plain = BalanceJsonParser::TryParse(text)) {
+        return std::move(*plain);
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw BalanceLoadError(file, "(file)", "byte " + std::to_string(error.byte), "is not valid JSON");
+    } catch (const nlohmann::json::out_of_range&) {
+        // The parser refuses a number a double cannot hold, and says so with another kind of error.
+        throw BalanceLoadError(file, "(file)", "a number beyond the range of a double", "is not valid JSON");
     }
 }
 
@@ -57,33 +63,55 @@ std::string BalanceJsonReader::Describe(const nlohmann::json& value) {
     return text;
 }
 
-std::string BalanceJsonReader::FieldPath(const std::string& key) const {
-    return Join(_path, key);
+bool BalanceJsonReader::Has(std::string_view key) const {
+    return _node.find(key) != _node.end();
 }
 
-bool BalanceJsonReader::Has(const std::string& key) const {
-    return _node.contains(key);
-}
-
-const nlohmann::json& BalanceJsonReader::Member(const std::string& key) const {
+const nlohmann::json* BalanceJsonReader::Find(std::string_view key) const {
     const auto found = _node.find(key);
     if (found == _node.end()) {
-        FailValue(key, "(missing)", "is required");
+        return nullptr;
     }
-    _read->insert(key);
-    return *found;
+    const nlohmann::json* member = &*found;
+    MarkRead(member);
+    return member;
 }
 
-int BalanceJsonReader::IntValue(const nlohmann::json& value, const std::string& file, const std::string& path,
-                                int min, int max) {
+void BalanceJsonReader::MarkRead(const nlohmann::json* member) const {
+    if (WasRead(member)) {
+        return;
+    }
+    if (_readCount < kInlineReads) {
+        _read[_readCount++] = member;
+    } else {
+        _moreRead.push_back(member);
+    }
+}
+
+bool BalanceJsonReader::WasRead(const nlohmann::json* member) const {
+    const auto inlineEnd = _read.begin() + static_cast<std::ptrdiff_t>(_readCount);
+    return std::find(_read.begin(), inlineEnd, member) != inlineEnd ||
+           std::find(_moreRead.begin(), _moreRead.end(), member) != _moreRead.end();
+}
+
+const nlohmann::json& BalanceJsonReader::Member(std::string_view key) const {
+    const nlohmann::json* member = Find(key);
+    if (member == nullptr) {
+        FailValue(key, "(missing)", "is required");
+    }
+    return *member;
+}
+
+int BalanceJsonReader::IntValue(const nlohmann::json& value, const std::string& file,
+                                const BalanceFieldPath& path, int min, int max) {
     if (!value.is_number_integer()) {
-        throw BalanceLoadError(file, path, Describe(value), "must be a whole number");
+        throw BalanceLoadError(file, path.Text(), Describe(value), "must be a whole number");
     }
     long long number = 0;
     if (value.is_number_unsigned()) {
         const auto unsignedNumber = value.get<std::uint64_t>();
         if (unsignedNumber > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
-            throw BalanceLoadError(file, path, Describe(value),
+            throw BalanceLoadError(file, path.Text(), Describe(value),
                                    "must be from " + std::to_string(min) + " to " + std::to_string(max));
         }
         number = static_cast<long long>(unsignedNumber);
@@ -91,99 +119,104 @@ int BalanceJsonReader::IntValue(const nlohmann::json& value, const std::string& 
         number = value.get<std::int64_t>();
     }
     if (number < min || number > max) {
-        throw BalanceLoadError(file, path, Describe(value),
+        throw BalanceLoadError(file, path.Text(), Describe(value),
                                "must be from " + std::to_string(min) + " to " + std::to_string(max));
     }
     return static_cast<int>(number);
 }
 
 float BalanceJsonReader::FloatValue(const nlohmann::json& value, const std::string& file,
-                                    const std::string& path, float min, float max) {
+                                    const BalanceFieldPath& path, float min, float max) {
     if (!value.is_number()) {
-        throw BalanceLoadError(file, path, Describe(value), "must be a number");
+        throw BalanceLoadError(file, path.Text(), Describe(value), "must be a number");
     }
     const double number = value.get<double>();
     // Checked as a double first: a float cast of a value out of its range is undefined.
     if (!std::isfinite(number) || number < static_cast<double>(min) || number > static_cast<double>(max)) {
-        throw BalanceLoadError(file, path, Describe(value),
+        throw BalanceLoadError(file, path.Text(), Describe(value),
                                "must be from " + NumberText(min) + " to " + NumberText(max));
     }
     return static_cast<float>(number);
 }
 
-int BalanceJsonReader::Int(const std::string& key, int min, int max, std::optional<int> fallback) const {
-    if (fallback && !Has(key)) {
+int BalanceJsonReader::Int(std::string_view key, int min, int max, std::optional<int> fallback) const {
+    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    if (value == nullptr) {
         return *fallback;
     }
-    return IntValue(Member(key), _file, FieldPath(key), min, max);
+    return IntValue(*value, _file, FieldPath(key), min, max);
 }
 
-float BalanceJsonReader::Float(const std::string& key, float min, float max,
+float BalanceJsonReader::Float(std::string_view key, float min, float max,
                                std::optional<float> fallback) const {
-    if (fallback && !Has(key)) {
+    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    if (value == nullptr) {
         return *fallback;
     }
-    return FloatValue(Member(key), _file, FieldPath(key), min, max);
+    return FloatValue(*value, _file, FieldPath(key), min, max);
 }
 
-double BalanceJsonReader::Double(const std::string& key, double min, double max,
+double BalanceJsonReader::Double(std::string_view key, double min, double max,
                                  std::optional<double> fallback) const {
-    if (fallback && !Has(key)) {
+    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    if (value == nullptr) {
         return *fallback;
     }
-    const auto& value = Member(key);
-    if (!value.is_number()) {
-        Fail(key, value, "must be a number");
+    if (!value->is_number()) {
+        Fail(key, *value, "must be a number");
     }
-    const double number = value.get<double>();
+    const double number = value->get<double>();
     if (!std::isfinite(number) || number < min || number > max) {
-        Fail(key, value, "must be from " + NumberText(min) + " to " + NumberText(max));
+        Fail(key, *value, "must be from " + NumberText(min) + " to " + NumberText(max));
     }
     return number;
 }
 
-bool BalanceJsonReader::Bool(const std::string& key, std::optional<bool> fallback) const {
-    if (fallback && !Has(key)) {
+bool BalanceJsonReader::Bool(std::string_view key, std::optional<bool> fallback) const {
+    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    if (value == nullptr) {
         return *fallback;
     }
-    const auto& value = Member(key);
-    if (!value.is_boolean()) {
-        Fail(key, value, "must be true or false");
+    if (!value->is_boolean()) {
+        Fail(key, *value, "must be true or false");
     }
-    return value.get<bool>();
+    return value->get<bool>();
 }
 
-std::string BalanceJsonReader::String(const std::string& key, std::optional<std::string> fallback) const {
-    if (fallback && !Has(key)) {
-        return *fallback;
+std::string BalanceJsonReader::String(std::string_view key, std::optional<std::string> fallback) const {
+    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    if (value == nullptr) {
+        return std::move(*fallback);
     }
-    const auto& value = Member(key);
-    if (!value.is_string()) {
-        Fail(key, value, "must be a text");
+    if (!value->is_string()) {
+        Fail(key, *value, "must be a text");
     }
-    return value.get<std::string>();
+    return value->get_ref<const std::string&>();
 }
 
-std::vector<std::string> BalanceJsonReader::Strings(const std::string& key) const {
+std::vector<std::string> BalanceJsonReader::Strings(std::string_view key) const {
     std::vector<std::string> result;
-    if (!Has(key)) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) {
         return result;
     }
-    const auto& value = Member(key);
-    if (!value.is_array()) {
-        Fail(key, value, "must be a list of texts");
+    if (!value->is_array()) {
+        Fail(key, *value, "must be a list of texts");
     }
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_string()) {
-            throw BalanceLoadError(_file, FieldPath(key) + "[" + std::to_string(i) + "]", Describe(value[i]),
+    result.reserve(value->size());
+    const BalanceFieldPath path = FieldPath(key);
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        const nlohmann::json& element = (*value)[i];
+        if (!element.is_string()) {
+            throw BalanceLoadError(_file, BalanceFieldPath(&path, {}, i).Text(), Describe(element),
                                    "must be a text");
         }
-        result.push_back(value[i].get<std::string>());
+        result.push_back(element.get_ref<const std::string&>());
     }
     return result;
 }
 
-const nlohmann::json& BalanceJsonReader::Array(const std::string& key, std::size_t minCount) const {
+const nlohmann::json& BalanceJsonReader::Array(std::string_view key, std::size_t minCount) const {
     const auto& value = Member(key);
     if (!value.is_array()) {
         Fail(key, value, "must be a list");
@@ -194,29 +227,33 @@ const nlohmann::json& BalanceJsonReader::Array(const std::string& key, std::size
     return value;
 }
 
-BalanceJsonReader BalanceJsonReader::Object(const std::string& key) const {
-    return BalanceJsonReader(Member(key), _file, FieldPath(key));
+BalanceJsonReader BalanceJsonReader::Object(std::string_view key) const {
+    const auto found = _node.find(key);
+    if (found == _node.end()) {
+        FailValue(key, "(missing)", "is required");
+    }
+    MarkRead(&*found);
+    // The path keeps the key as the document stores it, which outlives every reader of the document.
+    return BalanceJsonReader(*found, _file, FieldPath(found.key()));
 }
 
-BalanceJsonReader BalanceJsonReader::Element(const std::string& key, const nlohmann::json& array,
-                                             std::size_t index) const {
-    return BalanceJsonReader(array.at(index), _file, FieldPath(key) + "[" + std::to_string(index) + "]");
-}
-
-void BalanceJsonReader::Fail(const std::string& key, const nlohmann::json& value,
+void BalanceJsonReader::Fail(std::string_view key, const nlohmann::json& value,
                              const std::string& reason) const {
-    throw BalanceLoadError(_file, FieldPath(key), Describe(value), reason);
+    throw BalanceLoadError(_file, FieldPath(key).Text(), Describe(value), reason);
 }
 
-void BalanceJsonReader::FailValue(const std::string& key, const std::string& value,
+void BalanceJsonReader::FailValue(std::string_view key, const std::string& value,
                                   const std::string& reason) const {
-    throw BalanceLoadError(_file, FieldPath(key), value, reason);
+    throw BalanceLoadError(_file, FieldPath(key).Text(), value, reason);
 }
 
 void BalanceJsonReader::Done() const {
-    for (const auto& [key, value] : _node.items()) {
-        if (_read->count(key) == 0) {
-            Fail(key, value, "is not a field of this record");
+    if (_readCount + _moreRead.size() == _node.size()) {
+        return;
+    }
+    for (auto member = _node.begin(); member != _node.end(); ++member) {
+        if (!WasRead(&*member)) {
+            Fail(member.key(), *member, "is not a field of this record");
         }
     }
 }

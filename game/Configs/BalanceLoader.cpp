@@ -46,14 +46,14 @@ int EraOfLevel(int level) {
 }
 
 template <typename Enum, std::size_t N>
-Enum ParseEnum(const BalanceJsonReader& r, const std::string& key,
+Enum ParseEnum(const BalanceJsonReader& r, std::string_view key,
                const std::pair<const char*, Enum> (&names)[N], std::optional<Enum> fallback = std::nullopt) {
     if (fallback && !r.Has(key)) {
         return *fallback;
     }
     const json& value = r.Member(key);
     if (value.is_string()) {
-        const auto text = value.get<std::string>();
+        const auto& text = value.get_ref<const std::string&>();
         for (const auto& [name, member] : names) {
             if (text == name) {
                 return member;
@@ -90,7 +90,7 @@ constexpr std::pair<const char*, Velto::UpgradeType> kUpgradeTypeNames[] = {
     {"Skill", Velto::UpgradeType::Skill},
 };
 
-glm::vec4 ParseColor(const BalanceJsonReader& r, const std::string& key) {
+glm::vec4 ParseColor(const BalanceJsonReader& r, std::string_view key) {
     if (!r.Has(key)) {
         return glm::vec4(1.0f);
     }
@@ -99,9 +99,10 @@ glm::vec4 ParseColor(const BalanceJsonReader& r, const std::string& key) {
         r.Fail(key, value, "must be a list of 3 or 4 numbers from 0 to 1");
     }
     glm::vec4 color(1.0f);
+    const BalanceFieldPath path = r.FieldPath(key);
     for (std::size_t i = 0; i < value.size(); ++i) {
-        color[static_cast<int>(i)] = BalanceJsonReader::FloatValue(
-            value[i], r.File(), r.FieldPath(key) + "[" + std::to_string(i) + "]", 0.0f, 1.0f);
+        color[static_cast<int>(i)] =
+            BalanceJsonReader::FloatValue(value[i], r.File(), BalanceFieldPath(&path, {}, i), 0.0f, 1.0f);
     }
     return color;
 }
@@ -111,105 +112,116 @@ class LoadSession {
 public:
     explicit LoadSession(const BalanceFileReader& reader) : _reader(reader) {}
 
-    const json& Document(const std::string& relativePath) {
+    // A parsed file and its name; both stay in place for the whole load.
+    struct Document {
+        const std::string* File;
+        const json* Value;
+    };
+
+    Document Open(const std::string& relativePath) {
         auto found = _documents.find(relativePath);
         if (found == _documents.end()) {
             const std::string text = _reader(relativePath);
             auto document = std::make_unique<json>(BalanceJsonReader::Parse(relativePath, text));
             found = _documents.emplace(relativePath, std::move(document)).first;
         }
-        return *found->second;
+        return Document{&found->first, found->second.get()};
     }
 
     // A value in place, or the name of the .json file (inside the balance folder) that holds it.
-    // Gives the value with the file and field path it is reported under.
+    // Gives the value with the file and field path it is reported under. `path` must outlive the result.
     struct Source {
         const json* Value;
-        std::string File;
-        std::string Path;
+        const std::string* File;
+        BalanceFieldPath Path;
+        bool FromFile;
     };
 
-    Source ResolveValue(const json& value, const std::string& file, const std::string& path) {
+    Source ResolveValue(const json& value, const std::string& file, const BalanceFieldPath& path) {
         if (!value.is_string()) {
-            return Source{&value, file, path};
+            return Source{&value, &file, path, false};
         }
-        const std::string name = value.get<std::string>();
+        const std::string& name = value.get_ref<const std::string&>();
         if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos || name.size() < 6 ||
-            name.substr(name.size() - 5) != ".json") {
-            throw BalanceLoadError(file, path, BalanceJsonReader::Describe(value),
+            name.compare(name.size() - 5, 5, ".json") != 0) {
+            throw BalanceLoadError(file, path.Text(), BalanceJsonReader::Describe(value),
                                    "must be a record or the name of a .json file inside the balance folder");
         }
-        const std::string target = BalanceFolder() + name;
+        std::string target = BalanceFolder();
+        target += name;
         try {
-            return Source{&Document(target), target, ""};
+            const Document document = Open(target);
+            return Source{document.Value, document.File, BalanceFieldPath(), true};
         } catch (const BalanceLoadError& error) {
             if (error.File() != target || error.Field() != "(file)" || error.Reason() != "cannot be read") {
                 throw;
             }
-            throw BalanceLoadError(file, path, BalanceJsonReader::Describe(value),
+            throw BalanceLoadError(file, path.Text(), BalanceJsonReader::Describe(value),
                                    "names a file that cannot be read: " + target);
         }
     }
 
-    Source Resolve(const BalanceJsonReader& r, const std::string& key) {
-        return ResolveValue(r.Member(key), r.File(), r.FieldPath(key));
-    }
-
     // An object asset; one read from a file is parsed once and shared by every user of that file.
     template <typename T, typename Parse>
-    std::shared_ptr<T> AssetValue(const json& value, const std::string& file, const std::string& path,
-                                  Parse parse) {
-        const Source source = ResolveValue(value, file, path);
-        const bool fromFile = value.is_string();
-        if (fromFile) {
+    std::shared_ptr<T> AssetValue(const Source& source, Parse parse) {
+        if (source.FromFile) {
             if (auto cached = _assets.find(source.File); cached != _assets.end()) {
                 return std::static_pointer_cast<T>(cached->second);
             }
         }
-        BalanceJsonReader reader(*source.Value, source.File, source.Path);
+        const BalanceJsonReader reader(*source.Value, *source.File, source.Path);
         std::shared_ptr<T> asset = parse(reader);
         reader.Done();
-        if (fromFile) {
+        if (source.FromFile) {
             _assets[source.File] = asset;
         }
         return asset;
     }
 
     template <typename T, typename Parse>
-    std::shared_ptr<T> Asset(const BalanceJsonReader& r, const std::string& key, Parse parse) {
-        return AssetValue<T>(r.Member(key), r.File(), r.FieldPath(key), parse);
+    std::shared_ptr<T> Asset(const BalanceJsonReader& r, std::string_view key, Parse parse) {
+        const BalanceFieldPath path = r.FieldPath(key);
+        return AssetValue<T>(ResolveValue(r.Member(key), r.File(), path), parse);
     }
 
     // A list member, in place or in its own file; calls `each` with a reader of every element.
     template <typename Each>
-    void List(const BalanceJsonReader& r, const std::string& key, std::size_t minCount, Each each) {
-        const Source source = Resolve(r, key);
+    void List(const BalanceJsonReader& r, std::string_view key, std::size_t minCount, Each each) {
+        const BalanceFieldPath path = r.FieldPath(key);
+        const Source source = ResolveValue(r.Member(key), r.File(), path);
         const json& list = *source.Value;
         if (!list.is_array()) {
-            throw BalanceLoadError(source.File, source.Path.empty() ? "(file)" : source.Path,
-                                   BalanceJsonReader::Describe(list), "must be a list");
+            throw BalanceLoadError(*source.File, FieldText(source.Path), BalanceJsonReader::Describe(list),
+                                   "must be a list");
         }
         if (list.size() < minCount) {
-            throw BalanceLoadError(source.File, source.Path.empty() ? "(file)" : source.Path,
-                                   BalanceJsonReader::Describe(list),
+            throw BalanceLoadError(*source.File, FieldText(source.Path), BalanceJsonReader::Describe(list),
                                    "must hold at least " + std::to_string(minCount) + " entries");
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
-            BalanceJsonReader element(list[i], source.File, source.Path + "[" + std::to_string(i) + "]");
+            const BalanceJsonReader element(list[i], *source.File, BalanceFieldPath(&source.Path, {}, i));
             each(element, i);
             element.Done();
         }
     }
 
-    static std::string BalanceFolder() {
-        const std::string root = BalanceLoader::kRootFile;
-        return root.substr(0, root.find_last_of('/') + 1);
+    static std::string FieldText(const BalanceFieldPath& path) {
+        return path.IsFile() ? "(file)" : path.Text();
+    }
+
+    static const std::string& BalanceFolder() {
+        static const std::string folder = [] {
+            const std::string root = BalanceLoader::kRootFile;
+            return root.substr(0, root.find_last_of('/') + 1);
+        }();
+        return folder;
     }
 
 private:
     const BalanceFileReader& _reader;
-    std::map<std::string, std::unique_ptr<json>> _documents;
-    std::map<std::string, std::shared_ptr<void>> _assets;
+    std::map<std::string, std::unique_ptr<json>, std::less<>> _documents;
+    // Keyed by the file name the documents hold.
+    std::map<const std::string*, std::shared_ptr<void>> _assets;
 };
 
 UnitStats ParseUnitStats(const BalanceJsonReader& r) {
@@ -228,7 +240,7 @@ UnitStats ParseUnitStats(const BalanceJsonReader& r) {
 }
 
 std::shared_ptr<Velto::AssetUnitStats> ParseAssetUnitStats(LoadSession& session, const BalanceJsonReader& r,
-                                                           const std::string& key) {
+                                                           std::string_view key) {
     return session.Asset<Velto::AssetUnitStats>(r, key, [&](const BalanceJsonReader& asset) {
         auto stats = std::make_shared<Velto::AssetUnitStats>();
         session.List(asset, "Stats", 1, [&](const BalanceJsonReader& entry, std::size_t) {
@@ -258,11 +270,14 @@ void ParseUnitTemplates(LoadSession& session, const BalanceJsonReader& r, GameBa
         unit.Name = UniqueName(entry, names, "template");
         unit.Kind = ParseEnum(entry, "Kind", kUnitKindNames);
         unit.Config = ParseAssetUnitStats(session, entry, "Config");
-        const json& skills = entry.Has("SkillsType") ? entry.Array("SkillsType", 0) : json::array();
-        for (std::size_t i = 0; i < skills.size(); ++i) {
-            unit.SkillsType.push_back(BalanceJsonReader::IntValue(
-                skills[i], entry.File(), entry.FieldPath("SkillsType") + "[" + std::to_string(i) + "]", 1,
-                kSkillTypeCount));
+        if (entry.Has("SkillsType")) {
+            const json& skills = entry.Array("SkillsType", 0);
+            const BalanceFieldPath path = entry.FieldPath("SkillsType");
+            unit.SkillsType.reserve(skills.size());
+            for (std::size_t i = 0; i < skills.size(); ++i) {
+                unit.SkillsType.push_back(BalanceJsonReader::IntValue(
+                    skills[i], entry.File(), BalanceFieldPath(&path, {}, i), 1, kSkillTypeCount));
+            }
         }
         unit.BulletPrefab = entry.String("BulletPrefab", "");
         if (unit.Kind == UnitKind::Range && unit.BulletPrefab.empty()) {
@@ -297,36 +312,39 @@ std::shared_ptr<Velto::DiceSidesConfig> ParseSides(const BalanceJsonReader& r, i
     }
     sides->TypeUnit = Extensions::TArray<Velto::DiceSidesConfig::UnitRare>(sideCount, height);
     sides->Count = Extensions::TArray<int>(sideCount, height);
+    const BalanceFieldPath typesPath = r.FieldPath("TypeUnit");
+    const BalanceFieldPath countsPath = r.FieldPath("Count");
     for (int y = 0; y < height; ++y) {
-        const std::string rowPath = r.FieldPath("TypeUnit") + "[" + std::to_string(y) + "]";
+        const BalanceFieldPath rowPath(&typesPath, {}, static_cast<std::size_t>(y));
         const json& row = types[static_cast<std::size_t>(y)];
-        if (!row.is_string() || static_cast<int>(row.get<std::string>().size()) != sideCount) {
+        if (!row.is_string() || static_cast<int>(row.get_ref<const std::string&>().size()) != sideCount) {
             throw BalanceLoadError(
-                r.File(), rowPath, BalanceJsonReader::Describe(row),
+                r.File(), rowPath.Text(), BalanceJsonReader::Describe(row),
                 "must be a text of one letter A, B or C per face (" + std::to_string(sideCount) + " faces)");
         }
-        const std::string letters = row.get<std::string>();
+        const std::string& letters = row.get_ref<const std::string&>();
         for (int x = 0; x < sideCount; ++x) {
             const char letter = letters[static_cast<std::size_t>(x)];
             if (letter < 'A' || letter > 'C') {
-                throw BalanceLoadError(r.File(), rowPath, BalanceJsonReader::Describe(row),
+                throw BalanceLoadError(r.File(), rowPath.Text(), BalanceJsonReader::Describe(row),
                                        "must be a text of one letter A, B or C per face (" +
                                            std::to_string(sideCount) + " faces)");
             }
             sides->TypeUnit.Set(x, y, static_cast<Velto::DiceSidesConfig::UnitRare>(letter - 'A'));
         }
-        const std::string countPath = r.FieldPath("Count") + "[" + std::to_string(y) + "]";
+        const BalanceFieldPath countPath(&countsPath, {}, static_cast<std::size_t>(y));
         const json& countRow = counts[static_cast<std::size_t>(y)];
         if (!countRow.is_array() || static_cast<int>(countRow.size()) != sideCount) {
             throw BalanceLoadError(
-                r.File(), countPath, BalanceJsonReader::Describe(countRow),
+                r.File(), countPath.Text(), BalanceJsonReader::Describe(countRow),
                 "must be a list of one count per face (" + std::to_string(sideCount) + " faces)");
         }
         for (int x = 0; x < sideCount; ++x) {
             sides->Count.Set(
                 x, y,
                 BalanceJsonReader::IntValue(countRow[static_cast<std::size_t>(x)], r.File(),
-                                            countPath + "[" + std::to_string(x) + "]", 0, kMaxCount));
+                                            BalanceFieldPath(&countPath, {}, static_cast<std::size_t>(x)), 0,
+                                            kMaxCount));
         }
     }
     return sides;
@@ -433,19 +451,22 @@ void ParseDice(LoadSession& session, const BalanceJsonReader& r, GameBalance& ba
         const int firstEra = EraOfLevel(die.AvailableAfterLevel);
         const std::size_t needed = static_cast<std::size_t>(kEraCount - firstEra);
         const json& configs = entry.Array("DiceConfigs", 1);
+        const BalanceFieldPath configsPath = entry.FieldPath("DiceConfigs");
+        die.DiceConfigs.reserve(configs.size());
         for (std::size_t i = 0; i < configs.size(); ++i) {
-            const std::string path = entry.FieldPath("DiceConfigs") + "[" + std::to_string(i) + "]";
-            auto config = session.AssetValue<DiceConfig>(
-                configs[i], entry.File(), path,
-                [&](const BalanceJsonReader& c) { return ParseDiceConfig(session, c, balance); });
+            const BalanceFieldPath path(&configsPath, {}, i);
             const LoadSession::Source where = session.ResolveValue(configs[i], entry.File(), path);
-            const std::string prefix = where.Path.empty() ? "" : where.Path + ".";
+            auto config = session.AssetValue<DiceConfig>(
+                where, [&](const BalanceJsonReader& c) { return ParseDiceConfig(session, c, balance); });
+            const auto field = [&where](const char* key) {
+                return where.Path.IsFile() ? std::string(key) : where.Path.Text() + "." + key;
+            };
             if (config->Id != die.Id) {
-                throw BalanceLoadError(where.File, prefix + "Id", std::to_string(config->Id),
+                throw BalanceLoadError(*where.File, field("Id"), std::to_string(config->Id),
                                        "must be the die's id " + std::to_string(die.Id));
             }
             if (config->TypeDice != die.TypeDice) {
-                throw BalanceLoadError(where.File, prefix + "TypeDice", where.Value->at("TypeDice").dump(),
+                throw BalanceLoadError(*where.File, field("TypeDice"), where.Value->at("TypeDice").dump(),
                                        "must be the die's colour " + entry.Node().at("TypeDice").dump());
             }
             die.DiceConfigs.push_back(std::move(config));
@@ -488,7 +509,7 @@ void ParseLevels(LoadSession& session, const BalanceJsonReader& r, GameBalance& 
 }
 
 std::vector<TowerProperties> ParseTowers(LoadSession& session, const BalanceJsonReader& r,
-                                         const std::string& key) {
+                                         std::string_view key) {
     std::vector<TowerProperties> towers;
     session.List(r, key, 1, [&](const BalanceJsonReader& entry, std::size_t) {
         towers.push_back(TowerProperties{entry.Int("Health", 1, kMaxAmount)});
@@ -496,7 +517,7 @@ std::vector<TowerProperties> ParseTowers(LoadSession& session, const BalanceJson
     return towers;
 }
 
-VolumeCurve ParseCurve(LoadSession& session, const BalanceJsonReader& r, const std::string& key) {
+VolumeCurve ParseCurve(LoadSession& session, const BalanceJsonReader& r, std::string_view key) {
     VolumeCurve curve;
     const BalanceJsonReader curveReader = r.Object(key);
     session.List(curveReader, "Keys", 1, [&](const BalanceJsonReader& entry, std::size_t) {
@@ -607,10 +628,11 @@ std::shared_ptr<Velto_Runeclash::RoundReward::RoundRewardConfig> ParseRewards(Lo
         if (range.size() != 2) {
             entry.Fail("RandomAdd", range, "must be a pair [from, to]");
         }
+        const BalanceFieldPath rangePath = entry.FieldPath("RandomAdd");
         row.RandomAdd.x = BalanceJsonReader::IntValue(range[0], entry.File(),
-                                                      entry.FieldPath("RandomAdd") + "[0]", 0, kMaxAmount);
+                                                      BalanceFieldPath(&rangePath, {}, 0), 0, kMaxAmount);
         row.RandomAdd.y = BalanceJsonReader::IntValue(
-            range[1], entry.File(), entry.FieldPath("RandomAdd") + "[1]", row.RandomAdd.x, kMaxAmount);
+            range[1], entry.File(), BalanceFieldPath(&rangePath, {}, 1), row.RandomAdd.x, kMaxAmount);
         row.RewardKillWave = entry.Float("RewardKillWave", 0.0f, static_cast<float>(kMaxAmount));
         row.RewardObj = entry.String("RewardObj", "");
         row.CurrencyIcon = entry.String("CurrencyIcon", "");
@@ -623,8 +645,8 @@ std::shared_ptr<Velto_Runeclash::RoundReward::RoundRewardConfig> ParseRewards(Lo
 }
 
 std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
-    const std::string rootFile = BalanceLoader::kRootFile;
-    BalanceJsonReader r(session.Document(rootFile), rootFile, "");
+    const LoadSession::Document root = session.Open(BalanceLoader::kRootFile);
+    const BalanceJsonReader r(*root.Value, *root.File, BalanceFieldPath());
     auto balance = std::make_shared<GameBalance>();
 
     ParseUnitTemplates(session, r, *balance);
@@ -695,9 +717,11 @@ std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
             auto config = std::make_shared<Velto_Runeclash::Skills::SkillBuyConfig>();
             const json& costs = s.Array("Costs", 1);
             std::vector<int> values;
+            values.reserve(costs.size());
+            const BalanceFieldPath costsPath = s.FieldPath("Costs");
             for (std::size_t i = 0; i < costs.size(); ++i) {
                 values.push_back(BalanceJsonReader::IntValue(
-                    costs[i], s.File(), s.FieldPath("Costs") + "[" + std::to_string(i) + "]", 0, kMaxAmount));
+                    costs[i], s.File(), BalanceFieldPath(&costsPath, {}, i), 0, kMaxAmount));
             }
             config->SetParsedFromBalanceSheetCost(std::move(values));
             return config;
@@ -742,9 +766,25 @@ std::filesystem::path BalanceLoader::ResolveAssetsDir(const std::filesystem::pat
 BalanceFileReader BalanceLoader::DirectoryReader(std::filesystem::path assetsDir) {
     return [dir = std::move(assetsDir)](const std::string& relativePath) {
         const std::filesystem::path path = dir / relativePath;
+        std::error_code error;
+        const bool regular = std::filesystem::is_regular_file(path, error);
         std::ifstream file(path, std::ios::binary);
         if (!file) {
             throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
+        }
+        if (regular && file.seekg(0, std::ios::end)) {
+            // A plain file is read at once into a text of its size.
+            const std::streamoff size = file.tellg();
+            if (size >= 0 && file.seekg(0)) {
+                std::string text(static_cast<std::size_t>(size), '\0');
+                file.read(text.data(), size);
+                if (file.bad() || file.gcount() != size) {
+                    throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
+                }
+                return text;
+            }
+            file.clear();
+            file.seekg(0);
         }
         std::ostringstream text;
         text << file.rdbuf();

@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "game_balance.json", "Levels", "levels.json"},
         BrokenInput{"NotJson", "levels.json", "", std::nullopt, "[{\"EnemiesWaves\": [", "levels.json",
                     "(file)", "byte"},
+        BrokenInput{"NumberBeyondDouble", "dice/blue/era1.json", "", std::nullopt, "{\"Id\": 1e999}",
+                    "dice/blue/era1.json", "(file)", "range"},
         BrokenInput{"NegativeCooldown", "dice/blue/era1.json", "/DiceLevelsConfig/Stats/0/Cooldown",
                     json(-1.5), "", "dice/blue/era1.json", "DiceLevelsConfig.Stats[0].Cooldown", "-1.5"},
         BrokenInput{"EmptyLevelTable", "dice/green/era2.json", "/DiceLevelsConfig/Stats", json::array(), "",
