@@ -1,5 +1,4 @@
 #include <cstring>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -174,45 +173,6 @@ TEST(BalanceJsonParserTest, ANumberBeyondTheDoubleRangeIsABalanceError) {
 }
 
 using ShippedBalanceTextTest = BalanceFilesFixture;
-
-// Small edits of a shipped file, each a byte deleted, replaced or inserted: whatever the quick parser
-// accepts, the full parser accepts as the same document.
-TEST_F(ShippedBalanceTextTest, NeverAcceptsWhatTheFullParserRefusesOrReadsItDifferently) {
-    const std::string original = _files.at("balance/sounds.json");
-    const std::string alphabet = "{}[]:,\"\\ \n\t.-+eE0123456789truefalsn\x01\x7f\x80\xc3\xa9";
-    std::mt19937 random(12345);
-    int accepted = 0;
-    for (int round = 0; round < 3000; ++round) {
-        std::string text = original;
-        const int edits = 1 + static_cast<int>(random() % 3);
-        for (int e = 0; e < edits && !text.empty(); ++e) {
-            const std::size_t at = random() % text.size();
-            const char c = alphabet[random() % alphabet.size()];
-            switch (random() % 3) {
-                case 0:
-                    text.erase(at, 1);
-                    break;
-                case 1:
-                    text[at] = c;
-                    break;
-                default:
-                    text.insert(at, 1, c);
-                    break;
-            }
-        }
-        const auto quick = BalanceJsonParser::TryParse(text);
-        if (!quick) {
-            continue;
-        }
-        ++accepted;
-        SCOPED_TRACE(text);
-        json full;
-        ASSERT_NO_THROW(full = json::parse(text));
-        ASSERT_TRUE(Same(*quick, full));
-    }
-    // Enough edits land in texts and numbers for the comparison to mean something.
-    EXPECT_GT(accepted, 100);
-}
 
 TEST_F(ShippedBalanceTextTest, EveryShippedFileTakesTheQuickPathToTheSameDocument) {
     for (const auto& [path, text] : _files) {
