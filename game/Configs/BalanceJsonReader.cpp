@@ -6,7 +6,6 @@
 #include <limits>
 #include <sstream>
 
-#include "game/Configs/BalanceJsonParser.h"
 #include "game/Configs/BalanceLoadError.h"
 
 namespace Velto::Runeclash::Data {
@@ -36,9 +35,6 @@ BalanceJsonReader::BalanceJsonReader(const nlohmann::json& node, const std::stri
 }
 
 nlohmann::json BalanceJsonReader::Parse(const std::string& file, const std::string& text) {
-    if (auto plain = BalanceJsonParser::TryParse(text)) {
-        return std::move(*plain);
-    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {

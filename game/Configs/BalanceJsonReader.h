@@ -25,7 +25,7 @@ public:
     BalanceJsonReader& operator=(const BalanceJsonReader&) = delete;
 
     // Parses a whole file; a text that is not JSON names the file and the byte where it broke (or the
-    // number no double holds). Plain texts take BalanceJsonParser, the rest nlohmann's parser.
+    // number no double holds).
     static nlohmann::json Parse(const std::string& file, const std::string& text);
     // A short description of a value for messages (containers are not printed in full).
     static std::string Describe(const nlohmann::json& value);
