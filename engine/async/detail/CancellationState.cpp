@@ -1,5 +1,6 @@
 #include "engine/async/detail/CancellationState.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -20,12 +21,16 @@ std::uint64_t CancellationState::Add(std::function<void()> callback) {
         return 0;
     }
     const std::uint64_t id = ++_lastId;
-    _callbacks.emplace(id, std::move(callback));
+    _callbacks.emplace_back(id, std::move(callback));
     return id;
 }
 
 void CancellationState::Remove(std::uint64_t id) {
-    _callbacks.erase(id);
+    auto it = std::lower_bound(_callbacks.begin(), _callbacks.end(), id,
+                               [](const auto& entry, std::uint64_t key) { return entry.first < key; });
+    if (it != _callbacks.end() && it->first == id) {
+        _callbacks.erase(it);
+    }
 }
 
 void CancellationState::Cancel() {
@@ -34,9 +39,8 @@ void CancellationState::Cancel() {
     }
     _canceled = true;
     while (!_callbacks.empty()) {
-        auto first = _callbacks.begin();
-        std::function<void()> callback = std::move(first->second);
-        _callbacks.erase(first);
+        std::function<void()> callback = std::move(_callbacks.front().second);
+        _callbacks.erase(_callbacks.begin());
         try {
             callback();
         } catch (...) {

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace engine::async::detail {
 
@@ -25,7 +26,8 @@ public:
     void DetachSource();
 
 private:
-    std::map<std::uint64_t, std::function<void()>> _callbacks;
+    // Ordered by id (ids only grow); a vector, so registering and removing reuse its storage.
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _callbacks;
     std::uint64_t _lastId = 0;
     bool _canceled = false;
     bool _sourceAlive = true;
