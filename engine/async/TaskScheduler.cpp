@@ -75,6 +75,7 @@ Task<> TaskScheduler::Enqueue(Wait wait, const CancellationToken& token) {
     }
     auto state = std::make_shared<detail::TaskState<void>>();
     wait.state = state;
+    wait.rawState = state.get();
     wait.startFrame = CurrentFrame();
     wait.registration = token.Register([weak = std::weak_ptr<detail::TaskStateBase>(state)] {
         if (auto s = weak.lock()) {
@@ -117,21 +118,32 @@ void TaskScheduler::RunContinuations() {
     const int frame = CurrentFrame();
     for (std::size_t i = 0; i < _checking.size(); ++i) {
         Wait& wait = _checking[i];
-        std::shared_ptr<detail::TaskStateBase> state = wait.state.lock();
-        if (!state || state->IsDone()) {
+        if (wait.state.expired() || wait.rawState->IsDone()) {
             continue;  // no one holds the task any more, or it was cancelled
+        }
+        // Held from here only for a condition (its code may drop the last handle) or a wait that ends, so
+        // an idle frame or time wait costs no reference counting.
+        std::shared_ptr<detail::TaskStateBase> state;
+        if (wait.kind == WaitKind::Condition) {
+            state = wait.state.lock();
         }
         bool due = false;
         if (wait.startFrame != frame) {
             try {
                 due = IsDue(wait);
             } catch (...) {
+                if (!state) {
+                    state = wait.state.lock();
+                }
                 Wait finished = std::move(wait);
                 state->TryFail(std::current_exception(), false);
                 continue;
             }
         }
         if (due) {
+            if (!state) {
+                state = wait.state.lock();
+            }
             Wait finished = std::move(wait);
             state->TrySucceed(false);
         } else {

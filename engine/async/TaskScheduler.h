@@ -84,7 +84,8 @@ private:
 
     struct Wait {
         std::weak_ptr<detail::TaskStateBase> state;
-        std::function<bool()> isDue;  // Condition only
+        detail::TaskStateBase* rawState = nullptr;  // read only while `state` has not expired
+        std::function<bool()> isDue;                // Condition only
         CancellationRegistration registration;
         double elapsed = 0.0;   // time waits
         double duration = 0.0;  // time waits
