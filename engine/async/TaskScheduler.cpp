@@ -33,6 +33,7 @@ TaskScheduler::~TaskScheduler() {
     }
     _posted.clear();
     _waits.clear();
+    _checking.clear();
     _link->scheduler = nullptr;
 }
 
@@ -46,13 +47,35 @@ TaskScheduler* TaskScheduler::TryCurrent() {
 }
 
 Task<> TaskScheduler::AddWait(std::function<bool()> isDue, const CancellationToken& token) {
+    Wait wait;
+    wait.isDue = std::move(isDue);
+    wait.kind = WaitKind::Condition;
+    return Enqueue(std::move(wait), token);
+}
+
+Task<> TaskScheduler::AddFrameWait(int frames, const CancellationToken& token) {
+    Wait wait;
+    wait.framesLeft = frames;
+    wait.kind = WaitKind::Frames;
+    return Enqueue(std::move(wait), token);
+}
+
+Task<> TaskScheduler::AddTimeWait(double seconds, double tolerance, bool realTime,
+                                  const CancellationToken& token) {
+    Wait wait;
+    wait.duration = seconds;
+    wait.tolerance = tolerance;
+    wait.kind = realTime ? WaitKind::RealTime : WaitKind::GameTime;
+    return Enqueue(std::move(wait), token);
+}
+
+Task<> TaskScheduler::Enqueue(Wait wait, const CancellationToken& token) {
     if (token.IsCancellationRequested() || !_accepting) {
         return Task<>::FromCanceled();
     }
     auto state = std::make_shared<detail::TaskState<void>>();
-    Wait wait;
     wait.state = state;
-    wait.isDue = std::move(isDue);
+    wait.rawState = state.get();
     wait.startFrame = CurrentFrame();
     wait.registration = token.Register([weak = std::weak_ptr<detail::TaskStateBase>(state)] {
         if (auto s = weak.lock()) {
@@ -61,6 +84,22 @@ Task<> TaskScheduler::AddWait(std::function<bool()> isDue, const CancellationTok
     });
     _waits.push_back(std::move(wait));
     return Task<>(std::move(state));
+}
+
+bool TaskScheduler::IsDue(Wait& wait) const {
+    switch (wait.kind) {
+        case WaitKind::Frames:
+            return --wait.framesLeft <= 0;
+        case WaitKind::GameTime:
+            wait.elapsed += _world.GetClock().deltaTime();
+            return wait.elapsed + wait.tolerance >= wait.duration;
+        case WaitKind::RealTime:
+            wait.elapsed += _world.GetClock().unscaledDeltaTime();
+            return wait.elapsed + wait.tolerance >= wait.duration;
+        case WaitKind::Condition:
+            break;
+    }
+    return wait.isDue();
 }
 
 void TaskScheduler::Post(std::function<void()> action) {
@@ -72,40 +111,55 @@ void TaskScheduler::Post(std::function<void()> action) {
 void TaskScheduler::RunContinuations() {
     RunPosted();
 
-    std::vector<Wait> waits = std::move(_waits);
-    _waits.clear();
-    std::vector<Wait> kept;
-    kept.reserve(waits.size());
+    // The waits are checked from `_checking` while new ones go to `_waits`; both keep their storage from
+    // frame to frame, so a steady run allocates nothing here.
+    std::swap(_waits, _checking);
+    std::size_t kept = 0;
     const int frame = CurrentFrame();
-    for (Wait& wait : waits) {
-        std::shared_ptr<detail::TaskStateBase> state = wait.state.lock();
-        if (!state || state->IsDone()) {
+    for (std::size_t i = 0; i < _checking.size(); ++i) {
+        Wait& wait = _checking[i];
+        if (wait.state.expired() || wait.rawState->IsDone()) {
             continue;  // no one holds the task any more, or it was cancelled
         }
-        if (wait.startFrame == frame) {
-            kept.push_back(std::move(wait));
-            continue;
+        // Held from here only for a condition (its code may drop the last handle) or a wait that ends, so
+        // an idle frame or time wait costs no reference counting.
+        std::shared_ptr<detail::TaskStateBase> state;
+        if (wait.kind == WaitKind::Condition) {
+            state = wait.state.lock();
         }
         bool due = false;
-        try {
-            due = wait.isDue();
-        } catch (...) {
-            Wait finished = std::move(wait);
-            state->TryFail(std::current_exception(), false);
-            continue;
+        if (wait.startFrame != frame) {
+            try {
+                due = IsDue(wait);
+            } catch (...) {
+                if (!state) {
+                    state = wait.state.lock();
+                }
+                Wait finished = std::move(wait);
+                state->TryFail(std::current_exception(), false);
+                continue;
+            }
         }
         if (due) {
+            if (!state) {
+                state = wait.state.lock();
+            }
             Wait finished = std::move(wait);
             state->TrySucceed(false);
         } else {
-            kept.push_back(std::move(wait));
+            if (kept != i) {
+                _checking[kept] = std::move(wait);
+            }
+            ++kept;
         }
     }
+    _checking.erase(_checking.begin() + static_cast<std::ptrdiff_t>(kept), _checking.end());
     // Waits begun during this run go after the older ones.
     for (Wait& wait : _waits) {
-        kept.push_back(std::move(wait));
+        _checking.push_back(std::move(wait));
     }
-    _waits = std::move(kept);
+    _waits.clear();
+    std::swap(_waits, _checking);
 
     RunPosted();
 }

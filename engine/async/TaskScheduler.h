@@ -56,6 +56,12 @@ public:
     // A task that ends with success at the first run, from the next frame on, at which isDue() returns true
     // (an error thrown by isDue faults it), or with cancellation when the token is cancelled.
     Task<> AddWait(std::function<bool()> isDue, const CancellationToken& token = {});
+    // The same as AddWait with a condition that is due once it has been checked `frames` times (at least
+    // once), kept without a callable, so it costs no allocation for the condition and no call a frame.
+    Task<> AddFrameWait(int frames, const CancellationToken& token = {});
+    // The same as AddWait with a condition that adds the frame's delta time (game or real) to a sum starting
+    // at 0 each time it is checked and is due once sum + tolerance >= seconds.
+    Task<> AddTimeWait(double seconds, double tolerance, bool realTime, const CancellationToken& token = {});
     // Runs the action at the next task-continuation point (in the current run when called from inside one).
     // Errors it throws go to the unobserved-error report.
     void Post(std::function<void()> action);
@@ -74,12 +80,24 @@ public:
 private:
     friend class detail::PromiseBase;
 
+    enum class WaitKind : unsigned char { Condition, Frames, GameTime, RealTime };
+
     struct Wait {
         std::weak_ptr<detail::TaskStateBase> state;
-        std::function<bool()> isDue;
+        detail::TaskStateBase* rawState = nullptr;  // read only while `state` has not expired
+        std::function<bool()> isDue;                // Condition only
         CancellationRegistration registration;
+        double elapsed = 0.0;   // time waits
+        double duration = 0.0;  // time waits
+        double tolerance = 0.0;
+        int framesLeft = 0;  // frame waits
         int startFrame = 0;
+        WaitKind kind = WaitKind::Condition;
     };
+
+    Task<> Enqueue(Wait wait, const CancellationToken& token);
+    // One check of a wait on the current frame; may throw (the condition's error).
+    bool IsDue(Wait& wait) const;
 
     void RegisterFrame(detail::PromiseBase& promise);
     void UnregisterFrame(detail::PromiseBase& promise);
@@ -90,6 +108,7 @@ private:
     std::shared_ptr<detail::SchedulerLink> _link;
     std::deque<std::function<void()>> _posted;
     std::vector<Wait> _waits;
+    std::vector<Wait> _checking;  // the waits of the current run; kept between runs to reuse its storage
     detail::PromiseBase* _frames = nullptr;  // newest first
     std::size_t _liveFrames = 0;
     bool _accepting = true;

@@ -34,7 +34,7 @@ Task<> DelayFrames(int frames, const CancellationToken& token) {
     if (frames <= 0) {
         return {};
     }
-    return TaskScheduler::Current().AddWait([left = frames]() mutable { return --left <= 0; }, token);
+    return TaskScheduler::Current().AddFrameWait(frames, token);
 }
 
 Task<> Delay(float seconds, DelayType type, const CancellationToken& token) {
@@ -44,15 +44,7 @@ Task<> Delay(float seconds, DelayType type, const CancellationToken& token) {
     if (!(seconds > 0.0f)) {
         return {};
     }
-    TaskScheduler& scheduler = TaskScheduler::Current();
-    const Clock& clock = scheduler.world().GetClock();
-    const double duration = seconds;
-    return scheduler.AddWait(
-        [&clock, type, duration, elapsed = 0.0]() mutable {
-            elapsed += type == DelayType::GameTime ? clock.deltaTime() : clock.unscaledDeltaTime();
-            return elapsed + kDelayTolerance >= duration;
-        },
-        token);
+    return TaskScheduler::Current().AddTimeWait(seconds, kDelayTolerance, type == DelayType::RealTime, token);
 }
 
 Task<> Delay(float seconds, const CancellationToken& token) {

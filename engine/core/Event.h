@@ -28,7 +28,7 @@ public:
 
     // Returns an id for Remove; ids are never 0.
     EventHandlerId Add(Handler handler) {
-        auto entry = std::make_shared<Entry>();
+        auto entry = std::make_unique<Entry>();
         entry->id = ++_lastId;
         entry->handler = std::move(handler);
         _entries.push_back(std::move(entry));
@@ -76,8 +76,9 @@ public:
         const std::size_t count = _entries.size();
         DispatchGuard guard(*this);
         for (std::size_t i = 0; i < count; ++i) {
-            // Hold the entry so a handler that removes itself keeps running on live storage.
-            std::shared_ptr<Entry> entry = _entries[i];
+            // Entries are only freed outside a dispatch (removals just mark them), so a handler that removes
+            // itself keeps running on live storage, and the pointer survives the vector growing.
+            Entry* entry = _entries[i].get();
             if (!entry->removed) {
                 entry->handler(args...);
             }
@@ -102,11 +103,11 @@ private:
     };
 
     void Compact() {
-        std::erase_if(_entries, [](const std::shared_ptr<Entry>& e) { return e->removed; });
+        std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->removed; });
         _needsCompaction = false;
     }
 
-    std::vector<std::shared_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _entries;
     EventHandlerId _lastId = 0;
     int _dispatchDepth = 0;
     bool _needsCompaction = false;

@@ -54,8 +54,9 @@ void TweenManager::Update(float gameDt, float realDt) {
     } scope{_updating};
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Held: a callback may drop the last handle.
-        const std::shared_ptr<TweenCore> core = _tweens[i];
+        // The list keeps every tween alive until the step's end (tweens made now are only appended), so a
+        // callback that drops the last handle leaves this pointer valid.
+        TweenCore* core = _tweens[i].get();
         if (core->finished() || core->parent() != nullptr) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/async/detail/CancellationState.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -20,12 +21,26 @@ std::uint64_t CancellationState::Add(std::function<void()> callback) {
         return 0;
     }
     const std::uint64_t id = ++_lastId;
-    _callbacks.emplace(id, std::move(callback));
+    _callbacks.push_back(Entry{id, std::move(callback), true});
+    ++_liveCount;
     return id;
 }
 
 void CancellationState::Remove(std::uint64_t id) {
-    _callbacks.erase(id);
+    auto it = std::lower_bound(_callbacks.begin(), _callbacks.end(), id,
+                               [](const Entry& entry, std::uint64_t key) { return entry.id < key; });
+    if (it == _callbacks.end() || it->id != id || !it->live) {
+        return;
+    }
+    it->live = false;
+    // Released at the end: what it holds may remove other registrations when it goes.
+    const std::function<void()> released = std::move(it->callback);
+    it->callback = nullptr;
+    --_liveCount;
+    const std::size_t dead = _callbacks.size() - _liveCount;
+    if (!_canceled && dead > _liveCount) {
+        std::erase_if(_callbacks, [](const Entry& entry) { return !entry.live; });
+    }
 }
 
 void CancellationState::Cancel() {
@@ -33,16 +48,22 @@ void CancellationState::Cancel() {
         return;
     }
     _canceled = true;
-    while (!_callbacks.empty()) {
-        auto first = _callbacks.begin();
-        std::function<void()> callback = std::move(first->second);
-        _callbacks.erase(first);
+    // Indexed: a callback may remove later ones (marked only while cancelling), and adds run at once now.
+    for (std::size_t i = 0; i < _callbacks.size(); ++i) {
+        if (!_callbacks[i].live) {
+            continue;
+        }
+        std::function<void()> callback = std::move(_callbacks[i].callback);
+        _callbacks[i].live = false;
+        --_liveCount;
         try {
             callback();
         } catch (...) {
             ReportUnobservedError(std::current_exception());
         }
     }
+    _callbacks.clear();
+    _liveCount = 0;
 }
 
 void CancellationState::DetachSource() {
@@ -51,6 +72,7 @@ void CancellationState::DetachSource() {
         // Nothing can run them any more; release what they hold.
         auto callbacks = std::move(_callbacks);
         _callbacks.clear();
+        _liveCount = 0;
     }
 }
 

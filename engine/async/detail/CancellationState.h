@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <vector>
 
 namespace engine::async::detail {
 
@@ -25,7 +26,17 @@ public:
     void DetachSource();
 
 private:
-    std::map<std::uint64_t, std::function<void()>> _callbacks;
+    struct Entry {
+        std::uint64_t id = 0;
+        std::function<void()> callback;
+        bool live = true;
+    };
+
+    // Ordered by id (ids only grow). Removing only marks an entry; the dead ones are swept once they
+    // outnumber the live ones, so registering and removing cost no allocation and no shift in the steady
+    // state, however many callbacks a token holds.
+    std::vector<Entry> _callbacks;
+    std::size_t _liveCount = 0;
     std::uint64_t _lastId = 0;
     bool _canceled = false;
     bool _sourceAlive = true;

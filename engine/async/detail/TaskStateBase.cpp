@@ -89,8 +89,11 @@ void TaskStateBase::Abandon() {
     }
     _status = TaskStatus::Canceled;
     _error = std::make_exception_ptr(OperationCanceledException("The task's world was destroyed."));
-    auto dropped = std::move(_continuations);
-    _continuations.clear();
+    Continuation first = std::move(_first);
+    _first = {};
+    _hasFirst = false;
+    auto more = std::move(_more);
+    _more.clear();
 }
 
 void TaskStateBase::AddContinuation(Continuation continuation) {
@@ -98,7 +101,12 @@ void TaskStateBase::AddContinuation(Continuation continuation) {
         Dispatch(continuation, false);
         return;
     }
-    _continuations.push_back(std::move(continuation));
+    if (!_hasFirst) {
+        _first = std::move(continuation);
+        _hasFirst = true;
+    } else {
+        _more.push_back(std::move(continuation));
+    }
 }
 
 std::exception_ptr TaskStateBase::Error() {
@@ -115,9 +123,16 @@ void TaskStateBase::RethrowIfFailed() {
 
 void TaskStateBase::Finish(TaskStatus status, bool post) {
     _status = status;
-    auto continuations = std::move(_continuations);
-    _continuations.clear();
-    for (Continuation& continuation : continuations) {
+    if (!_hasFirst) {
+        return;
+    }
+    Continuation first = std::move(_first);
+    _first = {};
+    _hasFirst = false;
+    auto more = std::move(_more);
+    _more.clear();
+    Dispatch(first, post);
+    for (Continuation& continuation : more) {
         Dispatch(continuation, post);
     }
 }

@@ -56,7 +56,10 @@ public:
 private:
     void Finish(TaskStatus status, bool post);
 
-    std::vector<Continuation> _continuations;
+    // Most tasks have one awaiter: it is kept inline, so waking it allocates nothing.
+    Continuation _first;
+    bool _hasFirst = false;
+    std::vector<Continuation> _more;  // the later ones, in the order they were added
     std::exception_ptr _error;
     TaskStatus _status = TaskStatus::Pending;
     bool _observed = false;

@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +50,50 @@ TEST(CancellationTokenTest, ACallbackRemovedByAnEarlierOneDoesNotRun) {
 
     source.Cancel();
     EXPECT_EQ(log, std::vector<std::string>{"first"});
+}
+
+TEST(CancellationTokenTest, ManyRegistrationsComeAndGoAndTheRestRunInOrder) {
+    CancellationTokenSource source;
+    std::vector<int> log;
+    std::vector<CancellationRegistration> registrations;
+    for (int i = 0; i < 100; ++i) {
+        registrations.push_back(source.Token().Register([&log, i] { log.push_back(i); }));
+    }
+    for (int i = 0; i < 100; ++i) {
+        if (i % 10 != 3) {
+            registrations[static_cast<std::size_t>(i)].Dispose();  // far more gone than left
+        }
+    }
+    registrations[3].Dispose();
+    registrations[3].Dispose();  // a second dispose is harmless
+    CancellationRegistration late = source.Token().Register([&log] { log.push_back(100); });
+
+    source.Cancel();
+    EXPECT_EQ(log, (std::vector<int>{13, 23, 33, 43, 53, 63, 73, 83, 93, 100}));
+}
+
+TEST(CancellationTokenTest, ACallbackThatRemovesAnotherWhileItsCaptureGoesLeavesTheRestIntact) {
+    CancellationTokenSource source;
+    std::vector<std::string> log;
+    CancellationRegistration other = source.Token().Register([&] { log.push_back("other"); });
+    // The capture's destructor disposes `other` while `self` is being removed.
+    struct DisposesOnDestruction {
+        CancellationRegistration* target = nullptr;
+        ~DisposesOnDestruction() {
+            if (target != nullptr) {
+                target->Dispose();
+            }
+        }
+    };
+    auto guard = std::make_shared<DisposesOnDestruction>();
+    guard->target = &other;
+    CancellationRegistration self = source.Token().Register([guard] {});
+    guard.reset();
+    CancellationRegistration kept = source.Token().Register([&] { log.push_back("kept"); });
+
+    self.Dispose();
+    source.Cancel();
+    EXPECT_EQ(log, std::vector<std::string>{"kept"});
 }
 
 TEST(CancellationTokenTest, TokensThatCannotBeCanceled) {

@@ -50,6 +50,65 @@ Task<> AwaitsSource(Log& log, std::string name, Task<int> source) {
     log.push_back(name + std::to_string(value));
 }
 
+Task<> AfterWait(Log& log, std::string name, Task<> wait) {
+    co_await wait;
+    log.push_back(name);
+}
+
+TEST_F(SchedulerTest, WaitsOfEveryKindDueInOneFrameResumeInTheOrderTheyBegan) {
+    Log log;
+    bool open = false;
+    Task<> delay = AfterWait(log, "delay", Delay(1.5f * kDt));
+    Task<> frames = AfterWait(log, "frames", DelayFrames(2));
+    Task<> until = AfterWait(log, "until", WaitUntil([&] { return open; }));
+    Task<> real = AfterWait(log, "real", Delay(1.5f * kDt, DelayType::RealTime));
+    Task<> next = AfterWait(log, "next", NextFrame());
+    Task<> frames2 = AfterWait(log, "frames2", DelayFrames(2));
+
+    Step();
+    EXPECT_EQ(log, (Log{"next"}));
+    open = true;
+    Step();
+    EXPECT_EQ(log, (Log{"next", "delay", "frames", "until", "real", "frames2"}));
+}
+
+Task<> LoopsEachFrame(Log& log, std::string name, int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        co_await NextFrame();
+        log.push_back(name);
+    }
+}
+
+TEST_F(SchedulerTest, AWaitBegunWhileResumingGoesBehindTheWaitsAlreadyThere) {
+    Log log;
+    Task<> a = LoopsEachFrame(log, "a", 3);
+    Task<> b = LoopsEachFrame(log, "b", 3);
+    Task<> d = Named(log, "d", 2);
+    Task<> e = Named(log, "e", 3);
+
+    Step();
+    EXPECT_EQ(log, (Log{"a", "b"}));
+    Step();  // a and b waited again during the first run, so they now come after d and e
+    EXPECT_EQ(log, (Log{"a", "b", "d", "a", "b"}));
+    Step();
+    EXPECT_EQ(log, (Log{"a", "b", "d", "a", "b", "e", "a", "b"}));
+    Step();
+    EXPECT_EQ(log.size(), 8u);
+    EXPECT_EQ(world().Extension<TaskScheduler>().PendingWaitCount(), 0u);
+}
+
+TEST_F(SchedulerTest, EveryAwaiterOfOneTaskResumesInTheOrderItBeganToWait) {
+    Log log;
+    TaskCompletionSource<int> source;
+    std::vector<Task<>> awaiters;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        awaiters.push_back(AwaitsSource(log, name, source.GetTask()));
+    }
+    source.SetResult(1);
+    Step();
+    EXPECT_EQ(log, (Log{"a1", "b1", "c1", "d1", "e1"}));
+}
+
 TEST_F(SchedulerTest, ACompletionSourceWakesItsWaitersAtTheNextContinuationPoint) {
     Log log;
     TaskCompletionSource<int> source;

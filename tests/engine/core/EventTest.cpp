@@ -74,6 +74,27 @@ TEST(EventTest, HandlerAddedDuringDispatchWaitsForTheNext) {
     EXPECT_THAT(calls, ElementsAre('a', 'a', 'n'));
 }
 
+TEST(EventTest, AHandlerThatRemovesItselfAfterTheListGrewFinishesOnLiveStorage) {
+    Event<> e;
+    std::vector<int> calls;
+    EventHandlerId self = 0;
+    self = e.Add([&] {
+        for (int i = 0; i < 64; ++i) {
+            e.Add([&calls, i] { calls.push_back(i); });  // the list reallocates under the running handler
+        }
+        e.Remove(self);
+        calls.push_back(-1);  // still inside the removed handler
+    });
+    e.Invoke();
+    EXPECT_THAT(calls, ElementsAre(-1));
+    EXPECT_EQ(e.Count(), 64u);
+    calls.clear();
+    e.Invoke();
+    ASSERT_EQ(calls.size(), 64u);
+    EXPECT_EQ(calls.front(), 0);
+    EXPECT_EQ(calls.back(), 63);
+}
+
 TEST(EventTest, NestedDispatchAndClearDuringDispatch) {
     Event<int> e;
     std::vector<int> calls;
