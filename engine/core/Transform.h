@@ -133,6 +133,9 @@ private:
     // True while this object or one below it may hold a cached value; an invalidation stops where it is
     // false, which keeps a change of a leaf or an untouched subtree cheap.
     mutable bool _cacheInSubtree = false;
+    // True while an object below this one may hold a cached value: a moved object whose own world values are
+    // read each frame but whose children's are not does not visit its children.
+    mutable bool _cacheBelow = false;
 };
 
 }  // namespace engine
