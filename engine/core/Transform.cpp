@@ -214,12 +214,10 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 // --- World space ---
 
-glm::vec3 Transform::position() const {
-    if ((_valid & kPosition) == 0) {
-        const Transform* p = parent();
-        _position = p ? p->TransformPoint(_localPosition) : _localPosition;
-        MarkCached(kPosition);
-    }
+glm::vec3 Transform::ComputePosition() const {
+    const Transform* p = parent();
+    _position = p ? p->TransformPoint(_localPosition) : _localPosition;
+    MarkCached(kPosition);
     return _position;
 }
 

@@ -54,7 +54,8 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World space
-    glm::vec3 position() const;
+    // Inline while cached: the battle reads every unit's position several times a frame.
+    glm::vec3 position() const { return (_valid & kPosition) != 0 ? _position : ComputePosition(); }
     void SetPosition(const glm::vec3& value);
     glm::quat rotation() const;
     void SetRotation(const glm::quat& value);
@@ -111,6 +112,7 @@ private:
         }
     }
     void InvalidateSubtree();
+    glm::vec3 ComputePosition() const;
     // A local value changed: the local matrix goes too (it survives changes of ancestors).
     void LocalChanged() {
         _localMatrixValid = false;
