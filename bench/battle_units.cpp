@@ -1,5 +1,6 @@
 // The cost of one battle frame per unit, with 100, 500 and 2000 units a side, through the spatial index and
-// (for comparison) through the plain scans.
+// (for comparison) through the plain scans. BattleFrame steps the battle as the headless simulator does, with
+// the render frame off; BattleFrameDrawn also builds the render frame each step, as a windowed game does.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "game/Configs/Units/UnitTemplateConfig.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Templates/TowerTemplateBuilder.h"
@@ -44,10 +46,11 @@ UnitTemplateConfig Config(const std::string& name, UnitKind kind, float distance
 
 // Two armies facing each other across a gap on a wide field, a fifth of them archers.
 struct Battle {
-    explicit Battle(int perSide)
+    Battle(int perSide, bool drawn)
         : world(engine::WorldOptions{7}),
           units({Config("Soldier", UnitKind::Melee, 1.5f), Config("Bowman", UnitKind::Range, 7.0f)}) {
         PoolManager::ClearPool();
+        world.Extension<engine::render::RenderSystem>().SetEnabled(drawn);
         const float depth = 40.0f + static_cast<float>(perSide) / 25.0f;
         engine::nav::NavigationSystem::Current().SetField({glm::vec2(-200.0f), glm::vec2(200.0f)});
         blue = &engine::Instantiate(TowerTemplateBuilder::Blue(), glm::vec3(0.0f, 0.0f, -depth),
@@ -83,11 +86,11 @@ struct Battle {
 
 // Each battle is played for 5 s of game time from the moment the armies meet, then set up again (off the
 // clock), so every frame measured is one of a battle in full swing.
-void BattleFrame(benchmark::State& state) {
+void PlayBattleFrames(benchmark::State& state, bool drawn) {
     constexpr int kFramesPerBattle = 300;
     const int perSide = static_cast<int>(state.range(0));
     TargetDetector::SetUseSpatialIndex(state.range(1) != 0);
-    auto battle = std::make_unique<Battle>(perSide);
+    auto battle = std::make_unique<Battle>(perSide, drawn);
     int played = 0;
     std::int64_t frames = 0;
     std::size_t unitsSeen = 0;
@@ -95,7 +98,7 @@ void BattleFrame(benchmark::State& state) {
         if (played == kFramesPerBattle) {
             state.PauseTiming();
             battle.reset();
-            battle = std::make_unique<Battle>(perSide);
+            battle = std::make_unique<Battle>(perSide, drawn);
             played = 0;
             state.ResumeTiming();
         }
@@ -111,6 +114,16 @@ void BattleFrame(benchmark::State& state) {
         static_cast<double>(unitsSeen), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Headless, as the simulator plays a battle.
+void BattleFrame(benchmark::State& state) {
+    PlayBattleFrames(state, false);
+}
+
+// With the render frame built each step (null back end), as a windowed game does.
+void BattleFrameDrawn(benchmark::State& state) {
+    PlayBattleFrames(state, true);
+}
+
 BENCHMARK(BattleFrame)
     ->ArgNames({"per_side", "index"})
     ->Args({100, 1})
@@ -121,13 +134,20 @@ BENCHMARK(BattleFrame)
     ->Args({2000, 0})
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(BattleFrameDrawn)
+    ->ArgNames({"per_side", "index"})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
+
 // The target search alone: every unit of both sides chooses a target once (as each does every 0.2 s), in a
 // battle in full swing, through the spatial index and through the plain scans. Per unit, so that its growth
 // with the armies shows.
 void TargetSearch(benchmark::State& state) {
     const int perSide = static_cast<int>(state.range(0));
     const bool useIndex = state.range(1) != 0;
-    Battle battle(perSide);
+    Battle battle(perSide, false);
     battle.world.StepFrames(120, 1.0f / 60.0f);  // the armies meet
     std::vector<TargetDetector*> detectors;
     for (MainTower* side : {battle.blue, battle.red}) {

@@ -14,20 +14,12 @@ Component::~Component() {
     }
 }
 
-Transform& Component::transform() const {
-    return _gameObject->transform();
-}
-
 void Component::SetName(std::string name) {
     if (_gameObject != nullptr) {
         _gameObject->SetName(std::move(name));
     } else {
         Object::SetName(std::move(name));
     }
-}
-
-bool Component::isActiveAndEnabled() const {
-    return _enabled && _gameObject != nullptr && _gameObject->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool value) {

@@ -29,12 +29,12 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *_transform; }
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value);
     // Enabled, and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return _enabled && _objectActive; }
 
     // The name of a component is its object's name.
     void SetName(std::string name) override;
@@ -80,6 +80,7 @@ private:
     void ReportCallbackFailure(const char* callbackName) const;
 
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;  // its object's, kept here: read on every move
     bool _enabled = true;
     bool _awoken = false;
     bool _awakeQueued = false;
@@ -87,6 +88,9 @@ private:
     bool _enableNotified = false;  // OnEnable called without a matching OnDisable
     bool _destroyNotified = false;
     bool _isTransform = false;
+    // Mirrors gameObject().activeInHierarchy() (false while unattached), kept by GameObject, so the frame
+    // loop's per-call check reads only the component.
+    bool _objectActive = false;
     int _createdFrame = 0;
     unsigned char _phases = 0;  // PhaseLists bits of the per-frame methods its class overrides
     std::array<int, 3> _phaseSlots{-1, -1, -1};  // its place in each of the world's phase lists, or -1

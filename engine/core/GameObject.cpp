@@ -10,8 +10,10 @@ GameObject::GameObject(std::string name, World& world, Scene& scene)
     : Object(std::move(name)), _world(&world), _scene(&scene) {
     auto transform = std::make_unique<Transform>();
     transform->_gameObject = this;
+    transform->_transform = transform.get();
     transform->_isTransform = true;
     transform->_awoken = true;
+    transform->_objectActive = _activeInHierarchy;
     transform->Object::SetName(this->name());
     _transform = transform.get();
     _components.push_back(std::move(transform));
@@ -35,6 +37,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     if (parentObject != nullptr) {
         ref._parent = parentObject;
         ref._activeInHierarchy = parentObject->_activeInHierarchy;
+        ref._transform->_objectActive = ref._activeInHierarchy;
         parentObject->_children.push_back(std::move(made));
     } else {
         scene.AdoptRoot(std::move(made));
@@ -56,6 +59,8 @@ void GameObject::SetName(std::string name) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
+    c._transform = _transform;
+    c._objectActive = _activeInHierarchy;
     c.Object::SetName(name());
     _components.push_back(std::move(component));
     if (!IsAlive()) {
@@ -109,6 +114,9 @@ void GameObject::RefreshActive(bool parentActive) {
         return;
     }
     _activeInHierarchy = now;
+    for (const auto& c : _components) {
+        c->_objectActive = now;
+    }
     if (!IsAlive()) {
         return;
     }

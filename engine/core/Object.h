@@ -23,7 +23,7 @@ public:
 
     // False from the moment Destroy is called on it (or on an owner); the memory stays valid until the end of
     // the frame, so raw pointers taken within the frame remain usable.
-    bool IsAlive() const { return _token->object != nullptr; }
+    bool IsAlive() const { return _alive; }
 
     const std::shared_ptr<ObjectToken>& Token() const { return _token; }
 
@@ -40,7 +40,10 @@ protected:
     explicit Object(std::string name);
 
     // Clears the handle token; called once when destruction begins.
-    void MarkDestroyed() { _token->object = nullptr; }
+    void MarkDestroyed() {
+        _token->object = nullptr;
+        _alive = false;
+    }
 
 private:
     friend class World;
@@ -51,6 +54,8 @@ private:
     std::shared_ptr<ObjectToken> _token;
     // Position in the world's list of pending destructions, -1 when not pending.
     int _pendingDestroyIndex = -1;
+    // Mirrors the token (the frame loop asks every running component, and this spares it a pointer chase).
+    bool _alive = true;
 };
 
 }  // namespace engine

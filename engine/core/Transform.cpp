@@ -43,15 +43,20 @@ Transform::Transform() = default;
 
 void Transform::InvalidateSubtree() {
     _valid = 0;
-    for (const auto& child : gameObject()._children) {
-        child->transform().Invalidate();
+    if (_cacheBelow) {
+        for (const auto& child : gameObject()._children) {
+            child->transform().Invalidate();
+        }
+        _cacheBelow = false;
     }
     _cacheInSubtree = false;
 }
 
 void Transform::MarkCached(unsigned char bit) const {
     _valid |= bit;
-    for (const Transform* t = this; t != nullptr && !t->_cacheInSubtree; t = t->parent()) {
+    _cacheInSubtree = true;
+    for (const Transform* t = parent(); t != nullptr && !t->_cacheBelow; t = t->parent()) {
+        t->_cacheBelow = true;
         t->_cacheInSubtree = true;
     }
 }
@@ -209,12 +214,10 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 // --- World space ---
 
-glm::vec3 Transform::position() const {
-    if ((_valid & kPosition) == 0) {
-        const Transform* p = parent();
-        _position = p ? p->TransformPoint(_localPosition) : _localPosition;
-        MarkCached(kPosition);
-    }
+glm::vec3 Transform::ComputePosition() const {
+    const Transform* p = parent();
+    _position = p ? p->TransformPoint(_localPosition) : _localPosition;
+    MarkCached(kPosition);
     return _position;
 }
 

@@ -54,7 +54,8 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World space
-    glm::vec3 position() const;
+    // Inline while cached: the battle reads every unit's position several times a frame.
+    glm::vec3 position() const { return (_valid & kPosition) != 0 ? _position : ComputePosition(); }
     void SetPosition(const glm::vec3& value);
     glm::quat rotation() const;
     void SetRotation(const glm::quat& value);
@@ -111,6 +112,7 @@ private:
         }
     }
     void InvalidateSubtree();
+    glm::vec3 ComputePosition() const;
     // A local value changed: the local matrix goes too (it survives changes of ancestors).
     void LocalChanged() {
         _localMatrixValid = false;
@@ -133,6 +135,9 @@ private:
     // True while this object or one below it may hold a cached value; an invalidation stops where it is
     // false, which keeps a change of a leaf or an untouched subtree cheap.
     mutable bool _cacheInSubtree = false;
+    // True while an object below this one may hold a cached value: a moved object whose own world values are
+    // read each frame but whose children's are not does not visit its children.
+    mutable bool _cacheBelow = false;
 };
 
 }  // namespace engine

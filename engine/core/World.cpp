@@ -271,7 +271,7 @@ void World::DestroyTreeNow(GameObject& root) {
 }
 
 bool World::Runs(const Component* c) {
-    return c != nullptr && c->_started && c->_enabled && c->_gameObject->_activeInHierarchy && c->IsAlive();
+    return c != nullptr && c->_started && c->_enabled && c->_objectActive && c->IsAlive();
 }
 
 void World::RunFixedUpdates() {

@@ -45,6 +45,7 @@ public:
 
     // --- ITargetable ---
     std::shared_ptr<IDamagable> Damagable() const override { return _damagable; }
+    IDamagable* PeekDamagable() const override { return _damagable.get(); }
     std::shared_ptr<IHealth> Health() const override { return _health; }
     std::shared_ptr<Velto::IBuffable> BuffReceiver() const override { return _buffReceiver; }
     int Workload() const override { return _workload; }

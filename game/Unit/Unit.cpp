@@ -238,7 +238,7 @@ void Unit::FindTarget() {
 
 void Unit::MoveUpdate() {
     if (ITargetable* target = Target()) {
-        if (const std::shared_ptr<IDamagable> damagable = target->Damagable()) {
+        if (IDamagable* damagable = target->PeekDamagable()) {
             _unitMover->Move(damagable->GetPosition(transform().position()));
         }
     }
@@ -252,7 +252,7 @@ void Unit::AttackUpdate() {
         return;
     }
     const glm::vec3 position = transform().position();
-    glm::vec3 look = target->Damagable()->GetPosition(position) - position;
+    glm::vec3 look = target->PeekDamagable()->GetPosition(position) - position;
     look.y = 0.0f;
     if (glm::dot(look, look) <= 0.0f) {
         return;
@@ -271,7 +271,7 @@ void Unit::OnAttackBlow() {
     if (target == nullptr) {
         return;
     }
-    const std::shared_ptr<IDamagable> damagable = target->Damagable();
+    const IDamagable* damagable = target->PeekDamagable();
     if (damagable == nullptr || damagable->HealthPercentage() <= 0.0f || target->Workload() <= 0) {
         FindTarget();
     }

@@ -53,6 +53,7 @@ public:
 
     // --- ITargetable ---
     std::shared_ptr<IDamagable> Damagable() const override { return _damagableBehaviour; }
+    IDamagable* PeekDamagable() const override { return _damagableBehaviour.get(); }
     std::shared_ptr<IHealth> Health() const override;
     std::shared_ptr<Velto::IBuffable> BuffReceiver() const override { return _buffReceiver; }
     int Workload() const override { return _workload; }

@@ -14,7 +14,7 @@ bool IsInReach(const glm::vec3& from, const ITargetable* target, float attackDis
     if (target == nullptr) {
         return false;
     }
-    const std::shared_ptr<IDamagable> damagable = target->Damagable();
+    const IDamagable* damagable = target->PeekDamagable();
     if (damagable == nullptr) {
         return false;
     }

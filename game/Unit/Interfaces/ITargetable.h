@@ -14,6 +14,9 @@ public:
 
     // The current outermost damage intake (the base handler or a skill's wrapper); none between lives.
     virtual std::shared_ptr<IDamagable> Damagable() const = 0;
+    // The same intake without sharing its ownership, for a look within the current call (the per-frame checks
+    // of every unit make it, and a shared copy costs them an atomic count on the target's block).
+    virtual IDamagable* PeekDamagable() const = 0;
     virtual std::shared_ptr<IHealth> Health() const = 0;
     virtual std::shared_ptr<Velto::IBuffable> BuffReceiver() const = 0;
     // How many enemy units have chosen this one as their target.
@@ -25,7 +28,7 @@ public:
         if (target == nullptr) {
             return false;
         }
-        const std::shared_ptr<IDamagable> damagable = target->Damagable();
+        const IDamagable* damagable = target->PeekDamagable();
         return damagable != nullptr && damagable->HealthPercentage() > 0.0f;
     }
 };

@@ -120,6 +120,41 @@ TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivated) {
     EXPECT_THAT(TakeLog(), ElementsAre("z:Start", "z:Update", "z:LateUpdate"));
 }
 
+// isActiveAndEnabled follows the object's place in the hierarchy however the object and the component came
+// to be there: made under an inactive parent, added to an inactive object, switched by an ancestor.
+TEST_F(LifecycleTest, ActiveAndEnabledFollowsTheHierarchyHoweverTheObjectGotThere) {
+    GameObject& root = GameObject::Create("root");
+    root.SetActive(false);
+    GameObject& child = root.CreateChild("child");
+    auto& early = child.AddComponent<Recorder>(log, "early");
+    GameObject& grandchild = child.CreateChild("grandchild");
+    EXPECT_FALSE(early.isActiveAndEnabled());
+    EXPECT_FALSE(child.transform().isActiveAndEnabled());
+    EXPECT_FALSE(grandchild.transform().isActiveAndEnabled());
+
+    root.SetActive(true);
+    auto& late = grandchild.AddComponent<Recorder>(log, "late");
+    EXPECT_TRUE(early.isActiveAndEnabled());
+    EXPECT_TRUE(late.isActiveAndEnabled());
+    EXPECT_TRUE(grandchild.transform().isActiveAndEnabled());
+    Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("early:Awake", "early:OnEnable", "late:Awake", "late:OnEnable",
+                                       "early:Start", "late:Start", "early:Update", "late:Update",
+                                       "early:LateUpdate", "late:LateUpdate"));
+
+    child.SetActive(false);
+    EXPECT_FALSE(early.isActiveAndEnabled());
+    EXPECT_FALSE(late.isActiveAndEnabled());
+    EXPECT_TRUE(root.transform().isActiveAndEnabled());
+    late.SetEnabled(false);
+    child.SetActive(true);
+    EXPECT_TRUE(early.isActiveAndEnabled());
+    EXPECT_FALSE(late.isActiveAndEnabled());
+    TakeLog();
+    Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("early:Update", "early:LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DisabledComponentWaitsWithStartUntilEnabled) {
     GameObject& go = GameObject::Create("go");
     auto& r = go.AddComponent<Recorder>(log, "r");

@@ -161,6 +161,29 @@ TEST_F(TransformCacheTest, CachedWorldValuesEqualAFreshComputationAfterEveryKind
              Read(t.a);
              t.a.SetLocalScale({0.25f, 4.0f, 1.0f});
          }},
+        {"root read, then the leaf read, then the root moved",
+         [](Tree& t) {
+             Read(t.a);
+             Read(t.c);
+             t.a.SetPosition({6.0f, 0.0f, -2.0f});
+         }},
+        {"root read and moved each step, its leaf read once in between",
+         [](Tree& t) {
+             Read(t.a);
+             t.a.SetPosition({1.0f, 0.0f, 1.0f});
+             Read(t.a);
+             Read(t.c);
+             t.a.SetPosition({2.0f, 0.0f, 1.0f});
+             Read(t.a);
+             t.a.SetPosition({3.0f, 0.0f, 1.0f});
+             Read(t.a);
+         }},
+        {"middle read, then the leaf read, then the root moved",
+         [](Tree& t) {
+             Read(t.b);
+             Read(t.c);
+             t.a.SetPosition({-1.0f, 4.0f, 0.0f});
+         }},
         {"only the middle read, then the root changed",
          [](Tree& t) {
              Read(t.b);
