@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -88,14 +87,15 @@ public:
             made = std::make_unique<T>();
         }
         T& ref = *made;
-        _extensions.push_back(ExtensionSlot{
-            typeid(T), std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); })});
+        _extensions.push_back(
+            ExtensionSlot{ExtensionKey<T>(),
+                          std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); })});
         return ref;
     }
     template <class T>
     T* TryExtension() const {
         for (const auto& slot : _extensions) {
-            if (slot.type == typeid(T)) {
+            if (slot.key == ExtensionKey<T>()) {
                 return static_cast<T*>(slot.instance.get());
             }
         }
@@ -143,8 +143,15 @@ public:
     int pendingDestroyCount() const;
 
 private:
+    // One address per extension type: cheaper to compare than type_info, whose equality may compare names
+    // (extensions are looked up many times a frame).
+    template <class T>
+    static const void* ExtensionKey() {
+        static const char key = 0;
+        return &key;
+    }
     struct ExtensionSlot {
-        std::type_index type;
+        const void* key;
         std::shared_ptr<void> instance;
     };
     struct DelayedDestroy {

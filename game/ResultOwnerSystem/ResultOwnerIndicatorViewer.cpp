@@ -22,9 +22,13 @@ void ResultOwnerIndicatorViewer::Init(Timer& timer) {
 void ResultOwnerIndicatorViewer::OnEstimateChanged(float secondsLeft) {
     const float cooldown = _timer != nullptr ? _timer->Cooldown() : 0.0f;
     _fillAmount = cooldown != 0.0f ? 1.0f - secondsLeft / cooldown : 1.0f;
+    _secondsLeft = std::max(secondsLeft, 0.0f);
+}
+
+std::string ResultOwnerIndicatorViewer::CooldownText() const {
     char text[32];
-    std::snprintf(text, sizeof(text), "%.1f", static_cast<double>(std::max(secondsLeft, 0.0f)));
-    _cooldownText = text;
+    std::snprintf(text, sizeof(text), "%.1f", static_cast<double>(_secondsLeft));
+    return text;
 }
 
 void ResultOwnerIndicatorViewer::Show(float duration) {

@@ -30,7 +30,8 @@ public:
     void RestartFillAmount() { _fillAmount = 0.0f; }
 
     float FillAmount() const { return _fillAmount; }
-    const std::string& CooldownText() const { return _cooldownText; }
+    // The seconds left as shown, "2.5"; made when asked, since the countdown changes every frame.
+    std::string CooldownText() const;
     float Alpha() const { return _alpha; }
     bool IsEnabledEffect() const { return _isEnabledEffect; }
 
@@ -47,7 +48,7 @@ private:
     Timer* _timer = nullptr;
     engine::EventHandlerId _estimateHandler = 0;
     float _fillAmount = 0.0f;
-    std::string _cooldownText;
+    float _secondsLeft = 0.0f;
     float _alpha = 1.0f;
     bool _isEnabledEffect = false;
     engine::tween::Tween _fade;
