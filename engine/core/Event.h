@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,18 +38,20 @@ public:
 
     // Returns false when the id is unknown (already removed, or 0).
     bool Remove(EventHandlerId id) {
-        for (std::size_t i = 0; i < _entries.size(); ++i) {
-            if (_entries[i]->id == id && !_entries[i]->removed) {
-                if (_dispatchDepth > 0) {
-                    _entries[i]->removed = true;
-                    _needsCompaction = true;
-                } else {
-                    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
-                }
-                return true;
-            }
+        // Entries stay in the order of their ids (added with growing ids, never reordered).
+        const auto at = std::lower_bound(
+            _entries.begin(), _entries.end(), id,
+            [](const std::unique_ptr<Entry>& e, EventHandlerId wanted) { return e->id < wanted; });
+        if (at == _entries.end() || (*at)->id != id || (*at)->removed) {
+            return false;
         }
-        return false;
+        if (_dispatchDepth > 0) {
+            (*at)->removed = true;
+            _needsCompaction = true;
+        } else {
+            _entries.erase(at);
+        }
+        return true;
     }
 
     void Clear() {
