@@ -124,15 +124,17 @@ void BattleFrameDrawn(benchmark::State& state) {
     PlayBattleFrames(state, true);
 }
 
-BENCHMARK(BattleFrame)
-    ->ArgNames({"per_side", "index"})
-    ->Args({100, 1})
-    ->Args({500, 1})
-    ->Args({2000, 1})
-    ->Args({100, 0})
-    ->Args({500, 0})
-    ->Args({2000, 0})
-    ->Unit(benchmark::kMillisecond);
+// 100, 500 and 2 000 units a side, through the spatial index and then through the plain scans.
+void ArmySizesWithAndWithoutIndex(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"per_side", "index"});
+    for (const int index : {1, 0}) {
+        for (const int perSide : {100, 500, 2000}) {
+            b->Args({perSide, index});
+        }
+    }
+}
+
+BENCHMARK(BattleFrame)->Apply(ArmySizesWithAndWithoutIndex)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BattleFrameDrawn)
     ->ArgNames({"per_side", "index"})
@@ -169,14 +171,6 @@ void TargetSearch(benchmark::State& state) {
         static_cast<double>(searches), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(TargetSearch)
-    ->ArgNames({"per_side", "index"})
-    ->Args({100, 1})
-    ->Args({500, 1})
-    ->Args({2000, 1})
-    ->Args({100, 0})
-    ->Args({500, 0})
-    ->Args({2000, 0})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(TargetSearch)->Apply(ArmySizesWithAndWithoutIndex)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
