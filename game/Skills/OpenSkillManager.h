@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/Skills/ISkill.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// The skills the player has opened, in opening order. Until skills can be opened the list is empty, so no
+// offer holds a skill card.
+class OpenSkillManager {
+public:
+    const std::vector<std::shared_ptr<ISkill>>& GetOpenSkills() const { return _openSkills; }
+
+private:
+    std::vector<std::shared_ptr<ISkill>> _openSkills;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills
