@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine::services {
+
+// What the game tells the analytics service. The design event carries a name and its dimension texts, in
+// order ("DiceBattle", {"Name_Blue", "Suggested", "Epoch_Num_0"}).
+class IAnalyticsService {
+public:
+    virtual ~IAnalyticsService() = default;
+
+    virtual void DesignEvent(const std::string& name, const std::vector<std::string>& dimensions) = 0;
+};
+
+}  // namespace engine::services
