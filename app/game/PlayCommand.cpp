@@ -1,5 +1,7 @@
 #include "app/game/PlayCommand.h"
 
+#include "app/game/ControlSession.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -32,6 +34,7 @@
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Unit.h"
+#include "game/Utils/GlobalGameEventBus.h"
 
 namespace runeclash {
 
@@ -104,7 +107,7 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
                       .Load();
     run.dataDir = PlayCommand::DataFolder(options.dataDir);
     run.level = options.level;
-    run.dice = options.dice.value_or(std::vector<int>{1});
+    run.dice = options.dice;
     run.saveDice = options.dice.has_value();
 }
 
@@ -153,6 +156,9 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
 
         GameRunner::Options runOptions;
         ChooseProfile(options, runOptions);
+        // In a window the player picks the cards unless told otherwise.
+        runOptions.picks =
+            options.picks.value_or(windowed ? OfferPicker::Mode::None : OfferPicker::Mode::First);
         // The game's start-up asset: smooth frames, and the splash held long enough to be read.
         auto settings = std::make_shared<CoreSettings>();
         settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);
@@ -171,6 +177,9 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         runner.BattleEnded().Add([&out](const GameRunner::BattleResult& result) {
             out << result.Describe() << "\n" << std::flush;
         });
+        ControlSession control(world, out, {options.uiList, options.control, options.printEvents});
+        control.SetWindow(windowed ? app.window()->sdlWindow() : nullptr);
+        control.AttachBus(&runner.App().ProjectContainer().Resolve<Velto::GlobalGameEventBus>());
 
         auto& render = world.Extension<engine::render::RenderSystem>();
         render.screenshotTaken().Add([&](const std::string& path, bool saved) {
@@ -195,6 +204,9 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
                 Velto::Runeclash::Sounds::SoundClipLibrary::RegisterClips(
                     runner.App().Balance().Sounds.get());
                 app.OpenAudio();
+            }
+            if (!control.Frame(runner.Board())) {
+                return false;
             }
             // Without the splash hold no frame before the battle's needs to stay on the screen.
             app.SetPaced(options.splashHold || battleDrawn);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Core/OfferPicker.h"
+
 namespace runeclash {
 
 // The game command: opens the window, shows the splash while the game scene loads (held for 90 frames unless
@@ -29,8 +31,17 @@ public:
         // The saved level to start from, 0 for the first; none plays the level the player has reached.
         std::optional<int> level;
         // Die ids placed on the board at each battle's start, which then join the player's saved dice;
-        // none places the first die and leaves the saved dice as they are.
+        // none leaves the dice to the upgrade offers (the first die is placed when the game has no card
+        // screen) and the saved dice as they are.
         std::optional<std::vector<int>> dice;
+        // How offers are taken (GameRunner); none: the player's clicks in a window, the first card headless.
+        std::optional<OfferPicker::Mode> picks;
+        // Prints the UI listing whenever it changes (ControlSession).
+        bool uiList = false;
+        // Reads commands from standard input (ControlSession).
+        bool control = false;
+        // Prints the bus events and the dice that land (ControlSession).
+        bool printEvents = false;
         bool headless = false;
         // Saves the window as a PNG at the end of that frame (counting from 1) and stops. Prints where the
         // camera puts the towers and the units then, as "point <what> <x> <y>" in pixels from the lower

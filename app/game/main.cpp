@@ -30,7 +30,12 @@ Options:
   --level N                set the saved level to N, counting from 1, and play it (default: the level
                            the player has reached)
   --dice A,B,...           die ids placed on the board at each battle's start, in order; they join the
-                           player's dice (default: the first die, and the saved dice stay as they are)
+                           player's dice (default: the dice come from the upgrade offers, and the saved
+                           dice stay as they are)
+  --picks MODE             take every upgrade offer by a press on its card screen, as a player would:
+                           first (the first card), random (a card drawn from the seeded random) or all
+                           (take-all when it is shown, else the first card). Default: in a window the
+                           player picks; headless, first
   --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the
                            source tree this program was built from, else ./assets)
   --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
@@ -41,6 +46,19 @@ Options:
                            frame that draws the battle (on the screen when there is a window), then stop
   --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
   --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
+  --ui-list                print the shown interactive elements whenever they change, flushed: a line
+                           "ui-list N", then N lines "ui SCREEN X Y W H I NAME": the screen's name (as
+                           "Cards"; "-" outside every screen), the rectangle in window pixels from the
+                           top left corner, I 1 when it takes clicks (else 0), the object's name to the
+                           end of the line
+  --control                read commands from standard input, one a line, without holding the game up:
+                           "click X Y" (the left button pressed at that window pixel and released two
+                           frames later, through the window's own input), "list" (the listing now),
+                           "time" (prints "time SECONDS frame N": game time and frame), "screenshot
+                           PATH", "quit"; a bad command prints "control-error TEXT"
+  --print-events           print each round event as it is published ("event RoundUpgradePicked", with
+                           its value when it has one: "event RoundEnded true") and "landed ID" when a
+                           die has landed on the board
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)
@@ -72,6 +90,12 @@ int main(int argc, char** argv) {
             play.splashHold = false;
             continue;
         }
+        if (flag == "--ui-list" || flag == "--control" || flag == "--print-events") {
+            (flag == "--ui-list"   ? play.uiList
+             : flag == "--control" ? play.control
+                                   : play.printEvents) = true;
+            continue;
+        }
         if (flag == "--startup-time") {
             play.reportStartup = true;
             continue;
@@ -84,9 +108,9 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        static const std::set<std::string> kWithValue = {"--seconds", "--seed",       "--time-scale",
-                                                         "--level",   "--dice",       "--assets",
-                                                         "--data",    "--screenshot", "--screenshot-frame"};
+        static const std::set<std::string> kWithValue = {
+            "--seconds", "--seed",       "--time-scale",       "--level", "--dice", "--assets",
+            "--data",    "--screenshot", "--screenshot-frame", "--picks"};
         if (kWithValue.count(flag) == 0) {
             std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;
@@ -115,6 +139,12 @@ int main(int argc, char** argv) {
             assets = value;
         } else if (flag == "--data") {
             play.dataDir = rounds.dataDir = value;
+        } else if (flag == "--picks") {
+            play.picks = OfferPicker::ParseMode(value);
+            if (!play.picks) {
+                std::cerr << "option --picks needs first, random or all\n";
+                return 2;
+            }
         } else if (flag == "--screenshot") {
             play.screenshotPath = value;
         } else {

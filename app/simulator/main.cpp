@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ Options:
   --seed N           seed of the game's random generator (default 1); the same seed gives the same battle
   --frame-time S     seconds of game time per frame (default 0.0166667, 60 frames a second)
   --max-seconds S    game seconds after which the battle is cut off (default 900)
+  --picks MODE       how the upgrade offers are taken, by a press on the card screen as a player would:
+                     first (the first card, the default), random (a card drawn from the seeded random) or
+                     all (take-all when it is shown, else the first card)
   --revive-ad        a rewarded advertisement is available, so the revive is offered when the player's tower
                      falls while waves remain
   --decline-revive   decline the revive when it is offered (default: take it)
@@ -143,6 +147,12 @@ int main(int argc, char** argv) {
                 !(options.maxGameSeconds > 0.0f)) {
                 return Fail("--max-seconds needs a positive number of seconds");
             }
+        } else if (arg == "--picks") {
+            const auto mode = value(text) ? OfferPicker::ParseMode(text) : std::nullopt;
+            if (!mode) {
+                return Fail("--picks needs first, random or all");
+            }
+            options.picks = *mode;
         } else if (arg == "--revive-ad") {
             options.reviveAdAvailable = true;
         } else if (arg == "--decline-revive") {

@@ -82,7 +82,7 @@ void GameRunner::Boot(const Options& options) {
     if (options.level) {
         profile.SetCurrentLevel(*options.level);
     }
-    for (const int id : options.saveDice ? options.dice : std::vector<int>{}) {
+    for (const int id : options.saveDice ? options.dice.value_or(std::vector<int>{}) : std::vector<int>{}) {
         if (!profile.HasDice(id)) {
             profile.AddDice(id);
         }
@@ -110,6 +110,7 @@ void GameRunner::OnFrame() {
         StartBattle();
         return;
     }
+    _picker->Update();
     if (!_running && _options.nextBattleDelay >= 0.0f &&
         engine::Time::time() - _endedAt >= _options.nextBattleDelay) {
         StartBattle();
@@ -133,10 +134,20 @@ void GameRunner::OnSceneStarted() {
     };
     _towerHandlers = {_blue->UnitSpawned().Add(count(true, true)), _blue->UnitDied().Add(count(true, false)),
                       _red->UnitSpawned().Add(count(false, true)), _red->UnitDied().Add(count(false, false))};
+    _picker =
+        std::make_unique<OfferPicker>(*_world, _app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>(),
+                                      _app->ProjectContainer().Resolve<RoundDataManager>(), _options.picks);
+    _picker->Attach();
 }
 
 void GameRunner::StartBattle() {
     auto& rounds = _app->ProjectContainer().Resolve<RoundDataManager>();
+    if (_battles > 0) {
+        // What the round-end screens will send once they exist: the board, the cards and the round's
+        // counters start afresh.
+        _app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>().DispatchEvent(
+            Velto::GameEvent::RoundRequestRestart);
+    }
     // The first level's battle starts with the scene; any other waits for the lobby's start button.
     if (rounds.CurrentRound().State() != Velto::Utility::RoundState::Playing) {
         _level->Restart();
@@ -148,8 +159,10 @@ void GameRunner::StartBattle() {
     _running = true;
     _battleStart = engine::Time::time();
     _battleStartFrame = engine::Time::frameCount();
-    // As a new-die card would place them.
-    for (const int id : _options.dice) {
+    // As a new-die card would place them. Without a card screen no offer brings the first die.
+    const std::vector<int> dice =
+        _options.dice.value_or(_picker->HasPanel() ? std::vector<int>{} : std::vector<int>{1});
+    for (const int id : dice) {
         _board->SpawnOwner(id);
         rounds.AddDice(id);
         _board->TryDiceRequest(id);
@@ -173,6 +186,7 @@ void GameRunner::OnRoundEnded(bool won) {
 }
 
 void GameRunner::Unsubscribe() {
+    _picker.reset();
     if (_frameHandler != 0) {
         _world->RemovePhaseHandler(engine::FramePhase::LateUpdate, _frameHandler);
         _frameHandler = 0;

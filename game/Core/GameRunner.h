@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "game/Core/GameApp.h"
+#include "game/Core/OfferPicker.h"
 
 namespace ResultOwnerSystem {
 class ResultOwnersContainer;
@@ -18,10 +19,12 @@ class MainTower;
 class PlayersContainer;
 
 // The game as the game command plays it, on whatever steps the world (a window's loop, a headless loop, a
-// benchmark): boots the game, and once the game scene has started plays its level's battle with the dice
-// placed directly on the board; when a round ends it notes the result and, after a pause, starts the next
-// battle from the lobby's start button. It owns the world, which goes before the game's own objects do, and
-// works inside the world's frame (a LateUpdate handler), so the caller only steps the world.
+// benchmark): boots the game, and once the game scene has started plays its level's battle; the dice come
+// from the upgrade offers, which it takes through the card screen as a player would (OfferPicker), or are
+// placed directly on the board when asked (and when the scene has no card screen). When a round ends it
+// notes the result and, after a pause, sends RoundRequestRestart and starts the next battle. It owns the
+// world, which goes before the game's own objects do, and works inside the world's frame (a LateUpdate
+// handler), so the caller only steps the world.
 //
 //   GameRunner runner;
 //   runner.Boot({});
@@ -39,8 +42,11 @@ public:
         std::shared_ptr<CoreSettings> coreSettings;
         // The saved level set before the game scene loads (0: the first level); none keeps the saved one.
         std::optional<int> level = 0;
-        // Die ids placed on the board when each battle starts, in order.
-        std::vector<int> dice{1};
+        // Die ids placed directly on the board when each battle starts, in order. None: the offers bring
+        // them; a scene without a card screen gets the first die placed, as a first offer would.
+        std::optional<std::vector<int>> dice;
+        // How offers are taken; None leaves them to the player (a window's clicks).
+        OfferPicker::Mode picks = OfferPicker::Mode::First;
         // Whether the dice above join the player's saved dice (a die on the board belongs to the player);
         // off, the saved dice stay as they are.
         bool saveDice = true;
@@ -95,6 +101,8 @@ public:
     // The game scene's services; none before GameSceneStarted.
     PlayersContainer* Players() const { return _players; }
     ResultOwnerSystem::ResultOwnersContainer* Board() const { return _board; }
+    // The offer taker; none before GameSceneStarted.
+    const OfferPicker* Picker() const { return _picker.get(); }
 
 private:
     void OnFrame();
@@ -116,6 +124,7 @@ private:
     MainTower* _blue = nullptr;
     MainTower* _red = nullptr;
     std::vector<engine::EventHandlerId> _towerHandlers;  // blue spawned, blue died, red spawned, red died
+    std::unique_ptr<OfferPicker> _picker;
 
     bool _running = false;
     int _battles = 0;

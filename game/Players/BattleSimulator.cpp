@@ -12,6 +12,7 @@
 #include "engine/save/SaveStore.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameApp.h"
+#include "game/Core/OfferPicker.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/DynamicDifficultyController/DynamicDifficultyController.h"
@@ -73,11 +74,16 @@ public:
     bool _ended = false;
     ScriptedScreens screens;
     RewardAdvertisingStandIn advertising;
+    // Goes before the app whose bus and round data it listens to.
+    std::unique_ptr<OfferPicker> picker;
 };
 
 BattleSimulator::BattleSimulator(Options options) : _options(std::move(options)) {}
 
 BattleSimulator::~BattleSimulator() {
+    if (_session) {
+        _session->picker.reset();
+    }
     // The world first: its scenes and scopes still use the app's objects.
     _world.reset();
     _app.reset();
@@ -210,6 +216,8 @@ void BattleSimulator::Start() {
         rounds.AddDice(id);
         board.TryDiceRequest(id);
     }
+    session.picker = std::make_unique<OfferPicker>(*_world, bus, rounds, _options.picks);
+    session.picker->Attach();
 }
 
 BattleSimulator::Result BattleSimulator::Play() {
@@ -221,6 +229,7 @@ BattleSimulator::Result BattleSimulator::Play() {
     Result& result = _result;
     while (!session._ended && engine::Time::time() - session.start < _options.maxGameSeconds) {
         _world->Step(_options.frameTime);
+        session.picker->Update();
         if (session.screens.pending) {
             session.screens.pending = false;
             session.Note("ReviveOffered");

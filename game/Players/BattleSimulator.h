@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Core/OfferPicker.h"
+
 namespace engine {
 class World;
 }
@@ -39,6 +41,9 @@ public:
         float maxGameSeconds = 900.0f;   // the battle is cut off (result "None") after this much game time
         bool reviveAdAvailable = false;  // what the advertising stand-in answers
         bool takeRevive = true;          // the revive screen's answer, one frame after it shows
+        // How the upgrade offers are taken, through the card screen as a player would (when the scene has
+        // one); None leaves them open.
+        OfferPicker::Mode picks = OfferPicker::Mode::First;
         std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance;  // read from assetsDir when none
         std::filesystem::path assetsDir = "assets";
         bool recordEvents = true;  // keep the event log (the counts are always kept)

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "app/game/ControlChannel.h"
+#include "app/game/ControlCommand.h"
+
+struct SDL_Window;
+
+namespace engine {
+class World;
+}
+namespace Velto {
+class GlobalGameEventBus;
+}
+namespace ResultOwnerSystem {
+class ResultOwner;
+class ResultOwnersContainer;
+}  // namespace ResultOwnerSystem
+
+namespace runeclash {
+
+// What a script driving the game sees and does, each part on its own option:
+// - the UI listing (UiListing's format), printed whenever it changes and on the "list" command;
+// - the control channel (ControlCommand) read from standard input without blocking; a click is a left
+//   button press at that window pixel, released two frames later, pushed as SDL mouse events so it takes the
+//   real input path (headless, where there is no SDL window, it goes to the UI's event system instead);
+//   clicks given together are played one after the other;
+// - the bus events as they are published ("event RoundEnded true", "event RoundEnemyWaveSpawned 2") and a
+//   line "landed <die id>" when a die has landed on its board spot.
+// Every line is flushed at once. Errors in commands are printed as "control-error <text>".
+class ControlSession {
+public:
+    struct Options {
+        bool uiList = false;
+        bool control = false;
+        bool printEvents = false;
+    };
+
+    // Frames between a click's press and its release, and from a release to the next press.
+    static constexpr int kClickFrames = 2;
+
+    // inputFd: where commands come from (standard input by default); it stays the caller's.
+    ControlSession(engine::World& world, std::ostream& out, Options options, int inputFd = 0);
+    ~ControlSession();
+    ControlSession(const ControlSession&) = delete;
+    ControlSession& operator=(const ControlSession&) = delete;
+
+    // The window clicks go to (none: headless); listing rectangles are in its pixels.
+    void SetWindow(SDL_Window* window) { _window = window; }
+    // The bus whose events are printed; it must outlive the session (or be detached with nullptr).
+    void AttachBus(Velto::GlobalGameEventBus* bus);
+
+    // Once a frame, after the world's step. `board` (may be none) is watched for landed dice. False once
+    // the script asked to quit.
+    bool Frame(const ResultOwnerSystem::ResultOwnersContainer* board);
+
+    bool quitRequested() const { return _quit; }
+
+private:
+    void Run(const ControlCommand& command);
+    void PlayClicks();
+    void Press(int x, int y, bool down);
+    void PrintListing(bool always);
+    void WatchDice(const ResultOwnerSystem::ResultOwnersContainer& board);
+
+    engine::World& _world;
+    std::ostream& _out;
+    Options _options;
+    ControlChannel _channel;
+    SDL_Window* _window = nullptr;
+    Velto::GlobalGameEventBus* _bus = nullptr;
+    struct Click {
+        int x = 0;
+        int y = 0;
+    };
+    std::deque<Click> _clicks;
+    bool _pressed = false;  // the front click is down
+    int _nextFrame = 0;     // the frame the next press or release may come
+    std::string _lastListing;
+    std::map<const ResultOwnerSystem::ResultOwner*, bool> _landed;
+    bool _quit = false;
+};
+
+}  // namespace runeclash

@@ -1,0 +1,81 @@
+#include "engine/ui/SelectableListing.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+namespace {
+
+bool Runs(const engine::Component* c) {
+    return c != nullptr && c->IsAlive() && c->enabled();
+}
+
+struct Walker {
+    glm::vec2 screen;
+    glm::vec2 scale;
+    std::vector<SelectableListing::Element>& out;
+
+    // `alpha`: the canvas groups above, multiplied (a group that ignores its parents starts afresh).
+    void Walk(engine::GameObject& object, const glm::mat4& worldToScreen, float alpha) {
+        if (!object.IsAlive() || !object.activeInHierarchy()) {
+            return;
+        }
+        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && !canvas->enabled()) {
+            return;  // a switched-off canvas draws nothing below it
+        }
+        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); Runs(group)) {
+            alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
+        }
+        if (alpha <= 0.0f) {
+            return;
+        }
+        if (const Selectable* selectable = object.GetComponent<Selectable>(); Runs(selectable)) {
+            const RectTransform& rt = RectTransform::Of(object);
+            rt.Sync();
+            const engine::render::Rect box = rt.ScreenMappingWith(worldToScreen).ScreenBounds(rt.rect());
+            SelectableListing::Element element;
+            element.object = &object;
+            element.name = object.name();
+            element.window = {box.x * scale.x, (screen.y - box.yMax()) * scale.y, box.width * scale.x,
+                              box.height * scale.y};
+            element.interactable = selectable->IsInteractable();
+            out.push_back(std::move(element));
+        }
+        for (const auto& child : object.children()) {
+            Walk(*child, worldToScreen, alpha);
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<SelectableListing::Element> SelectableListing::Collect(UiSystem& ui, glm::vec2 windowSize) {
+    ui.EnsureLayoutThisFrame();
+    const glm::vec2 screen = ui.screenSize();
+    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) {
+        windowSize = screen;
+    }
+    const glm::vec2 scale{screen.x > 0.0f ? windowSize.x / screen.x : 1.0f,
+                          screen.y > 0.0f ? windowSize.y / screen.y : 1.0f};
+    std::vector<Element> out;
+    Walker walker{screen, scale, out};
+    // A copy: nothing here changes the list, but a canvas's own callbacks are not ours to trust.
+    const std::vector<Canvas*> canvases = ui.canvases();
+    for (Canvas* canvas : canvases) {
+        if (!canvas->IsAlive() || !canvas->enabled() || !canvas->isRootCanvas()) {
+            continue;
+        }
+        engine::GameObject& root = canvas->gameObject();
+        // Groups above the root canvas's object still fade it; its own is met by the walk.
+        const engine::GameObject* parent = root.parentObject();
+        const float alpha = parent != nullptr ? UiSystem::GroupStateOf(*parent).alpha : 1.0f;
+        walker.Walk(root, canvas->WorldToScreenMatrix(), alpha);
+    }
+    return out;
+}
+
+}  // namespace engine::ui
