@@ -30,10 +30,9 @@ struct Walker {
         if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); Runs(group)) {
             alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
         }
-        if (alpha <= 0.0f) {
-            return;
-        }
-        if (const Selectable* selectable = object.GetComponent<Selectable>(); Runs(selectable)) {
+        // Faded out, but a group further down that ignores its parents shows again: walk on.
+        if (const Selectable* selectable = object.GetComponent<Selectable>();
+            alpha > 0.0f && Runs(selectable)) {
             const RectTransform& rt = RectTransform::Of(object);
             rt.Sync();
             const engine::render::Rect box = rt.ScreenMappingWith(worldToScreen).ScreenBounds(rt.rect());
