@@ -9,6 +9,8 @@ namespace runeclash {
 
 std::vector<std::string> ControlChannel::Poll() {
     std::vector<std::string> lines;
+    constexpr int kMaxReadsPerPoll = 16;
+    int reads = 0;
     while (!_closed) {
         pollfd ready{_fd, POLLIN, 0};
         const int n = ::poll(&ready, 1, 0);
@@ -28,8 +30,9 @@ std::vector<std::string> ControlChannel::Poll() {
             break;
         }
         _pending.append(buffer, static_cast<std::size_t>(got));
-        if (got < static_cast<ssize_t>(sizeof buffer)) {
-            break;  // all there was; the next frame takes more
+        // Read on (so an end right behind the data is seen now), but a flood waits for the next frame.
+        if (++reads >= kMaxReadsPerPoll) {
+            break;
         }
     }
     std::size_t start = 0;
