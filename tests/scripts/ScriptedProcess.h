@@ -1,0 +1,234 @@
+#pragma once
+
+// A program driven through pipes, as a player's script would drive the game: commands go to its standard
+// input, and its standard output is read line by line with a time limit, keeping the latest UI listing
+// ("ui-list N" then N lines "ui SCREEN X Y W H I NAME") it printed.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace scripted {
+
+struct Listed {
+    std::string screen;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool interactable = false;
+    std::string name;
+
+    int centerX() const { return x + width / 2; }
+    int centerY() const { return y + height / 2; }
+};
+
+inline std::optional<Listed> ParseListed(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    Listed e;
+    int flag = 0;
+    if (!(in >> word) || word != "ui" || !(in >> e.screen >> e.x >> e.y >> e.width >> e.height >> flag)) {
+        return std::nullopt;
+    }
+    e.interactable = flag != 0;
+    std::getline(in >> std::ws, e.name);
+    return e;
+}
+
+class ScriptedProcess {
+public:
+    ScriptedProcess() = default;
+    ScriptedProcess(const ScriptedProcess&) = delete;
+    ScriptedProcess& operator=(const ScriptedProcess&) = delete;
+    ~ScriptedProcess() { Stop(); }
+
+    bool Start(const std::vector<std::string>& argv) {
+        int in[2];
+        int out[2];
+        if (::pipe(in) != 0 || ::pipe(out) != 0) {
+            return false;
+        }
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            ::close(in[1]);
+            ::close(out[0]);
+            std::vector<char*> args;
+            for (const std::string& a : argv) {
+                args.push_back(const_cast<char*>(a.c_str()));
+            }
+            args.push_back(nullptr);
+            ::execv(args[0], args.data());
+            std::perror("execv");
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        _toChild = in[1];
+        _fromChild = out[0];
+        ::signal(SIGPIPE, SIG_IGN);
+        return _pid > 0;
+    }
+
+    void Send(const std::string& line) {
+        const std::string text = line + "\n";
+        if (_toChild >= 0 && ::write(_toChild, text.data(), text.size()) < 0) {
+            std::perror("write to the game");
+        }
+    }
+
+    // Reads until `until` holds for a line (true) or the time is up or the program ended (false). Every line
+    // read is kept in lines(); `echo` prints them too.
+    bool ReadUntil(const std::function<bool(const std::string&)>& until, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (true) {
+            std::string line;
+            while (TakeLine(line)) {
+                Note(line);
+                if (until(line)) {
+                    return true;
+                }
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || _ended) {
+                return false;
+            }
+            pollfd ready{_fromChild, POLLIN, 0};
+            if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                continue;
+            }
+            char buffer[8192];
+            const ssize_t got = ::read(_fromChild, buffer, sizeof buffer);
+            if (got <= 0) {
+                _ended = true;
+                continue;
+            }
+            _buffer.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    // Reads for a while, keeping what comes (the latest listing among it).
+    void ReadFor(double seconds) {
+        ReadUntil([](const std::string&) { return false; }, seconds);
+    }
+    // A line that starts with the prefix, read from now on.
+    bool WaitFor(const std::string& prefix, double seconds) {
+        return ReadUntil([&](const std::string& l) { return l.rfind(prefix, 0) == 0; }, seconds);
+    }
+    // Until the latest complete listing holds an element that passes `test`.
+    std::optional<Listed> WaitForListed(const std::function<bool(const Listed&)>& test, double seconds) {
+        std::optional<Listed> found;
+        const auto check = [&]() {
+            for (const Listed& e : _listing) {
+                if (test(e)) {
+                    found = e;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (check()) {
+            return found;
+        }
+        ReadUntil([&](const std::string&) { return _listingComplete && check(); }, seconds);
+        return found;
+    }
+
+    const std::vector<Listed>& listing() const { return _listing; }
+    const std::vector<std::string>& lines() const { return _lines; }
+    int Count(const std::string& line, std::size_t from = 0) const {
+        int n = 0;
+        for (std::size_t i = from; i < _lines.size(); ++i) {
+            n += _lines[i] == line ? 1 : 0;
+        }
+        return n;
+    }
+    bool echo = false;
+
+    // Asks it to quit, then ends it; its exit status (-1 when it had to be killed).
+    int Stop() {
+        if (_pid <= 0) {
+            return _status;
+        }
+        Send("quit");
+        if (_toChild >= 0) {
+            ::close(_toChild);
+            _toChild = -1;
+        }
+        for (int i = 0; i < 100; ++i) {
+            int status = 0;
+            if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+                _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                _pid = -1;
+                break;
+            }
+            ReadFor(0.1);
+        }
+        if (_pid > 0) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+            _pid = -1;
+            _status = -1;
+        }
+        if (_fromChild >= 0) {
+            ::close(_fromChild);
+            _fromChild = -1;
+        }
+        return _status;
+    }
+
+private:
+    bool TakeLine(std::string& line) {
+        const std::size_t end = _buffer.find('\n');
+        if (end == std::string::npos) {
+            return false;
+        }
+        line = _buffer.substr(0, end);
+        _buffer.erase(0, end + 1);
+        return true;
+    }
+    void Note(const std::string& line) {
+        if (echo && line.rfind("ui", 0) != 0) {
+            std::printf("  | %s\n", line.c_str());
+        }
+        _lines.push_back(line);
+        if (line.rfind("ui-list ", 0) == 0) {
+            _pendingCount = std::stoi(line.substr(8));
+            _pendingListing.clear();
+            _listingComplete = false;
+        } else if (auto e = ParseListed(line); e && _pendingCount > 0) {
+            _pendingListing.push_back(*e);
+            --_pendingCount;
+        } else {
+            return;
+        }
+        if (_pendingCount == 0) {
+            _listing = _pendingListing;
+            _listingComplete = true;
+        }
+    }
+
+    pid_t _pid = -1;
+    int _toChild = -1;
+    int _fromChild = -1;
+    int _status = -1;
+    bool _ended = false;
+    std::string _buffer;
+    std::vector<std::string> _lines;
+    std::vector<Listed> _listing;
+    std::vector<Listed> _pendingListing;
+    int _pendingCount = 0;
+    bool _listingComplete = false;
+};
+
+}  // namespace scripted
