@@ -30,7 +30,8 @@ int main() {
     // Laid out for 1080 x 1920 and shown in the 540 x 960 window: one canvas unit is half a window pixel.
     engine::ui::Canvas& canvas = engine::ui::UiFactory::CreateCanvas("Screen");
     for (const auto& [name, y] : {std::pair{"Press", 400.0f}, std::pair{"Other", -400.0f}}) {
-        engine::ui::Button& button = engine::ui::UiFactory::CreateButton(canvas.transform(), name, name, {400, 200});
+        engine::ui::Button& button =
+            engine::ui::UiFactory::CreateButton(canvas.transform(), name, name, {400, 200});
         engine::ui::RectTransform::Of(button.gameObject()).SetAnchoredPosition({-200.0f, y});
         button.onClick().AddListener([name] { std::cout << "clicked " << name << "\n" << std::flush; });
     }

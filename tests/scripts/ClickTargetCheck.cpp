@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     scripted::ScriptedProcess target;
     target.echo = true;
     Check(target.Start({argv[1]}), "the target starts");
-    const auto press = target.WaitForListed([](const scripted::Listed& e) { return e.name == "Press"; }, 60.0);
+    const auto press =
+        target.WaitForListed([](const scripted::Listed& e) { return e.name == "Press"; }, 60.0);
     Check(press.has_value(), "the listing shows the button");
     if (!press) {
         return Finish();

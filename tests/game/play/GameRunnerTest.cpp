@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "game/Scenes/BattleStageBuilder.h"
 #include "game/Sounds/SoundClipLibrary.h"
 #include "game/Tower/MainTower.h"
+#include "game/Utils/GlobalGameEventBus.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -39,7 +41,7 @@ protected:
         return Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
     }
 
-    void Boot(float nextBattleDelay = 4.0f, std::vector<int> dice = {1}) {
+    void Boot(float nextBattleDelay = 4.0f, std::optional<std::vector<int>> dice = std::vector<int>{1}) {
         GameRunner::Options options;
         options.dice = std::move(dice);
         options.balance = Balance();
@@ -188,6 +190,28 @@ TEST_F(GameRunnerTest, TheBattleEndsWithItsResultAndTheNextOneStartsAfterThePaus
     EXPECT_EQ(runner.Board()->GetResultOwners().size(), 1u);
 }
 
+TEST_F(GameRunnerTest, WithoutACardScreenTheFirstDieIsPlacedAndTheNextRoundIsAskedForBeforeItStarts) {
+    Boot(2.0f, std::nullopt);
+    std::vector<std::string> heard;
+    auto& bus = runner.App().ProjectContainer().Resolve<Velto::GlobalGameEventBus>();
+    for (const Velto::GameEvent e : {Velto::GameEvent::RoundRequestRestart, Velto::GameEvent::RoundStarted}) {
+        bus.SubscribeTo(
+            e, Velto::GlobalGameEventBus::Handler::Make(this, 0, [&](Velto::GameEvent ev, const std::any&) {
+                heard.emplace_back(Velto::GameEventName(ev));
+            }));
+    }
+    ASSERT_TRUE(StepUntilBattle());
+    ASSERT_NE(runner.Picker(), nullptr);
+    EXPECT_FALSE(runner.Picker()->HasPanel());
+    ASSERT_EQ(runner.Board()->GetResultOwners().size(), 1u);
+    ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
+    ASSERT_TRUE(StepUntilBattle());
+    EXPECT_EQ(heard, (std::vector<std::string>{"RoundStarted", "RoundRequestRestart", "RoundStarted"}));
+    for (const Velto::GameEvent e : {Velto::GameEvent::RoundRequestRestart, Velto::GameEvent::RoundStarted}) {
+        bus.UnsubscribeFrom(e, Velto::GlobalGameEventBus::Handler::Make(this, 0, {}));
+    }
+}
+
 TEST_F(GameRunnerTest, WithoutANextBattleTheGameStaysAtTheRoundsEnd) {
     Boot(-1.0f);
     ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
@@ -212,7 +236,7 @@ TEST_F(GameRunnerTest, TheBattleSoundsPlayThroughTheEffectsGroup) {
 
 TEST_F(GameRunnerTest, ARangedDiesUnitsShootBulletsThatAreDrawnInFlightWithTheirTrails) {
     // The purple die's units shoot.
-    Boot(-1.0f, {3});
+    Boot(-1.0f, std::vector<int>{3});
     const auto* null = runner.World().Extension<engine::render::RenderSystem>().nullBackend();
     ASSERT_NE(null, nullptr);
     const auto bulletDrawn = [null] {

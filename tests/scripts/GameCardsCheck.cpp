@@ -1,0 +1,226 @@
+// Plays the card screen of the game in a window (under a virtual display, xvfb-run) as a player would: the
+// game runs with its UI listing, control channel and event printing on pipes, and every click goes to the
+// centre of a rectangle the game listed, never to a fixed point.
+//   1. At the round's start the cards are shown in the die's colours and without the take-all button; a
+//      click on a card brings the die onto the board and game time runs.
+//   2. At the first level-up the take-all button is listed with three cards; taking all is one pick and
+//      the pause lifts.
+//   3. A double click on a card (a fresh game) is one pick.
+// A game that lists no card screen (not built yet) makes the check skip (exit 77).
+//
+//   game_cards_check <runeclash> <assets folder> <output folder>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/PngFile.h"
+#include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedProcess.h"
+
+using namespace screenshot_checks;
+using scripted::Listed;
+using scripted::ScriptedProcess;
+
+namespace {
+
+constexpr int kSkip = 77;
+constexpr double kBootSeconds = 120.0;
+constexpr double kOfferSeconds = 20.0;
+// The level-up offer comes once enough experience is gathered; level 1 reaches it well within this.
+constexpr double kLevelUpSeconds = 120.0;
+
+bool IsCard(const Listed& e) {
+    return e.screen == "Cards" && e.name.size() > 4 && e.name.rfind("Card", 0) == 0;
+}
+bool IsShownCard(const Listed& e) {
+    return IsCard(e) && e.interactable;
+}
+
+std::vector<Listed> Cards(const std::vector<Listed>& listing) {
+    std::vector<Listed> cards;
+    for (const Listed& e : listing) {
+        if (IsCard(e)) {
+            cards.push_back(e);
+        }
+    }
+    return cards;
+}
+bool Lists(const std::vector<Listed>& listing, const std::string& name) {
+    for (const Listed& e : listing) {
+        if (e.screen == "Cards" && e.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The dice's colours (their effect colour in the first era), from the balance.
+std::vector<std::array<int, 3>> DieColours(const std::filesystem::path& assets) {
+    std::vector<std::array<int, 3>> colours;
+    const std::filesystem::path dice = assets / "balance" / "dice";
+    if (!std::filesystem::is_directory(dice)) {
+        return colours;
+    }
+    for (const auto& folder : std::filesystem::directory_iterator(dice)) {
+        std::ifstream file(folder.path() / "era1.json");
+        if (!file) {
+            continue;
+        }
+        const nlohmann::json era = nlohmann::json::parse(file, nullptr, false);
+        if (era.is_discarded() || !era.contains("ColorVFX")) {
+            continue;
+        }
+        const auto& c = era["ColorVFX"];
+        colours.push_back({static_cast<int>(c[0].get<double>() * 255.0),
+                           static_cast<int>(c[1].get<double>() * 255.0),
+                           static_cast<int>(c[2].get<double>() * 255.0)});
+    }
+    return colours;
+}
+
+// Pixels in the rectangle that show a die's colour, lit or shaded a little.
+int DieColourPixels(const engine::render::Image& image, const Listed& r,
+                    const std::vector<std::array<int, 3>>& colours) {
+    int count = 0;
+    for (int y = std::max(0, r.y); y < std::min(image.height, r.y + r.height); y += 2) {
+        for (int x = std::max(0, r.x); x < std::min(image.width, r.x + r.width); x += 2) {
+            const auto p = image.Pixel(x, y);
+            for (const auto& c : colours) {
+                bool near = false;
+                for (const double k : {0.7, 0.85, 1.0}) {
+                    near = near || (std::abs(p.r - c[0] * k) <= 40 && std::abs(p.g - c[1] * k) <= 40 &&
+                                    std::abs(p.b - c[2] * k) <= 40);
+                }
+                if (near) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// Game seconds now, by the "time" command; -1 when no answer came.
+double GameTime(ScriptedProcess& game) {
+    game.Send("time");
+    if (!game.WaitFor("time ", 10.0)) {
+        return -1.0;
+    }
+    return std::atof(game.lines().back().c_str() + 5);
+}
+
+bool StartGame(ScriptedProcess& game, const std::string& exe, const std::filesystem::path& data) {
+    std::filesystem::remove_all(data);
+    return game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level",
+                       "1", "--no-splash"});
+}
+
+// The round's first offer, or none (and a message) when the game lists no card screen.
+std::optional<Listed> FirstOffer(ScriptedProcess& game) {
+    Check(game.WaitFor("event RoundStarted", kBootSeconds), "the first round starts");
+    return game.WaitForListed(IsShownCard, kOfferSeconds);
+}
+
+void Click(ScriptedProcess& game, const Listed& e) {
+    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: game_cards_check <runeclash> <assets folder> <output folder>\n");
+        return 2;
+    }
+    const std::string exe = argv[1];
+    const std::filesystem::path assets = argv[2];
+    const std::filesystem::path out = argv[3];
+    const auto colours = DieColours(assets);
+    Check(!colours.empty(), "the dice's colours are read from " + (assets / "balance" / "dice").string());
+
+    {
+        ScriptedProcess game;
+        game.echo = true;
+        Check(StartGame(game, exe, out / "game_cards_check.save"), "the game starts");
+        const std::optional<Listed> first = FirstOffer(game);
+        if (!first) {
+            std::printf(
+                "SKIP: the game lists no \"Cards\" screen at the round's start (no card panel yet)\n");
+            game.Stop();
+            return Failures() == 0 ? kSkip : Finish();
+        }
+
+        // 1. The round's first offer.
+        const std::vector<Listed> offered = Cards(game.listing());
+        Check(!offered.empty(), std::to_string(offered.size()) + " cards listed at the round's start");
+        Check(!Lists(game.listing(), "TakeAll"), "no take-all button at the round's first offer");
+        const std::filesystem::path png = out / "game_cards_round_start.png";
+        std::filesystem::remove(png);
+        game.Send("screenshot " + png.string());
+        Check(game.WaitFor("Screenshot saved to", 30.0), "screenshot of the first offer");
+        if (const auto image = engine::render::PngFile::Read(png)) {
+            for (const Listed& card : offered) {
+                const int pixels = DieColourPixels(*image, card, colours);
+                Check(pixels >= 20,
+                      card.name + " shows the die's colour (" + std::to_string(pixels) + " pixels)");
+            }
+        } else {
+            Check(false, "the screenshot reads back from " + png.string());
+        }
+        std::size_t from = game.lines().size();
+        Click(game, *first);
+        Check(game.WaitFor("event RoundUpgradePicked", 20.0), "the click on " + first->name + " picks it");
+        Check(game.WaitFor("landed ", 20.0), "the die lands on the board");
+        const double t0 = GameTime(game);
+        game.ReadFor(1.0);
+        const double t1 = GameTime(game);
+        Check(t0 >= 0.0 && t1 > t0 + 0.2,
+              "game time runs after the pick: " + std::to_string(t0) + " -> " + std::to_string(t1));
+        Check(game.Count("event RoundUpgradePicked", from) == 1, "one pick");
+
+        // 2. The first level-up: take all.
+        const auto takeAll = game.WaitForListed(
+            [](const Listed& e) { return e.screen == "Cards" && e.name == "TakeAll" && e.interactable; },
+            kLevelUpSeconds);
+        Check(takeAll.has_value(), "the take-all button is listed at the first level-up");
+        if (takeAll) {
+            Check(Cards(game.listing()).size() == 3, "with three cards");
+            from = game.lines().size();
+            Click(game, *takeAll);
+            Check(game.WaitFor("event RoundUpgradeReceived", 20.0), "the pause lifts after taking all");
+            game.ReadFor(1.0);
+            Check(game.Count("event RoundUpgradePicked", from) == 1, "taking all is one pick");
+            const double a = GameTime(game);
+            game.ReadFor(1.0);
+            const double b = GameTime(game);
+            Check(a >= 0.0 && b > a + 0.2, "game time runs again");
+        }
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+
+    {
+        // 3. A double click on a card.
+        ScriptedProcess game;
+        Check(StartGame(game, exe, out / "game_cards_check_double.save"), "the game starts again");
+        const std::optional<Listed> first = FirstOffer(game);
+        Check(first.has_value(), "the first offer is shown again");
+        if (first) {
+            const std::size_t from = game.lines().size();
+            Click(game, *first);
+            Click(game, *first);
+            Check(game.WaitFor("event RoundUpgradeReceived", 20.0), "the pick is applied");
+            game.ReadFor(2.0);
+            Check(game.Count("event RoundUpgradePicked", from) == 1, "a double click is one pick");
+            Check(game.Count("event RoundUpgradeReceived", from) == 1, "and is applied once");
+        }
+        game.Stop();
+    }
+    return Finish();
+}
