@@ -55,7 +55,10 @@ public:
     virtual ~UpgradeSolver() = default;
 
     // The offer of that kind for `count` card slots, in display order; it is also appended to the cards
-    // built this run. Kinds other than Classic, Cube and Special raise std::out_of_range naming
+    // built this run. Cube: new-die cards for up to `count` distinct owned dice off the board (none when the
+    // board is full). Classic: `count` cards drawn by kind, at most one new-die and one skill card. Special:
+    // side, skill, side when a skill may be offered, else `count` side cards. On an empty board every kind
+    // gives the Cube offer. Kinds other than Classic, Cube and Special raise std::out_of_range naming
     // "typeUpgrade".
     virtual CardList GetUpgrades(TypeTriggerUpgrade typeUpgrade, int count);
     // The picked cards replace the cards built so far, in the given order.
