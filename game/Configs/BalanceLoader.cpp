@@ -408,9 +408,11 @@ std::shared_ptr<DiceConfig> ParseDiceConfig(LoadSession& session, const BalanceJ
             return result;
         });
     // The card bodies read the icon lists by unit and by face layout.
-    if (const auto shortfall = config->DiceIconsConfig->FindShortfall(config->DiceUnitsConfig->Units.size())) {
+    if (const auto shortfall =
+            config->DiceIconsConfig->FindShortfall(config->DiceUnitsConfig->Units.size())) {
         const BalanceFieldPath iconsPath = r.FieldPath("DiceIconsConfig");
-        const LoadSession::Source icons = session.ResolveValue(r.Member("DiceIconsConfig"), r.File(), iconsPath);
+        const LoadSession::Source icons =
+            session.ResolveValue(r.Member("DiceIconsConfig"), r.File(), iconsPath);
         const BalanceJsonReader reader(*icons.Value, *icons.File, icons.Path);
         reader.Fail(shortfall->Field, reader.Member(shortfall->Field),
                     "must hold at least " + std::to_string(shortfall->Needed) + " sprites for a die of " +

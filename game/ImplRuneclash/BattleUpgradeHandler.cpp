@@ -26,7 +26,8 @@ void BattleUpgradeHandler::InjectFrom(engine::di::Container& container) {
 
 void BattleUpgradeHandler::Construct(GlobalGameEventBus* eventBus,
                                      Velto_Runeclash::Skills::SelectedSkillsManager* selectedSkillsManager,
-                                     BattleUpgradesConfig* upgradesConfig, RoundDataManager* roundDataManager) {
+                                     BattleUpgradesConfig* upgradesConfig,
+                                     RoundDataManager* roundDataManager) {
     if (selectedSkillsManager == nullptr) {
         throw engine::di::ArgumentNullException("selectedSkillsManager");
     }
@@ -36,7 +37,8 @@ void BattleUpgradeHandler::Construct(GlobalGameEventBus* eventBus,
     _upgradesConfig = upgradesConfig;
     _roundDataManager = roundDataManager;
     if (_eventBus != nullptr) {
-        _eventBus->SubscribeTo(GameEvent::RoundUpgradePicked, this, &BattleUpgradeHandler::ReceiveRoundUpgradePicked);
+        _eventBus->SubscribeTo(GameEvent::RoundUpgradePicked, this,
+                               &BattleUpgradeHandler::ReceiveRoundUpgradePicked);
         _subscribed = true;
     }
 }
@@ -66,7 +68,8 @@ void BattleUpgradeHandler::ReceiveRoundUpgradePicked(GameEvent /*e*/, const std:
     }
 }
 
-void BattleUpgradeHandler::Apply(const DiceUpgradeConfigBase& card, ResultOwnerSystem::ResultOwnersContainer& board) {
+void BattleUpgradeHandler::Apply(const DiceUpgradeConfigBase& card,
+                                 ResultOwnerSystem::ResultOwnersContainer& board) {
     const bool onBoard = _roundDataManager != nullptr && _roundDataManager->HasDice(card.DiceId);
     if (dynamic_cast<const DiceUpgradeNewDice*>(&card) != nullptr) {
         if (onBoard) {
@@ -85,7 +88,8 @@ void BattleUpgradeHandler::Apply(const DiceUpgradeConfigBase& card, ResultOwnerS
         }
         const auto& borders = owner->GetCube()->Borders();
         for (const auto& [face, units] : side->Picked) {
-            if (face < 0 || face >= static_cast<int>(borders.size()) || !borders[static_cast<std::size_t>(face)]->ItemProperties()) {
+            if (face < 0 || face >= static_cast<int>(borders.size()) ||
+                !borders[static_cast<std::size_t>(face)]->ItemProperties()) {
                 throw std::out_of_range("side card of die " + std::to_string(card.DiceId) + " names face " +
                                         std::to_string(face) + ", which the die does not have");
             }
@@ -109,7 +113,8 @@ void BattleUpgradeHandler::StartTimers(ResultOwnerSystem::ResultOwnersContainer&
 
 void BattleUpgradeHandler::Unsubscribe() {
     if (_subscribed) {
-        _eventBus->UnsubscribeFrom(GameEvent::RoundUpgradePicked, this, &BattleUpgradeHandler::ReceiveRoundUpgradePicked);
+        _eventBus->UnsubscribeFrom(GameEvent::RoundUpgradePicked, this,
+                                   &BattleUpgradeHandler::ReceiveRoundUpgradePicked);
         _subscribed = false;
     }
 }

@@ -36,7 +36,8 @@ public:
 
     // Subscribes to the bus. A missing skills manager raises engine::di::ArgumentNullException naming
     // "selectedSkillsManager".
-    void Construct(GlobalGameEventBus* eventBus, Velto_Runeclash::Skills::SelectedSkillsManager* selectedSkillsManager,
+    void Construct(GlobalGameEventBus* eventBus,
+                   Velto_Runeclash::Skills::SelectedSkillsManager* selectedSkillsManager,
                    BattleUpgradesConfig* upgradesConfig, RoundDataManager* roundDataManager);
 
     void ReceiveRoundUpgradePicked(GameEvent e, const std::any& payload);

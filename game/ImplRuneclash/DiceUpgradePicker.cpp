@@ -76,8 +76,8 @@ void DiceUpgradePicker::FillSides(DiceUpgradeSide& upgrade, const Data::DiceConf
     for (int face = 0; face < faceCount; ++face) {
         cheapest = std::min(cheapest, CostOf(dice, unitIds, face));
     }
-    const bool uniform = std::all_of(unitIds.begin(), unitIds.end(),
-                                     [&unitIds](int id) { return id == unitIds.front(); });
+    const bool uniform =
+        std::all_of(unitIds.begin(), unitIds.end(), [&unitIds](int id) { return id == unitIds.front(); });
 
     engine::Random& random = engine::World::Current().GetRandom();
     int points = availablePoints;
@@ -98,10 +98,9 @@ void DiceUpgradePicker::FillSides(DiceUpgradeSide& upgrade, const Data::DiceConf
             } else {
                 // Only the three picked faces may gain more: once none of them is affordable, a cheaper
                 // unpicked face would keep the loop going for ever.
-                const bool affordable =
-                    std::any_of(upgrade.Picked.begin(), upgrade.Picked.end(), [&](const auto& entry) {
-                        return CostOf(dice, unitIds, entry.first) <= points;
-                    });
+                const bool affordable = std::any_of(
+                    upgrade.Picked.begin(), upgrade.Picked.end(),
+                    [&](const auto& entry) { return CostOf(dice, unitIds, entry.first) <= points; });
                 if (!affordable) {
                     break;
                 }
@@ -130,8 +129,9 @@ void DiceUpgradePicker::FillSides(DiceUpgradeSide& upgrade, const Data::DiceConf
     const auto iconIndex = static_cast<std::size_t>(GetBorderIcon(sides));
     for (const auto& [face, units] : upgrade.Picked) {
         const Data::DiceUnit* unit = dice.GetUnitById(unitIds[static_cast<std::size_t>(face)]);
-        upgrade.Icons.push_back(unit != nullptr && iconIndex < unit->MenuIcons.size() ? unit->MenuIcons[iconIndex]
-                                                                                      : std::string());
+        upgrade.Icons.push_back(unit != nullptr && iconIndex < unit->MenuIcons.size()
+                                    ? unit->MenuIcons[iconIndex]
+                                    : std::string());
     }
 }
 

@@ -24,8 +24,8 @@ public:
     DiceUpgradePicker() = delete;
 
     // One weighted draw: each entry's chance becomes clamp(Chance + addChance, 1, 100); the running sums are
-    // written to the entries' Weight, and the first entry whose Weight reaches r * total is chosen (r from the
-    // lottery's generator); 0 when none does. An empty lottery raises std::invalid_argument.
+    // written to the entries' Weight, and the first entry whose Weight reaches r * total is chosen (r from
+    // the lottery's generator); 0 when none does. An empty lottery raises std::invalid_argument.
     static int GetRandomUpgradeIndex(std::vector<LotteryItem>& lottery, float addChance);
 
     // Spends the points on random faces of the die at that level: at most three faces, each gaining
@@ -33,7 +33,8 @@ public:
     // still choose. A die of one unit kind, after three single units on three faces, gets one unit on every
     // face instead. Writes Picked, Description and Icons (each picked face's unit menu icon at
     // GetBorderIcon; empty when the unit has no such icon).
-    static void FillSides(DiceUpgradeSide& upgrade, const Data::DiceConfig& dice, int lvl, int availablePoints);
+    static void FillSides(DiceUpgradeSide& upgrade, const Data::DiceConfig& dice, int lvl,
+                          int availablePoints);
 
     // "SINGLE SIDE", "TWO SIDES", "THREE SIDES", else "ALL SIDES".
     static std::string GetDescription(int countSides);

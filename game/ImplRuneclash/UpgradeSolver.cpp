@@ -125,7 +125,8 @@ void UpgradeSolver::CalculateAvailablePointsDiffCube() {
 UpgradeSolver::CardList UpgradeSolver::TriggerClassicUpgrade(int count) {
     const SkillList possible = FilterPossibleSkills();
     std::vector<LotteryItem> lottery;
-    lottery.push_back({TypeTriggerUpgrade::Classic, count, CopyTemplate(TypeTriggerUpgrade::Classic)->Chance});
+    lottery.push_back(
+        {TypeTriggerUpgrade::Classic, count, CopyTemplate(TypeTriggerUpgrade::Classic)->Chance});
     if (!AvailableDiceIds().empty()) {
         lottery.push_back({TypeTriggerUpgrade::Cube, 1, CopyTemplate(TypeTriggerUpgrade::Cube)->Chance});
     }
@@ -206,8 +207,8 @@ void UpgradeSolver::CreateSkillUpgrades(int count, SkillList possible, CardList&
         const int index = Rand().Range(0, static_cast<int>(possible.size()));
         skillCard->PickedSkill = possible[static_cast<std::size_t>(index)];
         possible.erase(possible.begin() + index);
-        const auto colour =
-            SkillCategoryTypeEqualDiceType::GetEqualTypeDice(skillCard->PickedSkill->SkillConfig().SpellCategoryType());
+        const auto colour = SkillCategoryTypeEqualDiceType::GetEqualTypeDice(
+            skillCard->PickedSkill->SkillConfig().SpellCategoryType());
         const auto dice =
             _diceConfigsController != nullptr ? _diceConfigsController->GetDiceConfigByType(colour) : nullptr;
         skillCard->DiceId = dice != nullptr ? dice->Id : INT_MIN;
@@ -248,10 +249,12 @@ void UpgradeSolver::FillAndValue(DiceUpgradeSide& card) {
     CalculateUniqValueUpgrade(card);
 }
 
-void UpgradeSolver::ResolveEquals(DiceUpgradeSide& card, const std::vector<const DiceUpgradeSide*>& accepted) {
+void UpgradeSolver::ResolveEquals(DiceUpgradeSide& card,
+                                  const std::vector<const DiceUpgradeSide*>& accepted) {
     const auto equalsAccepted = [&] {
-        return std::any_of(accepted.begin(), accepted.end(),
-                           [&card](const DiceUpgradeSide* other) { return other->TotalPointsUp == card.TotalPointsUp; });
+        return std::any_of(accepted.begin(), accepted.end(), [&card](const DiceUpgradeSide* other) {
+            return other->TotalPointsUp == card.TotalPointsUp;
+        });
     };
     const std::vector<int> board = BoardDiceIds();
     for (int redraw = 0; redraw < kMaxRedraws && equalsAccepted(); ++redraw) {
@@ -274,7 +277,8 @@ void UpgradeSolver::CalculateUniqValueUpgrade(DiceUpgradeSide& card) const {
             continue;
         }
         const int spawned = _board != nullptr ? _board->GetSpawnCount(card.DiceId, face) : 0;
-        card.TotalPointsUp += dice->GetPointsByUnitID(unitIds[static_cast<std::size_t>(face)]) * (units + spawned);
+        card.TotalPointsUp +=
+            dice->GetPointsByUnitID(unitIds[static_cast<std::size_t>(face)]) * (units + spawned);
     }
 }
 
@@ -297,13 +301,14 @@ UpgradeSolver::SkillList UpgradeSolver::FilterPossibleSkills() const {
             continue;
         }
         const auto& config = skill->SkillConfig();
-        if (_selectedSkillsManager != nullptr && _selectedSkillsManager->IsSkillSelected(config.GetSkillType())) {
+        if (_selectedSkillsManager != nullptr &&
+            _selectedSkillsManager->IsSkillSelected(config.GetSkillType())) {
             continue;
         }
         const SkillCategoryType category = config.SpellCategoryType();
         const bool onBoard =
-            std::find(colours.begin(), colours.end(), SkillCategoryTypeEqualDiceType::GetEqualTypeDice(category)) !=
-            colours.end();
+            std::find(colours.begin(), colours.end(),
+                      SkillCategoryTypeEqualDiceType::GetEqualTypeDice(category)) != colours.end();
         if (category == SkillCategoryType::General || (onBoard && !CheckTriggerEquals(*skill))) {
             possible.push_back(skill);
         }

@@ -77,7 +77,7 @@ private:
     CardList TriggerSpecialUpgrade(int count);
     // The card kinds of `count` draws with their tallies, in the order each kind was first drawn.
     std::vector<std::pair<TypeTriggerUpgrade, int>> CreateRequestForUpgrades(std::vector<LotteryItem> lottery,
-                                                                           int count);
+                                                                             int count);
     void CreateCubeUpgrades(int count, CardList& offer);
     void CreateSkillUpgrades(int count, SkillList possible, CardList& offer);
     void CreateSideUpgrades(int count, CardList& offer);

@@ -102,7 +102,8 @@ private:
         auto found = _marks.find(name);
         if (found == _marks.end()) {
             const Image* glyph = _sprites.Ensure(name) ? _library.Find(name) : nullptr;
-            found = _marks.emplace(name, glyph != nullptr && !glyph->empty() ? Centred(*glyph) : Image()).first;
+            found =
+                _marks.emplace(name, glyph != nullptr && !glyph->empty() ? Centred(*glyph) : Image()).first;
         }
         return found->second.empty() ? nullptr : &found->second;
     }

@@ -8,7 +8,8 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// A skill's configuration: its identity, category, trigger and type. The catalogue's subclasses add their own fields.
+// A skill's configuration: its identity, category, trigger and type. The catalogue's subclasses add their own
+// fields.
 class SkillConfigBase {
 public:
     SkillConfigBase() = default;

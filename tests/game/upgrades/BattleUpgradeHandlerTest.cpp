@@ -88,7 +88,8 @@ TEST_F(BattleUpgradeHandlerTest, ASideCardRaisesTheFacesItNamesAndPlaysTheDiesUp
     EXPECT_EQ(FaceCounts(1), expected);
     EXPECT_EQ(FaceCounts(2), other);
     // The upgrade effect swells the numbers; its end resumes the countdown.
-    EXPECT_FLOAT_EQ(Board().GetOwner(1)->GetCube()->Borders()[4]->TextScale(), ResultOwnerSystem::Border::kCountScale);
+    EXPECT_FLOAT_EQ(Board().GetOwner(1)->GetCube()->Borders()[4]->TextScale(),
+                    ResultOwnerSystem::Border::kCountScale);
     EXPECT_EQ(CountOf("RoundUpgradeReceived"), 1);
 }
 

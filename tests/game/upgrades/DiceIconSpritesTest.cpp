@@ -25,8 +25,9 @@ std::set<std::string> IconNames(const Velto::Runeclash::Data::GameBalance& balan
             names.insert(icons.UnitIcons.begin(), icons.UnitIcons.end());
             names.insert(icons.RareOutlines.begin(), icons.RareOutlines.end());
             names.insert(icons.BackgroundBorders.begin(), icons.BackgroundBorders.end());
-            for (const std::string& name : {icons.IconDiceExp, icons.ProgressBarIcon, icons.MiniIconForSwitchButton,
-                                            icons.BackgroundCard, icons.CardStarsBack}) {
+            for (const std::string& name :
+                 {icons.IconDiceExp, icons.ProgressBarIcon, icons.MiniIconForSwitchButton,
+                  icons.BackgroundCard, icons.CardStarsBack}) {
                 names.insert(name);
             }
             for (const auto& unit : config->DiceUnitsConfig->Units) {
@@ -40,7 +41,9 @@ std::set<std::string> IconNames(const Velto::Runeclash::Data::GameBalance& balan
 
 class DiceIconSpritesTest : public testing_support::GameBootFixture {
 protected:
-    engine::render::SpriteLibrary& Library() { return world().Extension<engine::render::RenderSystem>().sprites(); }
+    engine::render::SpriteLibrary& Library() {
+        return world().Extension<engine::render::RenderSystem>().sprites();
+    }
 };
 
 TEST_F(DiceIconSpritesTest, BootMakesAPictureForEverySpriteNameOfTheDiceIconSets) {

@@ -202,16 +202,17 @@ TEST_F(DiceUpgradePickerTest, FillingEndsWhenNoFaceItMayStillChooseIsAffordable)
             ASSERT_LE(card.Picked.size(), 3u);
             const int left = points - PointsSpent(card, die);
             ASSERT_GE(left, 0);
-            const bool threeDear = card.Picked.size() == 3 &&
-                                   std::none_of(card.Picked.begin(), card.Picked.end(),
-                                                [](const auto& entry) { return entry.first == 0; });
+            const bool threeDear =
+                card.Picked.size() == 3 && std::none_of(card.Picked.begin(), card.Picked.end(),
+                                                        [](const auto& entry) { return entry.first == 0; });
             if (threeDear) {
                 EXPECT_LT(left, 3);
                 stuckCases += left > 0 ? 1 : 0;
             } else {
                 EXPECT_EQ(left, 0);
             }
-            EXPECT_EQ(card.Description, DiceUpgradePicker::GetDescription(static_cast<int>(card.Picked.size())));
+            EXPECT_EQ(card.Description,
+                      DiceUpgradePicker::GetDescription(static_cast<int>(card.Picked.size())));
         }
     }
     EXPECT_GT(stuckCases, 0);  // the fixture reaches the case

@@ -37,7 +37,8 @@ using CardList = BattleUpgradesConfig::CardList;
 // A skill of a given type, trigger and category that does nothing to units.
 class OfferSkill final : public Velto::Velto_Runeclash::Skills::ISkill {
 public:
-    OfferSkill(SkillType type, SkillCategoryType category, SkillTriggerType trigger = SkillTriggerType::OnAttack)
+    OfferSkill(SkillType type, SkillCategoryType category,
+               SkillTriggerType trigger = SkillTriggerType::OnAttack)
         : _config(std::to_string(static_cast<int>(type)), trigger, type, category) {}
 
     const std::string& UId() const override { return _config.UId(); }
@@ -46,7 +47,8 @@ public:
                                                     ComponentContainer) override {
         return action;
     }
-    std::shared_ptr<IDamagable> WrapDamagable(std::shared_ptr<IDamagable> damagable, ComponentContainer) override {
+    std::shared_ptr<IDamagable> WrapDamagable(std::shared_ptr<IDamagable> damagable,
+                                              ComponentContainer) override {
         return damagable;
     }
     void WrapPassiveBuff(ComponentContainer) override {}
@@ -101,15 +103,19 @@ protected:
         return kinds;
     }
     static int CardsOf(const CardList& offer, UpgradeType kind) {
-        return static_cast<int>(std::count_if(offer.begin(), offer.end(),
-                                              [kind](const auto& card) { return card->UpgradeType == kind; }));
+        return static_cast<int>(std::count_if(
+            offer.begin(), offer.end(), [kind](const auto& card) { return card->UpgradeType == kind; }));
     }
 
     // The units the board die spawns on that face (its border's count).
     int FaceCount(int diceId, int face) { return Board().GetSpawnCount(diceId, face); }
     void AddToFace(int diceId, int face, int units) {
-        Board().GetOwner(diceId)->GetCube()->Borders()[static_cast<std::size_t>(face)]->ItemProperties()->AddCount(
-            units);
+        Board()
+            .GetOwner(diceId)
+            ->GetCube()
+            ->Borders()[static_cast<std::size_t>(face)]
+            ->ItemProperties()
+            ->AddCount(units);
     }
 };
 

@@ -35,7 +35,8 @@ bool GameSceneStarted(GameApp& app) {
         return false;
     }
     for (engine::GameObject* root : scene->GetRootGameObjects()) {
-        if (auto* entry = root->GetComponentInChildren<EntryPoint>(true); entry != nullptr && entry->Initialized()) {
+        if (auto* entry = root->GetComponentInChildren<EntryPoint>(true);
+            entry != nullptr && entry->Initialized()) {
             return true;
         }
     }

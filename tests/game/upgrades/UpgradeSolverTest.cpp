@@ -114,7 +114,8 @@ TEST_F(UpgradeSolverTest, WithNoDieOffTheBoardAClassicOfferHoldsSideCardsOfBoard
 TEST_F(UpgradeSolverTest, TheLotteryMakesTheCardsKindByKindInTheOrderTheyWereFirstDrawn) {
     OnBoard({1});
     Own({2});
-    OpenSkills().SetOpenSkills({std::make_shared<OfferSkill>(SkillType::MidasTouch, SkillCategoryType::General)});
+    OpenSkills().SetOpenSkills(
+        {std::make_shared<OfferSkill>(SkillType::MidasTouch, SkillCategoryType::General)});
     Upgrades().GetConfig(TypeTriggerUpgrade::Classic)->Chance = 100.0f;
     Upgrades().GetConfig(TypeTriggerUpgrade::Cube)->Chance = 30.0f;
     Upgrades().GetConfig(TypeTriggerUpgrade::Skills)->Chance = 30.0f;
@@ -124,10 +125,10 @@ TEST_F(UpgradeSolverTest, TheLotteryMakesTheCardsKindByKindInTheOrderTheyWereFir
     };
     for (const Case& c : {
              Case{{0.1, 0.1, 0.1}, {kSides, kSides, kSides}},
-             Case{{0.9, 0.9, 0.9}, {kSkill, kDice, kSides}},      // skills, then 117 of 130: the new die
-             Case{{0.7, 0.99, 0.1}, {kDice, kSkill, kSides}},     // 112 of 160: the new die
-             Case{{0.1, 0.99, 0.1}, {kSides, kSides, kSkill}},    // sides twice, tallied together
-             Case{{0.99, 0.99, 0.99}, {kSkill, kDice, kSides}},   // the side entry stays to the end
+             Case{{0.9, 0.9, 0.9}, {kSkill, kDice, kSides}},     // skills, then 117 of 130: the new die
+             Case{{0.7, 0.99, 0.1}, {kDice, kSkill, kSides}},    // 112 of 160: the new die
+             Case{{0.1, 0.99, 0.1}, {kSides, kSides, kSkill}},   // sides twice, tallied together
+             Case{{0.99, 0.99, 0.99}, {kSkill, kDice, kSides}},  // the side entry stays to the end
          }) {
         SCOPED_TRACE(testing::PrintToString(c.draws));
         Velto::Runeclash::DiceUpgradePicker::SetNextDraws(c.draws);
@@ -137,7 +138,8 @@ TEST_F(UpgradeSolverTest, TheLotteryMakesTheCardsKindByKindInTheOrderTheyWereFir
             if (card->UpgradeType == kDice) {
                 EXPECT_EQ(card->DiceId, 2);
             } else if (card->UpgradeType == kSkill) {
-                EXPECT_EQ(dynamic_cast<SkillUpgradeCardConfig&>(*card).PickedSkill, OpenSkills().GetOpenSkills()[0]);
+                EXPECT_EQ(dynamic_cast<SkillUpgradeCardConfig&>(*card).PickedSkill,
+                          OpenSkills().GetOpenSkills()[0]);
                 EXPECT_EQ(card->DiceId, 1);  // a General skill's card shows the blue die
             } else {
                 EXPECT_EQ(card->DiceId, 1);
@@ -197,20 +199,32 @@ TEST_P(SkillFilterTest, SkillsAreOfferedByTypeCategoryAndTrigger) {
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, SkillFilterTest,
-    testing::Values(
-        SkillCase{"GeneralOnAnyBoard", {3}, {}, {S::Charge, C::General}, true},
-        SkillCase{"GeneralBesideASelectedGeneralOfItsTrigger", {1}, {{S::Focus, C::General}},
-                  {S::Charge, C::General}, true},
-        SkillCase{"TypeAlreadySelected", {1}, {{S::Charge, C::Blue}}, {S::Charge, C::General}, false},
-        SkillCase{"ColourWithItsDieOnTheBoard", {1, 2}, {}, {S::Charge, C::Green}, true},
-        SkillCase{"ColourWithoutItsDieOnTheBoard", {1, 3}, {}, {S::Charge, C::Green}, false},
-        SkillCase{"ColourWhoseCategoryAndTriggerAreTaken", {2}, {{S::Focus, C::Green, T::OnAttack}},
-                  {S::Charge, C::Green, T::OnAttack}, false},
-        SkillCase{"ColourWhoseCategoryIsTakenByAnotherTrigger", {2}, {{S::Focus, C::Green, T::OnDamageTake}},
-                  {S::Charge, C::Green, T::OnAttack}, true},
-        SkillCase{"ColourWhoseTriggerIsTakenByAnotherCategory", {2, 1}, {{S::Focus, C::Blue, T::OnAttack}},
-                  {S::Charge, C::Green, T::OnAttack}, true},
-        SkillCase{"Orange", {1, 2, 3, 4, 5}, {}, {S::Charge, C::Orange}, false}),
+    testing::Values(SkillCase{"GeneralOnAnyBoard", {3}, {}, {S::Charge, C::General}, true},
+                    SkillCase{"GeneralBesideASelectedGeneralOfItsTrigger",
+                              {1},
+                              {{S::Focus, C::General}},
+                              {S::Charge, C::General},
+                              true},
+                    SkillCase{
+                        "TypeAlreadySelected", {1}, {{S::Charge, C::Blue}}, {S::Charge, C::General}, false},
+                    SkillCase{"ColourWithItsDieOnTheBoard", {1, 2}, {}, {S::Charge, C::Green}, true},
+                    SkillCase{"ColourWithoutItsDieOnTheBoard", {1, 3}, {}, {S::Charge, C::Green}, false},
+                    SkillCase{"ColourWhoseCategoryAndTriggerAreTaken",
+                              {2},
+                              {{S::Focus, C::Green, T::OnAttack}},
+                              {S::Charge, C::Green, T::OnAttack},
+                              false},
+                    SkillCase{"ColourWhoseCategoryIsTakenByAnotherTrigger",
+                              {2},
+                              {{S::Focus, C::Green, T::OnDamageTake}},
+                              {S::Charge, C::Green, T::OnAttack},
+                              true},
+                    SkillCase{"ColourWhoseTriggerIsTakenByAnotherCategory",
+                              {2, 1},
+                              {{S::Focus, C::Blue, T::OnAttack}},
+                              {S::Charge, C::Green, T::OnAttack},
+                              true},
+                    SkillCase{"Orange", {1, 2, 3, 4, 5}, {}, {S::Charge, C::Orange}, false}),
     [](const testing::TestParamInfo<SkillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradeSolverTest, TheSpecialOfferIsSideSkillSideWhateverTheSlotCount) {
@@ -226,7 +240,8 @@ TEST_F(UpgradeSolverTest, TheSpecialOfferIsSideSkillSideWhateverTheSlotCount) {
         SCOPED_TRACE(testing::Message() << c.count << (c.skill ? " with a skill" : " without"));
         OpenSkills().SetOpenSkills({});
         if (c.skill) {
-            OpenSkills().SetOpenSkills({std::make_shared<OfferSkill>(SkillType::Charge, SkillCategoryType::General)});
+            OpenSkills().SetOpenSkills(
+                {std::make_shared<OfferSkill>(SkillType::Charge, SkillCategoryType::General)});
         }
         EXPECT_EQ(Kinds(Solver().GetUpgrades(TypeTriggerUpgrade::Special, c.count)), c.kinds);
     }
@@ -282,7 +297,9 @@ TEST_F(UniformDieOffersTest, EqualValuesAreKeptWhenReDrawsCannotAvoidThem) {
     for (int round = 0; round < 50; ++round) {
         const CardList offer = Solver().GetUpgrades(TypeTriggerUpgrade::Classic, 3);
         ASSERT_EQ(Kinds(offer), (Kinds_{kSides, kSides, kSides}));
-        const auto value = [&offer](int i) { return dynamic_cast<const DiceUpgradeSide&>(*offer[i]).TotalPointsUp; };
+        const auto value = [&offer](int i) {
+            return dynamic_cast<const DiceUpgradeSide&>(*offer[i]).TotalPointsUp;
+        };
         equal += value(0) == value(1) || value(1) == value(2) || value(0) == value(2) ? 1 : 0;
     }
     EXPECT_GT(equal, 25);
