@@ -392,6 +392,11 @@ std::shared_ptr<DiceConfig> ParseDiceConfig(LoadSession& session, const BalanceJ
                     entry.FailValue("UnitPrefab", "\"" + unit.UnitPrefab + "\"", "names no unit template");
                 }
                 unit.MenuIcons = entry.Strings("MenuIcons");
+                if (unit.MenuIcons.size() < Velto::DiceIconsConfig::kMenuIconsPerUnit) {
+                    entry.Fail("MenuIcons", entry.Member("MenuIcons"),
+                               "must hold " + std::to_string(Velto::DiceIconsConfig::kMenuIconsPerUnit) +
+                                   " icons, one per face layout of the side cards");
+                }
                 unit.IconOnDice = entry.String("IconOnDice", "");
                 unit.WeaponButtonIcon = entry.String("WeaponButtonIcon", "");
                 unit.NextUnitIcon = entry.String("NextUnitIcon", "");
@@ -402,6 +407,17 @@ std::shared_ptr<DiceConfig> ParseDiceConfig(LoadSession& session, const BalanceJ
             });
             return result;
         });
+    // The card bodies read the icon lists by unit and by face layout.
+    if (const auto shortfall =
+            config->DiceIconsConfig->FindShortfall(config->DiceUnitsConfig->Units.size())) {
+        const BalanceFieldPath iconsPath = r.FieldPath("DiceIconsConfig");
+        const LoadSession::Source icons =
+            session.ResolveValue(r.Member("DiceIconsConfig"), r.File(), iconsPath);
+        const BalanceJsonReader reader(*icons.Value, *icons.File, icons.Path);
+        reader.Fail(shortfall->Field, reader.Member(shortfall->Field),
+                    "must hold at least " + std::to_string(shortfall->Needed) + " sprites for a die of " +
+                        std::to_string(config->DiceUnitsConfig->Units.size()) + " units");
+    }
     config->DiceLevelsConfig =
         session.Asset<Velto::DiceLevelsConfig>(r, "DiceLevelsConfig", [&](const auto& levels) {
             auto result = std::make_shared<Velto::DiceLevelsConfig>();

@@ -15,6 +15,7 @@
 #include "game/Scenes/BootstrapSceneBuilder.h"
 #include "game/Scenes/GameSceneBuilder.h"
 #include "game/Sounds/SoundClipLibrary.h"
+#include "game/Visual/DiceIconSprites.h"
 
 GameApp::GameApp(engine::World& world) : _world(world) {}
 
@@ -95,6 +96,10 @@ void GameApp::RegisterResources(const Options& options) {
         build->Version.iosBuildNumber = "0";
         engine::Resources::Register<Velto::Utility::BuildSettings>(
             Velto::Utility::BuildSettings::kResourceName, std::move(build));
+    }
+    // The dice's icons, until real art comes.
+    if (_balance != nullptr) {
+        Velto::DiceIconSprites::Register(_world, *_balance);
     }
     // The sounds, made now so that the game needs no sound files.
     if (!options.synthesiseSounds) {

@@ -4,13 +4,19 @@
 
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/Cube/DiceLvlReseter.h"
+#include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Core/InputSystem/PlayerInput.h"
 #include "game/Core/TimeScaleHandler.h"
+#include "game/Data/RoundDataManager.h"
 #include "game/DynamicDifficultyController/DynamicDifficultyController.h"
+#include "game/ImplRuneclash/UpgradeSolver.h"
 #include "game/Level/Level.h"
 #include "game/Level/LevelData.h"
+#include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/Currency/ICurrency.h"
 #include "game/Skills/Currency/ResourceControllerRubinAdapter.h"
+#include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SelectedSkillsManager.h"
 
 namespace {
 
@@ -43,12 +49,14 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.Register<DiceConfigsController>();
     builder.Register<DiceLvlReseter>();
     // 10: SkillCollectionConfig, the SpellBookSlot template, RandomSkillOrderConfig
-    // 11: SkillManager, GeneralSkillsProvider, OpenSkillManager, LevelSkillManager, SkillCreator, SkillBuyer,
-    //     SkillRandomizer, SpellBookSlotFactory, SpellBookSlotCreator
+    // 11: SkillManager, GeneralSkillsProvider, LevelSkillManager, SkillCreator, SkillBuyer, SkillRandomizer,
+    //     SpellBookSlotFactory, SpellBookSlotCreator
+    builder.Register<OpenSkillManager>();
     // 12
     builder.RegisterAs<ResourceControllerRubinAdapter, ICurrency>();
     // 13: SkillFactory under ISkillFactory only
-    // 14: SelectedSkillsManager
+    // 14
+    builder.Register<SelectedSkillsManager>();
     // 15
     builder.RegisterInstance(_roundRewardConfig);
     // 16: RewardCalculator, RewardChestCalculator, RewardManager, SelectedCurrencyController,
@@ -57,11 +65,18 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 18: ShopConfig
     // 19: ShopInitializer, ShopItemFactory, ShopItemManager, PopupWindowController, BuyControllerFactory,
     //     PurchasedItemsManager
+    // The offers' builder (the project's row 16): it holds this scene's board, dice configurations and
+    // skills.
+    builder.Register<Velto::Runeclash::UpgradeSolver>();
 
     builder.OnBuilt([this](engine::di::Container& container) { WakeUp(container); });
 }
 
 void LevelInstaller::WakeUp(engine::di::Container& container) {
+    // Cards of an earlier game scene point at that scene's skills.
+    if (auto* upgrades = container.TryResolve<BattleUpgradesConfig>()) {
+        upgrades->ClearLastPickedList();
+    }
     // Resolves IWatcher (the camera controller subscribes to the bus as it is built), then
     // GeneralSkillsProvider, then injects the difficulty singleton's object.
     if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {

@@ -100,7 +100,8 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.Register<RoundDataManager>();
     // 15
     builder.Register<GlobalGameEventBus>();
-    // 16: UpgradeSolver
+    // 16: UpgradeSolver is bound in the game scene (LevelInstaller): it holds the scene's board, dice
+    //     configurations and skills.
     // 17: RuneclashParser under IGoogleSheetParser only
     // 18: SkillBuyCostParser
     // 19: SkillCostGetter, SkillBuyCounter

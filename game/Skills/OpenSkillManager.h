@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/Skills/ISkill.h"
@@ -12,6 +13,8 @@ namespace Velto::Velto_Runeclash::Skills {
 class OpenSkillManager {
 public:
     const std::vector<std::shared_ptr<ISkill>>& GetOpenSkills() const { return _openSkills; }
+    // Until skills can be opened in play, tests give the open skills here.
+    void SetOpenSkills(std::vector<std::shared_ptr<ISkill>> skills) { _openSkills = std::move(skills); }
 
 private:
     std::vector<std::shared_ptr<ISkill>> _openSkills;

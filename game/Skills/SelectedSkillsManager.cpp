@@ -12,6 +12,9 @@ SelectedSkillsManager::SelectedSkillsManager(std::shared_ptr<GlobalGameEventBus>
     }
 }
 
+SelectedSkillsManager::SelectedSkillsManager(GlobalGameEventBus* eventBus)
+    : SelectedSkillsManager(std::shared_ptr<GlobalGameEventBus>(eventBus, [](GlobalGameEventBus*) {})) {}
+
 void SelectedSkillsManager::AddSkill(std::shared_ptr<ISkill> skill) {
     if (!skill || IsSkillSelected(skill->SkillConfig().GetSkillType())) {
         return;

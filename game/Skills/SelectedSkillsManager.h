@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/di/Args.h"
 #include "game/Skills/ISkill.h"
 #include "game/Skills/SkillType.h"
 
@@ -18,6 +19,9 @@ class SelectedSkillsManager {
 public:
     // Throws an argument-null error naming "eventBus" when the bus is missing.
     explicit SelectedSkillsManager(std::shared_ptr<GlobalGameEventBus> eventBus);
+    // The game scene's: the bus belongs to the project scope, which outlives the scene.
+    using Inject = engine::di::Args<GlobalGameEventBus*>;
+    explicit SelectedSkillsManager(GlobalGameEventBus* eventBus);
 
     // A second skill of a type already selected is ignored.
     void AddSkill(std::shared_ptr<ISkill> skill);

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Configs/GameBalance.h"
+#include "game/ImplRuneclash/BattleUpgradeHandler.h"
 #include "game/ImplRuneclash/DiceBattleHandler.h"
 #include "game/ImplRuneclash/DiceBoardSpot.h"
 #include "game/ResultOwnerSystem/RawCube.h"
@@ -74,6 +75,7 @@ engine::TemplateRef<ResultOwnerSystem::ResultOwnersContainer> BoardTemplateBuild
         board._spots = spots;
         board._rawCubesController = &rawCubes;
         root.AddComponent<Velto::Runeclash::DiceBattleHandler>();
+        root.AddComponent<Velto::Runeclash::BattleUpgradeHandler>();
     });
 }
 

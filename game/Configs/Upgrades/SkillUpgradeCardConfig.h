@@ -19,7 +19,7 @@ public:
         return std::make_shared<SkillUpgradeCardConfig>(*this);
     }
 
-    Velto_Runeclash::Skills::ISkill* PickedSkill = nullptr;  // owned by the skill manager
+    std::shared_ptr<Velto_Runeclash::Skills::ISkill> PickedSkill;  // shared with the open skills
 };
 
 }  // namespace Velto

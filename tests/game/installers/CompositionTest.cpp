@@ -21,6 +21,7 @@
 #include "game/Data/IShopItemUseSaver.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/GameSettings.h"
+#include "game/ImplRuneclash/UpgradeSolver.h"
 #include "game/Level/LevelData.h"
 #include "game/Saves/DeferredActionManager.h"
 #include "game/Saves/Repositories/CurrencySaveRepository.h"
@@ -39,8 +40,10 @@
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/Skills/Currency/ResourceControllerRubinAdapter.h"
 #include "game/Skills/Currency/ResourceSaveHelper.h"
+#include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/Save/ISkillSaver.h"
 #include "game/Skills/Save/SkillSaveManager.h"
+#include "game/Skills/SelectedSkillsManager.h"
 #include "support/GameBootFixture.h"
 
 namespace {
@@ -123,7 +126,12 @@ TEST_F(CompositionTest, EveryRegisteredServiceResolves) {
         scene.Resolve<ICurrency>();
         scene.Resolve<Velto_Runeclash::RoundReward::RoundRewardConfig>();
         scene.Resolve<IRoundPlayers>();
+        scene.Resolve<OpenSkillManager>();
+        scene.Resolve<SelectedSkillsManager>();
+        scene.Resolve<Velto::Runeclash::UpgradeSolver>();
     });
+    // The offers' builder holds the scene's board and skills: it is no project service.
+    EXPECT_FALSE(project.HasRegistration<Velto::Runeclash::UpgradeSolver>());
     // The assets are the balance's own objects.
     auto& balance = project.Resolve<GameBalance>();
     EXPECT_EQ(&project.Resolve<BattleUpgradesConfig>(), balance.BattleUpgrades.get());
@@ -198,6 +206,17 @@ TEST_F(CompositionTest, AReloadKeepsTheProjectServicesAndBuildsNewSceneServices)
     ASSERT_GE(started.size(), 3u);
     EXPECT_EQ(Strings(started.begin(), started.begin() + 3),
               (Strings{"RoundReady", "RoundStarted", "Upgrade(Cube)"}));
+}
+
+// Cards built in an earlier game scene point at that scene's skills and board.
+TEST_F(CompositionTest, AGameSceneStartsWithNoCardsOfAnEarlierOne) {
+    Boot();
+    auto& upgrades = Project<BattleUpgradesConfig>();
+    auto* solver = &SceneService<Velto::Runeclash::UpgradeSolver>();
+    upgrades.SetLastPicked({upgrades.GetConfig(TypeTriggerUpgrade::Classic)->Clone()});
+    ReloadGameScene();
+    EXPECT_TRUE(upgrades.GetAllUpgrades().empty());
+    EXPECT_NE(&SceneService<Velto::Runeclash::UpgradeSolver>(), solver);
 }
 
 TEST_F(CompositionTest, ARoundEndPendingWhenTheSceneUnloadsIsDropped) {
