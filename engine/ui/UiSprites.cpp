@@ -66,9 +66,21 @@ bool UiSprites::Ensure(const std::string& name) {
             icon = engine::render::SpriteLibrary::MakeCircle(kIconPixels);
         }
         library.Register(name, std::move(icon));
+    } else if (auto maker = _makers.find(name); maker != _makers.end()) {
+        const std::function<Image()> make = std::move(maker->second);
+        _makers.erase(maker);
+        library.Register(name, make());
     } else {
         return false;
     }
+    return true;
+}
+
+bool UiSprites::AddMaker(const std::string& name, std::function<Image()> make) {
+    if (name.empty() || !make || _render.sprites().Contains(name) || _makers.count(name) != 0) {
+        return false;
+    }
+    _makers.emplace(name, std::move(make));
     return true;
 }
 

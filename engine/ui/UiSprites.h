@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -34,8 +35,13 @@ public:
 
     explicit UiSprites(engine::render::RenderSystem& render);
 
-    // Makes a generated sprite when the name asks for one; true when the library has the name now.
+    // Makes a generated sprite when the name asks for one (a built-in shape, an icon, or a name given a
+    // maker); true when the library has the name now.
     bool Ensure(const std::string& name);
+    // Paints the picture of that name on its first use, so pictures nobody draws cost nothing (a headless
+    // run draws none). A name already in the library, or already given a maker, keeps what it has: false.
+    bool AddMaker(const std::string& name, std::function<engine::render::Image()> make);
+    bool HasMaker(const std::string& name) const { return _makers.count(name) != 0; }
     // Pixel size of the picture; zero when unknown.
     glm::vec2 Size(const std::string& name);
     // Sliced borders in pixels: left, bottom, right, top.
@@ -60,6 +66,7 @@ private:
     engine::render::RenderSystem& _render;
     std::map<std::string, glm::vec4> _borders;
     std::map<std::string, SliceSet> _slices;
+    std::map<std::string, std::function<engine::render::Image()>> _makers;
     bool _iconFontRegistered = false;
 };
 

@@ -1,7 +1,9 @@
 #include "game/Visual/DiceIconSprites.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,31 +71,27 @@ Image Centred(const Image& glyph) {
     return mark;
 }
 
-class Painter {
+// What every picture is painted from, made on the first picture asked for and shared by all of them.
+class PaintKit {
 public:
-    explicit Painter(engine::World& world)
-        : _library(world.Extension<engine::render::RenderSystem>().sprites()),
-          _sprites(world.Extension<engine::ui::UiSystem>().sprites()),
-          _tile(engine::ui::UiSprites::MakeRoundedRect(kPixels, kPixels, kRadius)),
-          _frame(engine::ui::UiSprites::MakeRoundedRect(kPixels, kPixels, kRadius, kFrame)) {}
+    PaintKit(engine::render::SpriteLibrary& library, engine::ui::UiSprites& sprites)
+        : _library(library), _sprites(sprites) {}
 
-    void Tile(const std::string& name, const glm::vec4& colour, const char* mark) {
-        if (Wanted(name)) {
-            Add(name, Paint(_tile, colour, Mark(mark)));
+    Image Tile(const glm::vec4& colour, const char* mark) {
+        if (_tile.empty()) {
+            _tile = engine::ui::UiSprites::MakeRoundedRect(kPixels, kPixels, kRadius);
         }
+        return Paint(_tile, colour, Mark(mark));
     }
 
-    void Frame(const std::string& name, const glm::vec4& colour) {
-        if (Wanted(name)) {
-            Add(name, Paint(_frame, colour, nullptr));
+    Image Frame(const glm::vec4& colour) {
+        if (_frame.empty()) {
+            _frame = engine::ui::UiSprites::MakeRoundedRect(kPixels, kPixels, kRadius, kFrame);
         }
+        return Paint(_frame, colour, nullptr);
     }
-
-    int made() const { return _made; }
 
 private:
-    bool Wanted(const std::string& name) const { return !name.empty() && !_library.Contains(name); }
-
     // Glyphs are drawn once each; none without the icon font's glyph.
     const Image* Mark(const char* name) {
         if (name == nullptr) {
@@ -108,16 +106,40 @@ private:
         return found->second.empty() ? nullptr : &found->second;
     }
 
-    void Add(const std::string& name, Image picture) {
-        _library.Register(name, std::move(picture));
-        ++_made;
-    }
-
     engine::render::SpriteLibrary& _library;
     engine::ui::UiSprites& _sprites;
     Image _tile;
     Image _frame;
     std::map<std::string, Image> _marks;
+};
+
+// Gives each name its maker; the pictures are painted when first drawn.
+class Painter {
+public:
+    explicit Painter(engine::World& world)
+        : _sprites(world.Extension<engine::ui::UiSystem>().sprites()),
+          _kit(std::make_shared<PaintKit>(world.Extension<engine::render::RenderSystem>().sprites(),
+                                          _sprites)) {}
+
+    void Tile(const std::string& name, const glm::vec4& colour, const char* mark) {
+        Add(name, [kit = _kit, colour, mark] { return kit->Tile(colour, mark); });
+    }
+
+    void Frame(const std::string& name, const glm::vec4& colour) {
+        Add(name, [kit = _kit, colour] { return kit->Frame(colour); });
+    }
+
+    int made() const { return _made; }
+
+private:
+    void Add(const std::string& name, std::function<Image()> make) {
+        if (_sprites.AddMaker(name, std::move(make))) {
+            ++_made;
+        }
+    }
+
+    engine::ui::UiSprites& _sprites;
+    std::shared_ptr<PaintKit> _kit;
     int _made = 0;
 };
 

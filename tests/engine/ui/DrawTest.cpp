@@ -196,6 +196,29 @@ TEST_F(DrawTest, IconsAreSpritesByName) {
     EXPECT_EQ(sprites.Size("Icon/lock"), glm::vec2(4, 4));
 }
 
+TEST_F(DrawTest, AMadeSpriteIsPaintedOnceWhenFirstDrawnAndArtAlreadyThereWins) {
+    engine::ui::UiSprites& sprites = ui().sprites();
+    int painted = 0;
+    ASSERT_TRUE(sprites.AddMaker("Card/Back", [&painted] {
+        ++painted;
+        return engine::render::Image(6, 3);
+    }));
+    EXPECT_FALSE(sprites.AddMaker("Card/Back", [] { return engine::render::Image(1, 1); }));
+    render().sprites().Register("Card/Art", engine::render::Image(2, 2));
+    EXPECT_FALSE(sprites.AddMaker("Card/Art", [] { return engine::render::Image(1, 1); }));
+    EXPECT_EQ(painted, 0);
+
+    Image& back = MakeImage(root(), {0, 0}, {60, 30}, "Card/Back");
+    (void)back;
+    Step();
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(sprites.Size("Card/Back"), glm::vec2(6, 3));
+    Step();
+    EXPECT_EQ(painted, 1);
+    EXPECT_FALSE(sprites.HasMaker("Card/Back"));
+    EXPECT_EQ(sprites.Size("Card/Art"), glm::vec2(2, 2));
+}
+
 TEST_F(DrawTest, FadesTweenGraphicsAndGroupsAndDieWithThem) {
     Image& image = MakeImage(root(), {0, 0}, {10, 10});
     auto& group = image.gameObject().AddComponent<engine::ui::CanvasGroup>();

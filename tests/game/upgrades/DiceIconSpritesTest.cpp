@@ -6,6 +6,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/UiSprites.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Visual/DiceIconSprites.h"
 #include "support/GameBootFixture.h"
@@ -46,11 +48,16 @@ protected:
     }
 };
 
-TEST_F(DiceIconSpritesTest, BootMakesAPictureForEverySpriteNameOfTheDiceIconSets) {
+TEST_F(DiceIconSpritesTest, BootNamesAPictureForEverySpriteNameOfTheDiceIconSetsAndPaintsItWhenDrawn) {
     Boot();
     const std::set<std::string> names = IconNames(_app.Balance());
     EXPECT_GT(names.size(), 100u);
+    engine::ui::UiSprites& sprites = world().Extension<engine::ui::UiSystem>().sprites();
+    // Nothing is painted before it is drawn: a headless run pays for none of them.
+    EXPECT_EQ(Library().Find("unit_blue_1"), nullptr);
     for (const std::string& name : names) {
+        ASSERT_TRUE(sprites.HasMaker(name)) << name;
+        ASSERT_TRUE(sprites.Ensure(name)) << name;
         const engine::render::Image* picture = Library().Find(name);
         ASSERT_NE(picture, nullptr) << name;
         EXPECT_FALSE(picture->empty()) << name;
