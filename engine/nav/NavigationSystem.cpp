@@ -109,7 +109,7 @@ void NavigationSystem::Step(float dt) {
         transform.SetPosition(position + direction * travel);
         agent->_velocity = direction * (travel / dt);
         if (agent->updateRotation) {
-            const glm::quat wanted = Transform::LookRotation(direction);
+            const glm::quat& wanted = agent->_facing.Get(direction);
             transform.SetRotation(
                 Transform::RotateTowards(transform.rotation(), wanted, agent->angularSpeed * dt));
         }
