@@ -244,13 +244,7 @@ void InputAction::Update() {
 }
 
 bool InputAction::AnyDevicePresent() const {
-    for (const InputDeviceKind kind :
-         {InputDeviceKind::Mouse, InputDeviceKind::Keyboard, InputDeviceKind::Touchscreen}) {
-        if ((_activeDevices & InputSystem::DeviceBit(kind)) != 0 && _system->HasDevice(kind)) {
-            return true;
-        }
-    }
-    return false;
+    return (_system->deviceMask() & _activeDevices) != 0;
 }
 
 void InputAction::UpdateFromControls() {
