@@ -89,6 +89,7 @@ void InputAction::Disable() {
         }
     }
     _enabled = false;
+    _idle = false;
     _phase = InputActionPhase::Disabled;
     if (_system != nullptr) {
         _system->Unregister(*this);
@@ -120,6 +121,8 @@ std::string InputAction::activeControl() const {
 
 void InputAction::RefreshBindings() {
     _active.clear();
+    _activeDevices = 0;
+    _idle = false;
     const std::vector<InputBinding>& all = _map->bindings();
     const std::optional<InputBinding>& mask = _map->bindingMask();
     const std::optional<std::vector<InputDeviceKind>>& devices = _map->devices();
@@ -177,6 +180,7 @@ void InputAction::RefreshBindings() {
             active.devices = InputSystem::DeviceBit(control.device());
         }
         active.last = Read(active);
+        _activeDevices |= active.devices;
         _active.push_back(std::move(active));
     }
     if (_driver >= static_cast<int>(_active.size())) {
@@ -230,6 +234,20 @@ void InputAction::Update() {
     if (!_enabled || _system == nullptr) {
         return;
     }
+    const bool noDevice = !AnyDevicePresent();
+    if (_idle && noDevice) {
+        return;
+    }
+    const unsigned reportsBefore = _reports;
+    UpdateFromControls();
+    _idle = noDevice && _enabled && _reports == reportsBefore && _phase != InputActionPhase::Started;
+}
+
+bool InputAction::AnyDevicePresent() const {
+    return (_system->deviceMask() & _activeDevices) != 0;
+}
+
+void InputAction::UpdateFromControls() {
     if (_type == InputActionType::PassThrough) {
         UpdatePassThrough();
         return;
@@ -371,6 +389,7 @@ void InputAction::CheckTimeout() {
 }
 
 bool InputAction::Report(InputActionPhase phase) {
+    ++_reports;
     InputCallbackContext context;
     context.action = this;
     context.phase = phase;

@@ -103,6 +103,9 @@ private:
     static BoundControl Bind(const InputControlPath& path);
     InputValue ReadControl(BoundControl& control);
     InputValue Read(ActiveBinding& binding);
+    // Whether a device that one of the bindings reads is there.
+    bool AnyDevicePresent() const;
+    void UpdateFromControls();
     void UpdatePassThrough();
     void UpdateValue(const InputValue& value, bool changed);
     void UpdateButtonLike(bool rose, bool fell);
@@ -123,7 +126,12 @@ private:
 
     InputSystem* _system = nullptr;
     std::vector<ActiveBinding> _active;
-    int _driver = -1;  // index into _active
+    std::uint32_t _activeDevices = 0;  // every device an active binding reads
+    // The last update read no device, reported nothing and left no timed phase: while no device of the
+    // bindings is there, another update would change nothing, so it is skipped.
+    bool _idle = false;
+    unsigned _reports = 0;  // phases reported so far
+    int _driver = -1;       // index into _active
     bool _enabled = false;
     InputActionPhase _phase = InputActionPhase::Disabled;
     InputValue _value;

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/LookRotationMemo.h"
 #include "engine/nav/ObstacleAvoidanceType.h"
 
 namespace engine::nav {
@@ -69,6 +70,7 @@ private:
     bool _registered = false;
     int _slot = -1;  // index in the system's list
     NavigationSystem* _system = nullptr;
+    LookRotationMemo _facing;  // the rotation of the last walk's direction
 };
 
 }  // namespace engine::nav

@@ -109,7 +109,7 @@ void NavigationSystem::Step(float dt) {
         transform.SetPosition(position + direction * travel);
         agent->_velocity = direction * (travel / dt);
         if (agent->updateRotation) {
-            const glm::quat wanted = Transform::LookRotation(direction);
+            const glm::quat& wanted = agent->_facing.Get(direction);
             transform.SetRotation(
                 Transform::RotateTowards(transform.rotation(), wanted, agent->angularSpeed * dt));
         }
@@ -181,36 +181,35 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
     for (std::size_t i = 0; i < count; ++i) {
         const int cx = static_cast<int>(_keys[i] % sizeX);
         const int cz = static_cast<int>(_keys[i] / sizeX);
+        const int firstX = std::max(cx - 1, 0);
+        const int lastX = std::min(cx + 1, sizeX - 1);
         for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, sizeZ - 1); ++nz) {
-            for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, sizeX - 1); ++nx) {
-                const std::size_t cell = static_cast<std::size_t>(nz) * static_cast<std::size_t>(sizeX) +
-                                         static_cast<std::size_t>(nx);
-                for (int e = _cellStart[cell]; e < _cellStart[cell + 1]; ++e) {
-                    const auto j = static_cast<std::size_t>(_order[static_cast<std::size_t>(e)]);
-                    if (j <= i) {
-                        continue;
-                    }
-                    const float reach = _radii[i] + _radii[j];
-                    glm::vec3 apart(_positions[i].x - _positions[j].x, 0.0f,
-                                    _positions[i].z - _positions[j].z);
-                    const float distanceSquared = apart.x * apart.x + apart.z * apart.z;
-                    if (distanceSquared >= reach * reach) {
-                        continue;
-                    }
-                    const float distance = std::sqrt(distanceSquared);
-                    // Coincident agents part along x: the earlier one to -x, the later one to +x.
-                    const glm::vec3 normal =
-                        distance > 1e-6f ? apart / distance : glm::vec3(-1.0f, 0.0f, 0.0f);
-                    const float overlap = reach - distance;
-                    float shareA = 0.5f;
-                    if (_priorities[i] < _priorities[j]) {
-                        shareA = 0.0f;
-                    } else if (_priorities[i] > _priorities[j]) {
-                        shareA = 1.0f;
-                    }
-                    _pushes[i] += normal * (overlap * shareA);
-                    _pushes[j] -= normal * (overlap * (1.0f - shareA));
+            // The row's cells lie side by side in _order, so one walk visits them in the same order.
+            const std::size_t row = static_cast<std::size_t>(nz) * static_cast<std::size_t>(sizeX);
+            const int end = _cellStart[row + static_cast<std::size_t>(lastX) + 1];
+            for (int e = _cellStart[row + static_cast<std::size_t>(firstX)]; e < end; ++e) {
+                const auto j = static_cast<std::size_t>(_order[static_cast<std::size_t>(e)]);
+                if (j <= i) {
+                    continue;
                 }
+                const float reach = _radii[i] + _radii[j];
+                glm::vec3 apart(_positions[i].x - _positions[j].x, 0.0f, _positions[i].z - _positions[j].z);
+                const float distanceSquared = apart.x * apart.x + apart.z * apart.z;
+                if (distanceSquared >= reach * reach) {
+                    continue;
+                }
+                const float distance = std::sqrt(distanceSquared);
+                // Coincident agents part along x: the earlier one to -x, the later one to +x.
+                const glm::vec3 normal = distance > 1e-6f ? apart / distance : glm::vec3(-1.0f, 0.0f, 0.0f);
+                const float overlap = reach - distance;
+                float shareA = 0.5f;
+                if (_priorities[i] < _priorities[j]) {
+                    shareA = 0.0f;
+                } else if (_priorities[i] > _priorities[j]) {
+                    shareA = 1.0f;
+                }
+                _pushes[i] += normal * (overlap * shareA);
+                _pushes[j] -= normal * (overlap * (1.0f - shareA));
             }
         }
     }

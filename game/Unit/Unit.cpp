@@ -257,7 +257,7 @@ void Unit::AttackUpdate() {
     if (glm::dot(look, look) <= 0.0f) {
         return;
     }
-    const glm::quat wanted = engine::Transform::LookRotation(look);
+    const glm::quat& wanted = _facing.Get(look);
     const float step = kTurnDegreesPerSecond * gameObject().world().GetClock().deltaTime();
     transform().SetRotation(engine::Transform::RotateTowards(transform().rotation(), wanted, step));
 }

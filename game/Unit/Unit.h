@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/LookRotationMemo.h"
 #include "engine/core/ObjectToken.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
@@ -170,4 +171,5 @@ private:
     engine::Ref<MainTower> _listenedTowerRef;  // the tower may go first when the scene ends
     engine::Ref<MainTower> _listingTower;
     int _searchSlot = -1;
+    engine::LookRotationMemo _facing;  // the rotation towards the target's last seen place
 };

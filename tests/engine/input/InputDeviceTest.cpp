@@ -79,6 +79,40 @@ TEST_F(InputDeviceTest, ABindingOfAnAbsentDeviceIsInertUntilTheDeviceAppears) {
     EXPECT_TRUE(fire.IsPressed()) << "a key event brings the keyboard back";
 }
 
+// Frames without the device leave the actions untouched, and the device coming back without an event of its
+// own is read again at once: the pointer where it was, the button held through a hold's whole time.
+TEST_F(InputDeviceTest, ActionsLeftWithoutTheirDeviceReadItAgainWhenItComesBack) {
+    InputAction& point = Add("Point", InputActionType::PassThrough, "<Mouse>/position");
+    InputAction& charge = Add("Charge", InputActionType::Button, "<Mouse>/leftButton");
+    std::vector<glm::vec2> points;
+    point.performed.Add(
+        [&](const engine::input::InputCallbackContext& c) { points.push_back(c.ReadValue<glm::vec2>()); });
+    std::vector<std::string> chargeLog;
+    input_test::Record(charge, chargeLog);
+    point.Enable();
+    charge.Enable();
+    input().QueueMouseMove({40.0f, 60.0f});
+    Step();
+    ASSERT_THAT(points, ElementsAre(glm::vec2(40.0f, 60.0f)));
+
+    input().RemoveDevice(InputDeviceKind::Mouse);
+    Step(30);
+    EXPECT_THAT(points, ElementsAre(glm::vec2(40.0f, 60.0f), glm::vec2(0.0f)));
+    EXPECT_THAT(chargeLog, IsEmpty());
+
+    input().AddDevice(InputDeviceKind::Mouse);
+    Step();
+    EXPECT_THAT(points, ElementsAre(glm::vec2(40.0f, 60.0f), glm::vec2(0.0f), glm::vec2(40.0f, 60.0f)));
+
+    input().QueueMouseButton(engine::input::MouseButton::Left, true, {40.0f, 60.0f});
+    Step();
+    EXPECT_THAT(chargeLog, ElementsAre("started", "performed"));
+    input().RemoveDevice(InputDeviceKind::Mouse);
+    Step(10);
+    EXPECT_THAT(chargeLog, ElementsAre("started", "performed", "canceled"));
+    EXPECT_FALSE(charge.IsPressed());
+}
+
 TEST_F(InputDeviceTest, ABindingByCharacterFollowsEveryLayoutChange) {
     InputAction& up = Add("Up", InputActionType::Button, "<Keyboard>/#(W)");
     up.Enable();
