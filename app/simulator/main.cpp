@@ -1,4 +1,4 @@
-// runeclash-sim: plays one battle headless, as fast as the machine allows, and prints one JSON object.
+// runeclash-sim: plays battles headless, as fast as the machine allows, and prints one JSON object for each.
 
 #include <chrono>
 #include <cstdlib>
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: runeclash-sim [options]
 
-Plays one battle of the game headless: the chosen level's round starts, the chosen dice are placed straight
+Plays a battle of the game headless: the chosen level's round starts, the chosen dice are placed straight
 on the board, and the battle runs with a fixed frame time until a tower falls (or the time limit passes).
 Prints one JSON object: the result ("Win", "Lose" or "None" when cut off), the enemy waves reached and the
 level's wave count, the game time and frames, whether the revive was taken, the units spawned and killed on
@@ -30,6 +30,10 @@ Options:
   --dice A,B,...     die ids placed on the board, in order (default 1)
   --dice-level N     upgrade level of every placed die (default: as a new profile has it)
   --seed N           seed of the game's random generator (default 1); the same seed gives the same battle
+  --runs N           play N battles in this one process, with the seeds N, N+1, ... from --seed on, the
+                     balance read once (default 1); one JSON object per line for each battle, then a line
+                     with the totals: {"runs", "gameSeconds", "wallSeconds", "gameSecondsPerWallSecond"}.
+                     Each battle is the one a process of its own would play with that seed
   --frame-time S     seconds of game time per frame (default 0.0166667, 60 frames a second)
   --max-seconds S    game seconds after which the battle is cut off (default 900)
   --picks MODE       how the upgrade offers are taken, by a press on the card screen as a player would:
@@ -49,6 +53,7 @@ Options:
 
 Example:
   runeclash-sim --level 3 --dice 1,2 --seed 7
+  runeclash-sim --level 10 --runs 100
 )";
 
 bool ParseInt(const std::string& text, long long& out) {
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
     options.assetsDir.clear();
     options.recordEvents = false;
     int levelNumber = 1;
+    long long runs = 1;
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -138,6 +144,10 @@ int main(int argc, char** argv) {
                 return Fail("--seed needs a number");
             }
             options.seed = static_cast<std::uint64_t>(number);
+        } else if (arg == "--runs") {
+            if (!value(text) || !ParseInt(text, runs) || runs < 1) {
+                return Fail("--runs needs a number of battles from 1");
+            }
         } else if (arg == "--frame-time") {
             if (!value(text) || !ParseFloat(text, options.frameTime) || !(options.frameTime > 0.0f)) {
                 return Fail("--frame-time needs a positive number of seconds");
@@ -177,22 +187,44 @@ int main(int argc, char** argv) {
     }
     options.level = levelNumber - 1;
 
+    if (runs > 1 && !options.saveDir.empty()) {
+        return Fail("--runs plays each battle from the same profile; --save would carry one into the next");
+    }
+
     try {
-        const auto began = std::chrono::steady_clock::now();
+        using Clock = std::chrono::steady_clock;
+        const auto began = Clock::now();
         options.balance = LoadBalance(options.assetsDir);
-        BattleSimulator simulator(options);
-        const BattleSimulator::Result result = simulator.Run();
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        nlohmann::json out = result.ToJson();
-        out["level"] = levelNumber;
-        out["dice"] = options.dice;
-        out["seed"] = options.seed;
-        out["wallSeconds"] = wall;
-        out["gameSecondsPerWallSecond"] = wall > 0.0 ? result.gameSeconds / wall : 0.0;
-        if (options.recordEvents) {
-            out["events"] = result.events;
+        const std::uint64_t firstSeed = options.seed;
+        double totalGame = 0.0;
+        for (long long run = 0; run < runs; ++run) {
+            // The first battle's wall time counts the balance's loading, as a process of its own would.
+            const auto started = run == 0 ? began : Clock::now();
+            options.seed = firstSeed + static_cast<std::uint64_t>(run);
+            BattleSimulator simulator(options);
+            const BattleSimulator::Result result = simulator.Run();
+            const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+            totalGame += result.gameSeconds;
+            nlohmann::json out = result.ToJson();
+            out["level"] = levelNumber;
+            out["dice"] = options.dice;
+            out["seed"] = options.seed;
+            out["wallSeconds"] = wall;
+            out["gameSecondsPerWallSecond"] = wall > 0.0 ? result.gameSeconds / wall : 0.0;
+            if (options.recordEvents) {
+                out["events"] = result.events;
+            }
+            std::cout << out.dump() << "\n";
         }
-        std::cout << out.dump() << "\n";
+        if (runs > 1) {
+            const double wall = std::chrono::duration<double>(Clock::now() - began).count();
+            nlohmann::json total;
+            total["runs"] = runs;
+            total["gameSeconds"] = totalGame;
+            total["wallSeconds"] = wall;
+            total["gameSecondsPerWallSecond"] = wall > 0.0 ? totalGame / wall : 0.0;
+            std::cout << total.dump() << "\n";
+        }
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "runeclash-sim: " << error.what() << "\n";

@@ -6,6 +6,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/save/SaveStore.h"
+#include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameApp.h"
 #include "game/Players/BattleSimulator.h"
 #include "game/Sounds/SoundClipLibrary.h"
@@ -63,3 +64,22 @@ TEST(SimulatorSoundAndSaveTest, SoundsAndTheSaveFileAreMadeOnlyWhenAskedAndChang
 }
 
 }  // namespace
+
+// Several battles in one process share one loaded balance: each is the battle a process of its own plays with
+// its seed, whatever was played before it.
+TEST(SimulatorSoundAndSaveTest, BattlesSharingOneBalanceEachPlayAsAlone) {
+    BattleSimulator::Options shared = FirstLevel();
+    shared.balance = Velto::Runeclash::Data::BalanceLoader(
+                         Velto::Runeclash::Data::BalanceLoader::DirectoryReader(shared.assetsDir))
+                         .Load();
+    for (const std::uint64_t seed : {3u, 4u, 3u}) {
+        shared.seed = seed;
+        const BattleSimulator::Result together = BattleSimulator(shared).Run();
+        BattleSimulator::Options alone = FirstLevel();
+        alone.seed = seed;
+        const BattleSimulator::Result apart = BattleSimulator(alone).Run();
+        ASSERT_FALSE(apart.events.empty());
+        EXPECT_EQ(together.events, apart.events) << "seed " << seed;
+        EXPECT_EQ(together.result, apart.result) << "seed " << seed;
+    }
+}
