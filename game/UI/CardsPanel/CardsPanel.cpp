@@ -100,6 +100,7 @@ void CardsPanel::Awake() {
     if (GlobalGameEventBus* bus = EventBus()) {
         bus->SubscribeTo(Velto::GameEvent::RoundUpgradeWait, this, &CardsPanel::OnRoundUpgradeWait);
         bus->SubscribeTo(Velto::GameEvent::RoundRequestRestart, this, &CardsPanel::OnRoundRequestRestart);
+        bus->SubscribeTo(Velto::GameEvent::RoundUpgradeReceived, this, &CardsPanel::OnRoundUpgradeReceived);
     }
     if (RewardAttemptsButton* takeAll = _takeAllRewardButton.Get()) {
         const int attempts = _balance != nullptr && _balance->MonetizationConfig
@@ -122,6 +123,8 @@ void CardsPanel::OnDestroy() {
     if (GlobalGameEventBus* bus = EventBus()) {
         bus->UnsubscribeFrom(Velto::GameEvent::RoundUpgradeWait, this, &CardsPanel::OnRoundUpgradeWait);
         bus->UnsubscribeFrom(Velto::GameEvent::RoundRequestRestart, this, &CardsPanel::OnRoundRequestRestart);
+        bus->UnsubscribeFrom(Velto::GameEvent::RoundUpgradeReceived, this,
+                             &CardsPanel::OnRoundUpgradeReceived);
     }
     for (std::size_t i = 0; i < _cards.size() && i < _cardHandlers.size(); ++i) {
         if (Card* card = _cards[i].Get()) {
@@ -346,9 +349,10 @@ void CardsPanel::SendPicked() {
         return;
     }
     const BattleUpgradesConfig::CardList payload = _payloadPicked;
+    const int receivedBefore = _receivedCount;
     bus->DispatchEvent(Velto::GameEvent::RoundUpgradePicked, payload);
-    // With no upgrade handler in the scene nothing would answer, and the round would stay paused.
-    if (bus->HandlerCount(Velto::GameEvent::RoundUpgradePicked) == 0) {
+    // The board's upgrade handler answers at once; a scene without one would leave the round paused.
+    if (_receivedCount == receivedBefore) {
         bus->DispatchEvent(Velto::GameEvent::RoundUpgradeReceived);
     }
 }
@@ -399,6 +403,10 @@ engine::async::Task<> CardsPanel::OnHide() {
 
 void CardsPanel::OnRoundUpgradeWait(Velto::GameEvent /*e*/, const std::any& /*payload*/) {
     Hide();
+}
+
+void CardsPanel::OnRoundUpgradeReceived(Velto::GameEvent /*e*/, const std::any& /*payload*/) {
+    ++_receivedCount;
 }
 
 void CardsPanel::OnRoundRequestRestart(Velto::GameEvent /*e*/, const std::any& /*payload*/) {

@@ -50,7 +50,9 @@ namespace Velto::Runeclash::UI {
 //
 // One pick per offer: the first card press or take-all closes the offer before anything waits, so later
 // presses do nothing. An offer with no cards (or one that failed to build; the error is reported) has nothing
-// to press: RoundUpgradePicked goes out at once with an empty list. Set-up refuses a panel with fewer than
+// to press: RoundUpgradePicked goes out at once with an empty list. When nothing answers a pick with
+// RoundUpgradeReceived during its dispatch (a scene without the board's upgrade handler), the panel sends
+// RoundUpgradeReceived itself, so the round never stays paused. Set-up refuses a panel with fewer than
 // kMinSlots card slots, or without a scale and a spacing for every offer size up to the slot count.
 //
 // Collaborators are all optional (a screen test gives what it needs): without a solver every offer is
@@ -113,6 +115,7 @@ private:
     void SendPicked();
     void OnRoundUpgradeWait(Velto::GameEvent e, const std::any& payload);
     void OnRoundRequestRestart(Velto::GameEvent e, const std::any& payload);
+    void OnRoundUpgradeReceived(Velto::GameEvent e, const std::any& payload);
 
     // Services of the project and the scene; they outlive the scene's screens.
     UpgradeSolver* _upgradeSolver = nullptr;
@@ -127,6 +130,7 @@ private:
     bool _isFirstUpgradeReached = false;
     bool _offerOpen = false;
     bool _started = false;
+    int _receivedCount = 0;  // RoundUpgradeReceived heard so far
     BattleUpgradesConfig::CardList _payloadPicked;
     std::vector<engine::Ref<Card>> _offerCards;
     std::vector<engine::ui::CanvasGroupFeedback*> _feedbackCanvasGroups;
