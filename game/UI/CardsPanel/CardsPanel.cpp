@@ -374,8 +374,10 @@ engine::async::Task<> CardsPanel::OnHide() {
             engine::async::WaitWhile([playerRef] { return playerRef && playerRef->IsPlaying(); }, token);
         co_await fade;
     }
+    // Real time: a level-up right after a pick pauses the round again while this hide runs, and the new show
+    // waits for the hide to end.
     engine::async::Task<> pause =
-        engine::async::DelayMs(kDelayEmptyUpgrades, engine::async::DelayType::GameTime, token);
+        engine::async::DelayMs(kDelayEmptyUpgrades, engine::async::DelayType::RealTime, token);
     co_await pause;
     if (!self) {
         co_return;

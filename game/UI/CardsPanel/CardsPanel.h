@@ -59,7 +59,7 @@ namespace Velto::Runeclash::UI {
 // empty, without the profile the era is 0, without an analytics service no design event is sent.
 class CardsPanel final : public BasePanel {
 public:
-    static constexpr int kDelayEmptyUpgrades = 200;  // milliseconds of game time in the hide step
+    static constexpr int kDelayEmptyUpgrades = 200;  // milliseconds of real time in the hide step
     static constexpr int kMinSlots = 3;              // the special offer always holds three cards
 
     // Authored.
