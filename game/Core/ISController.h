@@ -9,11 +9,14 @@ namespace Velto {
 // awaiting it never delays the screen that asks (the card panel awaits it before a second pick in a round).
 class ISController {
 public:
+    virtual ~ISController() = default;
+
     // Already complete; the source is the caller's, for the day a real interstitial can be cut short.
-    engine::async::Task<> TryShowInterstitial(engine::async::CancellationTokenSource& source);
+    // Virtual so that a screen's test can hold the entry open.
+    virtual engine::async::Task<> TryShowInterstitial(engine::async::CancellationTokenSource& source);
     int Requests() const { return _requests; }
 
-private:
+protected:
     int _requests = 0;
 };
 

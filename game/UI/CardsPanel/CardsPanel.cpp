@@ -61,7 +61,9 @@ void CardsPanel::InjectFrom(engine::di::Container& container) {
     _diceConfigsController = container.TryResolve<Velto::DiceConfigsController>();
     _playerSave = container.TryResolve<Data::PlayerSave>();
     _analytics = container.TryResolve<engine::services::IAnalyticsService>();
-    _isController = container.TryResolve<Velto::ISController>();
+    if (_isController == nullptr) {
+        _isController = container.TryResolve<Velto::ISController>();
+    }
 }
 
 void CardsPanel::CheckLayout() const {

@@ -99,6 +99,7 @@ public:
     // The cards of the offer shown now (or last shown), in slot order.
     const std::vector<engine::Ref<Card>>& OfferCards() const { return _offerCards; }
     void SetUpgradeSolver(UpgradeSolver* solver) { _upgradeSolver = solver; }
+    void SetISController(Velto::ISController* controller) { _isController = controller; }
 
 protected:
     engine::async::Task<> OnShow() override;

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "CardsPanelFixture.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/services/IAnalyticsService.h"
 #include "engine/services/NullAnalyticsService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/Configs/Cube/DiceConfig.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
+#include "game/Core/ISController.h"
 #include "game/Data/PlayerSave.h"
 #include "game/UI/CardsPanel/StatsViewers/CardHeroViewer.h"
 #include "game/UI/CardsPanel/StatsViewers/CardSidesViewer.h"
@@ -188,6 +190,24 @@ TEST_F(CardsPanelTest, TakeAllStaggersTheAnimationsAndSendsThePickWhenTheLastEnd
     EXPECT_NEAR((pickFrames.back() - pressed) * kDt, 2.1f, 3 * kDt);
 }
 
+TEST_F(CardsPanelTest, TakeAllTakesTheCardsOfTheOfferOnScreenNotWhatEarlierOffersLeftInTheSlots) {
+    FirstPickOfTheRound();  // three cards: every slot has held one
+    BattleUpgradesConfig::CardList two = DieCards(2);
+    two[0]->SetTittle("New 1");
+    two[1]->SetTittle("New 2");
+    solver.offers.push_back(two);
+    LevelUp();
+    ASSERT_FALSE(Slot(2).gameObject().activeSelf());
+
+    Press("TakeAll");
+    Seconds(2.0f);
+    ASSERT_EQ(picks.size(), 2u);
+    ASSERT_EQ(picks.back().size(), 2u);
+    EXPECT_EQ(picks.back()[0]->Tittle(), "New 1");
+    EXPECT_EQ(picks.back()[1]->Tittle(), "New 2");
+    EXPECT_EQ(solver.refreshed.back(), picks.back());
+}
+
 // The second press of an offer, in the same frame or a little later, never sends a second pick.
 TEST_F(CardsPanelTest, OnePickPerOffer) {
     struct Case {
@@ -218,6 +238,40 @@ TEST_F(CardsPanelTest, OnePickPerOffer) {
         EXPECT_EQ(picks.back().size(), c.pickedCount);
         ASSERT_TRUE(UntilHidden());
     }
+}
+
+// An interstitial entry held open: the offer is already closed, so presses meanwhile take nothing.
+class HeldInterstitial final : public Velto::ISController {
+public:
+    engine::async::Task<> TryShowInterstitial(engine::async::CancellationTokenSource& /*source*/) override {
+        ++_requests;
+        return gate.GetTask();
+    }
+    engine::async::TaskCompletionSource<> gate;
+};
+
+TEST_F(CardsPanelTest, PressesWhileAPickWaitsForTheInterstitialTakeNothing) {
+    FirstPickOfTheRound();
+    HeldInterstitial interstitial;
+    panel->SetISController(&interstitial);
+    solver.offers.push_back(DieCards(3));
+    LevelUp();
+    const std::size_t before = picks.size();
+
+    Press("Card1");
+    Frames(2);
+    ASSERT_EQ(interstitial.Requests(), 1) << "a second pick in the round asks for the interstitial";
+    Press("Card2");
+    Press("TakeAll");
+    Frames(2);
+    interstitial.gate.SetResult();
+    Seconds(3.0f);
+
+    EXPECT_EQ(interstitial.Requests(), 1);
+    ASSERT_EQ(picks.size(), before + 1);
+    ASSERT_EQ(picks.back().size(), 1u);
+    EXPECT_EQ(picks.back()[0]->Tittle(), "Card 1");
+    EXPECT_EQ(panel->_takeAllRewardButton.Get()->CurrentAttempts(), 3);
 }
 
 TEST_F(CardsPanelTest, AnOfferWithNothingToPickIsAnsweredAtOnce) {
