@@ -9,9 +9,7 @@
 #include "engine/async/Waits.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/services/IAnalyticsService.h"
-#include "engine/ui/UiSystem.h"
 #include "game/Configs/Cube/DiceConfig.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/GameBalance.h"
@@ -23,7 +21,6 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/ISkill.h"
 #include "game/Sounds/BattleSoundPlayer.h"
-#include "game/UI/CardsPanel/CardArt.h"
 
 namespace Velto::Runeclash::UI {
 
@@ -84,18 +81,6 @@ void CardsPanel::CheckLayout() const {
     }
 }
 
-void CardsPanel::RegisterArt() const {
-    engine::ui::UiSystem* ui = engine::ui::UiSystem::TryCurrent();
-    if (ui == nullptr || _diceConfigsController == nullptr) {
-        return;
-    }
-    for (const auto& data : _diceConfigsController->DiceConfigsDatas()) {
-        if (const auto dice = _diceConfigsController->GetCurrentDiceConfigById(data.Id())) {
-            CardArt::Register(*dice, ui->renderSystem().sprites());
-        }
-    }
-}
-
 bool CardsPanel::UseMonetization() const {
     return _balance == nullptr || _balance->UseMonetization;
 }
@@ -104,7 +89,6 @@ void CardsPanel::Awake() {
     BasePanel::Awake();
     CheckLayout();
     SetCamera();
-    RegisterArt();
     for (const auto& slot : _cards) {
         Card* card = slot.Get();
         card->_slotConfig = &_slotConfig;

@@ -107,8 +107,6 @@ protected:
 
 private:
     bool UseMonetization() const;
-    // Stand-in pictures for the dice's card sprites (see CardArt).
-    void RegisterArt() const;
     void FadeAll(float from, float to);
     void SendDesignEvents(const BattleUpgradesConfig::CardList& offer) const;
     void OnCardClicked(Card& card);
