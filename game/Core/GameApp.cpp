@@ -36,6 +36,7 @@ void GameApp::Boot(const Options& options) {
 }
 
 void GameApp::LoadBalance(const Options& options) {
+    _assetsDir = Velto::Runeclash::Data::BalanceLoader::ResolveAssetsDir(options.assetsDir);
     _balance = options.balance != nullptr
                    ? options.balance
                    : Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(options.assetsDir);
@@ -116,7 +117,7 @@ void GameApp::RegisterScenes() {
     engine::SceneManager& scenes = _world.Scenes();
     _bootstrapIndex =
         scenes.AddToBuildList(BootstrapSceneBuilder::kSceneName, BootstrapSceneBuilder(_coreSettings));
-    _gameIndex = scenes.AddToBuildList(GameSceneBuilder::kSceneName, GameSceneBuilder(_balance));
+    _gameIndex = scenes.AddToBuildList(GameSceneBuilder::kSceneName, GameSceneBuilder(_balance, _assetsDir));
     if (_gameIndex != _bootstrapIndex + 1) {
         throw std::logic_error("GameApp: the game scene must follow the bootstrap scene in the build list");
     }

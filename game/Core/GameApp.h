@@ -83,6 +83,7 @@ public:
 private:
     engine::World& _world;
     std::shared_ptr<Velto::Runeclash::Data::GameBalance> _balance;
+    std::filesystem::path _assetsDir;  // the screens' layouts are read from here
     std::unique_ptr<ProjectInstaller> _installer;
     std::shared_ptr<CoreSettings> _coreSettings;
     std::filesystem::path _dataFolder;

@@ -5,6 +5,7 @@
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/Cube/DiceLvlReseter.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
+#include "game/Core/ISController.h"
 #include "game/Core/InputSystem/PlayerInput.h"
 #include "game/Core/TimeScaleHandler.h"
 #include "game/Data/RoundDataManager.h"
@@ -61,7 +62,8 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(_roundRewardConfig);
     // 16: RewardCalculator, RewardChestCalculator, RewardManager, SelectedCurrencyController,
     //     CurrencySelector
-    // 17: ISController
+    // 17
+    builder.Register<ISController>();
     // 18: ShopConfig
     // 19: ShopInitializer, ShopItemFactory, ShopItemManager, PopupWindowController, BuyControllerFactory,
     //     PurchasedItemsManager

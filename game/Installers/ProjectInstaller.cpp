@@ -1,4 +1,5 @@
 #include "game/Installers/ProjectInstaller.h"
+#include "engine/services/NullAnalyticsService.h"
 
 #include <stdexcept>
 #include <utility>
@@ -116,6 +117,10 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(_balance->Sounds);
     // 24
     builder.RegisterInstance(_spellBuyConfig);
+
+    // The analytics service: a recorder that sends nothing.
+    builder.RegisterAs<engine::services::NullAnalyticsService, engine::services::IAnalyticsService,
+                       engine::services::NullAnalyticsService>();
 
     builder.OnBuilt([this](engine::di::Container& container) { Create(container); });
 }

@@ -12,11 +12,13 @@
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Scenes/BattleStageBuilder.h"
+#include "game/Scenes/ScreenRootBuilder.h"
 #include "game/Templates/BoardTemplateBuilder.h"
 #include "game/Templates/PlayersTemplateBuilder.h"
 
-GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance)
-    : _balance(std::move(balance)) {
+GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
+                                   const std::filesystem::path& assetsDir)
+    : _balance(std::move(balance)), _cardsPanelLayout(CardsPanelLayout::LoadFromAssets(assetsDir)) {
     if (_balance == nullptr) {
         throw std::invalid_argument("GameSceneBuilder needs the balance");
     }
@@ -35,6 +37,10 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
     auto& playersInstaller = context.AddComponent<PlayersInstaller>();
     playersInstaller.SetPlayersContainer(&players);
     playersInstaller.SetResultOwnersContainer(&board);
+
+    // The screens, on the main camera.
+    ScreenRootBuilder::Build(_cardsPanelLayout,
+                             _balance->Sounds != nullptr ? _balance->Sounds->CardClick : "");
 
     scene.CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
 }

@@ -1,21 +1,26 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Scene.h"
 #include "game/Configs/GameBalance.h"
+#include "game/Templates/CardsPanelLayout.h"
 
 // The game scene, at the build index after the bootstrap scene: its scope object with the level and players
-// installers, the players container and the entry point.
+// installers, the players container, the screens and the entry point.
 class GameSceneBuilder {
 public:
     static constexpr const char* kSceneName = "Game";
 
-    // Throws std::invalid_argument when the balance is missing.
-    explicit GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance);
+    // Throws std::invalid_argument when the balance is missing, or when the assets folder holds a card-panel
+    // layout that cannot be read (none there: the built-in layout).
+    explicit GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
+                              const std::filesystem::path& assetsDir = {});
 
     void operator()(engine::Scene& scene) const;
 
 private:
     std::shared_ptr<Velto::Runeclash::Data::GameBalance> _balance;
+    CardsPanelLayout _cardsPanelLayout;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/async/Waits.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -43,22 +44,37 @@ void BasePanel::Show(std::function<void()> callback) {
     if (_isShown) {
         return;
     }
-    ShowSequence(std::move(callback)).Forget();
+    _isShown = true;
+    ++_version;
+    ShowSequence(_version, std::move(callback)).Forget();
 }
 
 void BasePanel::Hide() {
     if (!_isShown) {
         return;
     }
+    _isShown = false;
+    ++_version;
+    if (_hiding) {
+        return;  // the running hide ends the panel hidden; a show waiting for it gives up
+    }
     HideSequence().Forget();
 }
 
-engine::async::Task<> BasePanel::ShowSequence(std::function<void()> callback) {
-    _isShown = true;
+engine::async::Task<> BasePanel::ShowSequence(int version, std::function<void()> callback) {
+    const engine::Ref<BasePanel> self(this);
+    if (_hiding) {
+        // Else the running hide would deactivate the panel under this show and leave it marked shown.
+        engine::async::Task<> wait = engine::async::WaitWhile([self] { return self && self->_hiding; });
+        co_await wait;
+        if (!self || _version != version) {
+            co_return;
+        }
+    }
+
     gameObject().SetActive(true);
     SetCanvasActive(_dynamic.Get(), true);
 
-    const engine::Ref<BasePanel> self(this);
     engine::async::Task<> step = OnShow();
     co_await step;
     if (!self) {
@@ -72,13 +88,23 @@ engine::async::Task<> BasePanel::ShowSequence(std::function<void()> callback) {
 }
 
 engine::async::Task<> BasePanel::HideSequence() {
-    _isShown = false;
-
     const engine::Ref<BasePanel> self(this);
-    engine::async::Task<> step = OnHide();
-    co_await step;
+    _hiding = true;
+    try {
+        engine::async::Task<> step = OnHide();
+        co_await step;
+    } catch (...) {
+        if (self) {
+            _hiding = false;
+        }
+        throw;
+    }
     if (!self) {
         co_return;
+    }
+    _hiding = false;
+    if (_isShown) {
+        co_return;  // a show came during the step; it takes over from here
     }
 
     gameObject().SetActive(false);

@@ -35,7 +35,9 @@ namespace Velto::Runeclash::UI {
 //
 // Show and Hide start a sequence on the frame loop and return at its first wait; an error escaping a step
 // ends that sequence and goes to the unobserved-error report (engine/async). IsShown changes before the step
-// runs, so a hide during a running show goes ahead and the show then finishes on a hidden panel.
+// runs, so a hide during a running show goes ahead and the show then finishes on a hidden panel. A show
+// during a running hide waits for the hide's step to end and then shows (the hide does not deactivate the
+// panel then), so the panel ends on screen; a hide that comes while that show waits cancels it.
 // A sequence that resumes after its panel was destroyed stops there.
 class BasePanel : public engine::Component, public engine::di::Injectable<BasePanel> {
 public:
@@ -76,7 +78,7 @@ protected:
     GlobalGameEventBus* EventBus() const { return _eventBus; }
 
 private:
-    engine::async::Task<> ShowSequence(std::function<void()> callback);
+    engine::async::Task<> ShowSequence(int version, std::function<void()> callback);
     engine::async::Task<> HideSequence();
 
     GlobalGameEventBus* _eventBus = nullptr;
@@ -84,6 +86,8 @@ private:
     engine::Ref<engine::ui::Canvas> _dynamic;
     float _distance = kDefaultDistance;
     bool _isShown = false;
+    bool _hiding = false;  // a hide step is running
+    int _version = 0;      // grows at every accepted Show and Hide
     engine::Ref<engine::ui::RectTransform> _dynamicRect;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +42,19 @@ std::vector<std::string> BusEvents(const std::vector<std::string>& events) {
 TEST(HeadlessBattleTest, TheFirstLevelPlaysFromItsStartToTheRoundsEnd) {
     const BattleSimulator::Result result = PlayFirstLevel(1);
 
-    // The round opens, the die is sent to its spot, and the level's three waves come one after the other.
-    const std::vector<std::string> bus = BusEvents(result.events);
+    // The round opens and its first offer pauses it and is answered at once (no cards are offered yet).
+    const std::vector<std::string> all = BusEvents(result.events);
+    const std::vector<std::string> handOff = {"RoundPauseSet(true)", "RoundUpgradePicked",
+                                              "RoundUpgradeReceived", "RoundPauseSet(false)"};
+    ASSERT_GE(all.size(), 2 + handOff.size());
+    EXPECT_EQ(std::vector<std::string>(all.begin() + 2, all.begin() + 2 + static_cast<long>(handOff.size())),
+              handOff);
+    // Apart from the offers, the die is sent to its spot and the level's three waves come one after the
+    // other.
+    std::vector<std::string> bus;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(bus), [&handOff](const std::string& event) {
+        return std::find(handOff.begin(), handOff.end(), event) == handOff.end();
+    });
     const std::vector<std::string> expected = {
         "RoundReady",          "RoundStarted",
         "RoundUpgradeWait",    "RoundEnemyWaveSpawned(1)",

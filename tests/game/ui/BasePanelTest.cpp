@@ -225,6 +225,56 @@ TEST_F(BasePanelTest, AHideDuringAShowStepGoesAheadAndTheShowFinishesOnTheHidden
     EXPECT_EQ(callbacks, 1);
 }
 
+// A level-up soon after a pick shows the panel again while its hide is still running: the show waits for the
+// hide to finish and then shows, so the panel ends on screen.
+TEST_F(BasePanelTest, AShowDuringAHideStepWaitsForTheHideAndEndsShown) {
+    TaskCompletionSource<> hideGate;
+    StepPanel& panel = MakePanel({.active = true});
+    panel.hideStep = [&hideGate] { return hideGate.GetTask(); };
+    int callbacks = 0;
+
+    panel.Hide();
+    Step();
+    panel.Show([&callbacks] { ++callbacks; });
+    panel.Show([&callbacks] { ++callbacks; });  // a second show is the same show
+    Step(2);
+    EXPECT_TRUE(panel.IsShown());
+    EXPECT_EQ(panel.showSteps, 0);  // not before the hide is over
+
+    hideGate.SetResult();
+    Step(2);
+    EXPECT_EQ(panel.showSteps, 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(panel.IsShown());
+    EXPECT_TRUE(panel.gameObject().activeSelf());
+    EXPECT_TRUE(Active(panel.DynamicCanvas()));
+    EXPECT_TRUE(Active(panel.StaticCanvas()));
+
+    panel.hideStep = {};
+    panel.Hide();  // and it still hides normally afterwards
+    Step();
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
+TEST_F(BasePanelTest, AHideAfterAWaitingShowCancelsTheShow) {
+    TaskCompletionSource<> hideGate;
+    StepPanel& panel = MakePanel({.active = true});
+    panel.hideStep = [&hideGate] { return hideGate.GetTask(); };
+    int callbacks = 0;
+
+    panel.Hide();
+    panel.Show([&callbacks] { ++callbacks; });
+    panel.Hide();
+    hideGate.SetResult();
+    Step(3);
+
+    EXPECT_FALSE(panel.IsShown());
+    EXPECT_EQ(panel.showSteps, 0);
+    EXPECT_EQ(panel.hideSteps, 1);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
 TEST_F(BasePanelTest, APanelWithoutAStaticCanvasShowsAndHides) {
     StepPanel& panel = MakePanel({.withStatic = false});
     int callbacks = 0;

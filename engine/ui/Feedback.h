@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/tween/AnimationCurve.h"
+
+namespace engine::ui {
+
+// One timed step of a FeedbackPlayer: it waits `delay` seconds after the play starts, then runs for
+// `duration` seconds (0: jumps to its end), on the game clock or, with `realTime`, on the unscaled clock.
+// A kind writes its target at a progress from 0 to 1 through `curve` (linear 0 -> 1 unless set).
+class Feedback {
+public:
+    virtual ~Feedback() = default;
+
+    float delay = 0.0f;
+    float duration = 0.5f;
+    bool realTime = false;
+    engine::AnimationCurve curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+
+    // Remembers the target's current value (for Restore).
+    virtual void Capture() = 0;
+    // Writes the target at progress t in [0, 1]; a missing (destroyed) target is skipped.
+    virtual void Apply(float t) = 0;
+    // Puts back what Capture remembered.
+    virtual void Restore() = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Feedback.h"
+
+namespace engine::ui {
+
+// Plays an ordered list of timed feedbacks (fades, scales) together, each after its own delay and on its own
+// clock (game or real time). It moves in Update, so an inactive player costs nothing per frame.
+//
+//     auto& player = object.AddComponent<FeedbackPlayer>();
+//     auto& fade = player.Add(std::make_unique<CanvasGroupFeedback>(&group));
+//     fade.RemapZero = 0.0f; fade.RemapOne = 1.0f;  // a fade in
+//     player.Initialization();                      // start values now (alpha 0)
+//     player.Play();                                // ... IsPlaying() until every feedback has ended
+//
+// - Initialization (Prepare) remembers each target's value the first time it runs (what Restore puts back)
+//   and writes every feedback's start value (t = 0).
+// - Play starts again from the start: every feedback is written at t = 0 (delayed ones too), then moves from
+//   the next Update. A player that cannot run (its object inactive, or the component disabled) jumps every
+//   feedback to its end at once and is not playing; being disabled while playing does the same, so a wait
+//   for !IsPlaying() always ends.
+// - Stop leaves the targets where they are; Restore puts back the remembered values and stops.
+class FeedbackPlayer final : public engine::Component {
+public:
+    template <class T>
+    T& Add(std::unique_ptr<T> feedback) {
+        T& added = *feedback;
+        _feedbacks.push_back(std::move(feedback));
+        return added;
+    }
+    const std::vector<std::unique_ptr<Feedback>>& Feedbacks() const { return _feedbacks; }
+    // The feedbacks of one kind, in order.
+    template <class T>
+    std::vector<T*> FeedbacksOf() const {
+        std::vector<T*> found;
+        for (const auto& feedback : _feedbacks) {
+            if (auto* typed = dynamic_cast<T*>(feedback.get())) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    void Initialization();
+    void Play();
+    void Stop();
+    void Restore();
+    bool IsPlaying() const { return _playing; }
+    // Delay plus duration of the longest feedback.
+    float TotalDuration() const;
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void CaptureOnce();
+    void ApplyAll(float t);
+
+    std::vector<std::unique_ptr<Feedback>> _feedbacks;
+    bool _playing = false;
+    bool _captured = false;
+    float _gameElapsed = 0.0f;
+    float _realElapsed = 0.0f;
+};
+
+}  // namespace engine::ui

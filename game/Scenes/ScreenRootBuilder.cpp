@@ -1,0 +1,45 @@
+#include "game/Scenes/ScreenRootBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderMode.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/Templates/CardsPanelTemplateBuilder.h"
+#include "game/UI/BattleRoundPanel.h"
+#include "game/UI/CardsPanel/CardsPanel.h"
+#include "game/UI/UIHandler.h"
+
+engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, const std::string& pickClip) {
+    using namespace engine::ui;
+    engine::GameObject& root = engine::GameObject::Create(kRootName);
+    auto& handler = root.AddComponent<Velto::Runeclash::UI::UIHandler>();
+
+    Canvas& overlay = UiFactory::CreateCanvas(kOverlayCanvasName, {1080.0f, 1920.0f}, 10);
+    overlay.transform().SetParent(&root.transform(), false);
+
+    Canvas& cameraCanvas = UiFactory::CreateCanvas(kCameraCanvasName, {1080.0f, 1920.0f}, 0);
+    cameraCanvas.transform().SetParent(&root.transform(), false);
+    cameraCanvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    cameraCanvas.SetWorldCamera(engine::render::Camera::main());
+    cameraCanvas.SetPlaneDistance(Velto::Runeclash::UI::BasePanel::kDefaultDistance);
+
+    // The battle screen (so far only the hand-off of the offers).
+    RectTransform& battleRect = UiFactory::CreateStretched(cameraCanvas.transform(), kBattlePanelName);
+    battleRect.gameObject().SetActive(false);
+    RectTransform& battleDynamic = UiFactory::CreateStretched(battleRect.transform(), "Dynamic");
+    Canvas& battleCanvas = battleDynamic.gameObject().AddComponent<Canvas>();
+    battleDynamic.gameObject().SetActive(false);
+    auto& battle = battleRect.gameObject().AddComponent<Velto::Runeclash::UI::BattleRoundPanel>();
+    battle.SetCanvases(&battleCanvas);
+
+    auto& cards =
+        engine::Instantiate(CardsPanelTemplateBuilder::Build(layout, pickClip), &cameraCanvas.transform());
+    battle._cardsPanel = &cards;
+
+    handler._panels.emplace_back(&battle);
+    handler._panels.emplace_back(&cards);
+    return root;
+}

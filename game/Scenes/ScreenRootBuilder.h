@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/Templates/CardsPanelLayout.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The game scene's screens: an overlay canvas ("OverlayCanvas", for what sits above everything) and a camera
+// canvas ("CameraCanvas", on the main camera) that the panels hang on, with the screen shell (UIHandler,
+// on "UI") registering the battle screen and the card panel. Laid out for 1080 x 1920. The panels start
+// hidden, so the screens cost nothing per frame until one is shown.
+class ScreenRootBuilder {
+public:
+    static constexpr const char* kRootName = "UI";
+    static constexpr const char* kOverlayCanvasName = "OverlayCanvas";
+    static constexpr const char* kCameraCanvasName = "CameraCanvas";
+    static constexpr const char* kBattlePanelName = "Battle";
+
+    // Builds into the active scene (call from a scene builder, after the main camera exists); returns the
+    // root that carries the UIHandler.
+    static engine::GameObject& Build(const CardsPanelLayout& layout, const std::string& pickClip);
+};
