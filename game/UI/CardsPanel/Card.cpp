@@ -6,6 +6,7 @@
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/Upgrades/SkillUpgradeCardConfig.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Skills/ISkill.h"
 
 namespace Velto::Runeclash::UI {
 
@@ -62,11 +63,14 @@ void Card::Show(std::shared_ptr<Velto::DiceUpgradeConfigBase> upgrade, const glm
         }
     }
     const bool isSkill = card.UpgradeType == Velto::UpgradeType::Skill;
+    const auto* skillCard = dynamic_cast<const Velto::SkillUpgradeCardConfig*>(&card);
+    const Velto_Runeclash::Skills::SkillCategoryType category =
+        skillCard != nullptr && skillCard->PickedSkill != nullptr
+            ? skillCard->PickedSkill->SkillConfig().SpellCategoryType()
+            : Velto_Runeclash::Skills::SkillCategoryType::General;
     if (engine::ui::Image* back = _back.Get()) {
         if (isSkill && _slotConfig != nullptr) {
-            // Skills carry no category yet; every skill card wears the general one.
-            back->SetSprite(
-                _slotConfig->GetSprites(Velto_Runeclash::Skills::SkillCategoryType::General).BattleCardBg);
+            back->SetSprite(_slotConfig->GetSprites(category).BattleCardBg);
         } else if (!isSkill && _currentDiceConfig != nullptr && _currentDiceConfig->DiceIconsConfig) {
             back->SetSprite(_currentDiceConfig->DiceIconsConfig->BackgroundCard);
         }
@@ -95,9 +99,9 @@ void Card::Show(std::shared_ptr<Velto::DiceUpgradeConfigBase> upgrade, const glm
     if (body != nullptr) {
         body->gameObject().SetActive(true);
     }
-    // A side card shows the board die with the offered faces; a skill of a die colour would too, but skills
-    // carry no colour yet (so every skill counts as general and shows none).
-    const bool preview = card.UpgradeType == Velto::UpgradeType::Sides;
+    // A side card shows the board die with the offered faces, a skill of a die colour that die.
+    const bool preview = card.UpgradeType == Velto::UpgradeType::Sides ||
+                         (isSkill && category != Velto_Runeclash::Skills::SkillCategoryType::General);
     if (RawCubeImage* raw = _rawImage.Get()) {
         raw->gameObject().SetActive(preview && _board != nullptr && _currentDiceConfig != nullptr);
         if (preview && _board != nullptr && _currentDiceConfig != nullptr) {
