@@ -19,15 +19,17 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: runeclash-sim [options]
 
-Plays a battle of the game headless: the chosen level's round starts, the chosen dice are placed straight
-on the board, and the battle runs with a fixed frame time until a tower falls (or the time limit passes).
+Plays a battle of the game headless: the chosen level's round starts, its upgrade offers are taken on the
+card screen as --picks says (the dice come from them, or are placed straight on the board with --dice), and
+the battle runs with a fixed frame time until a tower falls (or the time limit passes).
 Prints one JSON object: the result ("Win", "Lose" or "None" when cut off), the enemy waves reached and the
 level's wave count, the game time and frames, whether the revive was taken, the units spawned and killed on
 each side (blue: the player, red: the enemy) and the wall time the run took.
 
 Options:
   --level N          the level to play, counting from 1 (default 1)
-  --dice A,B,...     die ids placed on the board, in order (default 1)
+  --dice A,B,...     die ids placed straight on the board, in order, and owned (default: none; the dice
+                     come from the offers)
   --dice-level N     upgrade level of every placed die (default: as a new profile has it)
   --seed N           seed of the game's random generator (default 1); the same seed gives the same battle
   --runs N           play N battles in this one process, with the seeds N, N+1, ... from --seed on, the

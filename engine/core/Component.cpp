@@ -31,12 +31,20 @@ void Component::SetEnabled(bool value) {
         return;
     }
     if (value && _gameObject->activeInHierarchy() && !_enableNotified) {
-        _enableNotified = true;
-        Call(&Component::OnEnable, "OnEnable");
+        NotifyEnabled();
     } else if (!value && _enableNotified) {
         _enableNotified = false;
         Call(&Component::OnDisable, "OnDisable");
     }
+}
+
+void Component::NotifyEnabled() {
+    _enableNotified = true;
+    if (_startParked && !_started) {
+        _startParked = false;
+        _gameObject->world().QueueStart(*this);
+    }
+    Call(&Component::OnEnable, "OnEnable");
 }
 
 void Component::ReportCallbackFailure(const char* callbackName) const {

@@ -78,6 +78,9 @@ private:
         }
     }
     void ReportCallbackFailure(const char* callbackName) const;
+    // OnEnable, once the component is enabled on an active object; a component whose start waited for
+    // that goes back on the world's list of starts first.
+    void NotifyEnabled();
 
     GameObject* _gameObject = nullptr;
     Transform* _transform = nullptr;  // its object's, kept here: read on every move
@@ -85,6 +88,9 @@ private:
     bool _awoken = false;
     bool _awakeQueued = false;
     bool _started = false;
+    // Off the world's list of starts while it cannot start (not awoken, disabled, or on an inactive object),
+    // so that list holds only what may start; NotifyEnabled puts it back.
+    bool _startParked = false;
     bool _enableNotified = false;  // OnEnable called without a matching OnDisable
     bool _destroyNotified = false;
     bool _isTransform = false;

@@ -133,8 +133,7 @@ void GameObject::RefreshActive(bool parentActive) {
             if (!c._awoken) {
                 _world->RequestAwake(c);
             } else if (c._enabled && !c._enableNotified) {
-                c._enableNotified = true;
-                c.Call(&Component::OnEnable, "OnEnable");
+                c.NotifyEnabled();
             }
         } else if (c._enableNotified) {
             c._enableNotified = false;

@@ -298,8 +298,17 @@ void World::RunStarts() {
             continue;
         }
         auto* c = static_cast<Component*>(o);
-        if (c->_createdFrame >= frame || !c->_awoken || !c->_enabled ||
-            !c->_gameObject->activeInHierarchy()) {
+        if (c->_started) {
+            changed = true;  // listed twice: parked and put back within one pass
+            continue;
+        }
+        if (c->_createdFrame >= frame) {
+            continue;
+        }
+        if (!c->_awoken || !c->_enabled || !c->_objectActive) {
+            // Waits off the list until it is enabled on an active object (Component::NotifyEnabled).
+            c->_startParked = true;
+            changed = true;
             continue;
         }
         c->_started = true;
@@ -308,7 +317,8 @@ void World::RunStarts() {
     }
     if (changed) {
         std::erase_if(_pendingStart, [](const std::shared_ptr<ObjectToken>& t) {
-            return t->object == nullptr || static_cast<Component*>(t->object)->_started;
+            const auto* c = static_cast<Component*>(t->object);
+            return c == nullptr || c->_started || c->_startParked;
         });
     }
 }
@@ -379,14 +389,17 @@ void World::RunCreationStep(Component& c) {
     c._awoken = true;
     c.Call(&Component::Awake, "Awake");
     if (c.IsAlive() && c._enabled && c._gameObject->activeInHierarchy() && !c._enableNotified) {
-        c._enableNotified = true;
-        c.Call(&Component::OnEnable, "OnEnable");
+        c.NotifyEnabled();
     }
 }
 
 void World::RegisterComponent(Component& component) {
     component._createdFrame = _clock.frameCount();
     _phaseLists.Add(component);
+    _pendingStart.push_back(component.Token());
+}
+
+void World::QueueStart(Component& component) {
     _pendingStart.push_back(component.Token());
 }
 

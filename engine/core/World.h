@@ -129,6 +129,8 @@ public:
     // Runs Awake now or queues it (when a batch is open), then OnEnable when enabled and active.
     void RequestAwake(Component& component);
     void RegisterComponent(Component& component);
+    // Back on the list of starts, after waiting off it (see Component::NotifyEnabled).
+    void QueueStart(Component& component);
     void UnregisterComponent(Component& component);
     void ForgetObject(Object& object);  // drops a freed object from the pending destructions
     void QueueDestroy(Object& object);

@@ -24,10 +24,8 @@ UiSprites* SpritesOf(const engine::Component& c) {
 }  // namespace
 
 void Image::SetSprite(std::string name) {
+    // The picture is made when first drawn or measured, not here: a world that draws nothing makes none.
     _sprite = std::move(name);
-    if (UiSprites* sprites = SpritesOf(*this)) {
-        sprites->Ensure(_sprite);
-    }
 }
 
 void Image::SetFillAmount(float value) {

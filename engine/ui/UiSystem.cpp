@@ -108,7 +108,13 @@ void Walk(engine::GameObject& object, WalkState state, std::vector<UiDrawBatch>&
 UiSystem::UiSystem(engine::World& world) : _world(world) {
     engine::render::RenderSystem& render = renderSystem();
     _sprites = std::make_unique<UiSprites>(render);
-    _lateUpdateHandler = _world.AddPhaseHandler(engine::FramePhase::LateUpdate, [this] { UpdateLayout(); });
+    _lateUpdateHandler = _world.AddPhaseHandler(engine::FramePhase::LateUpdate, [this] {
+        // A world that draws nothing lays out only when something asks where an element is.
+        const auto* drawing = _world.TryExtension<engine::render::RenderSystem>();
+        if (drawing == nullptr || drawing->enabled()) {
+            UpdateLayout();
+        }
+    });
     _overlayHandler =
         render.overlayRequested().Add([this](engine::render::OverlayBatch& overlay) { Draw(overlay); });
 }

@@ -67,7 +67,9 @@ public:
     void Unregister(Canvas& canvas);
     const std::vector<Canvas*>& canvases() const { return _canvases; }
 
-    // The layout pass over every root canvas, now.
+    // The layout pass over every root canvas, now. It runs each frame after LateUpdate, except in a world
+    // whose render system is switched off (a headless simulation): there it runs only when asked, by a hit
+    // test, the listing of elements or EnsureLayoutThisFrame, so whatever reads a rectangle asks first.
     void UpdateLayout();
     // The layout pass unless one already ran in this frame.
     void EnsureLayoutThisFrame();

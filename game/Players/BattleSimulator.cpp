@@ -227,7 +227,10 @@ BattleSimulator::Result BattleSimulator::Play() {
     using Velto::GameEvent;
     Session& session = *_session;
     Result& result = _result;
-    while (!session._ended && engine::Time::time() - session.start < _options.maxGameSeconds) {
+    const double maxFrames = 4.0 * static_cast<double>(_options.maxGameSeconds) / _options.frameTime;
+    for (double frame = 0; !session._ended && frame < maxFrames &&
+                           engine::Time::time() - session.start < _options.maxGameSeconds;
+         ++frame) {
         _world->Step(_options.frameTime);
         session.picker->Update();
         if (session.screens.pending) {

@@ -20,9 +20,10 @@ class GameApp;
 
 // Plays one battle of the real game scene headless, as fast as the machine allows: the game boots in a world
 // of its own over a save kept in memory, the chosen level's round starts, the chosen dice are placed
-// directly on the board, and the world is stepped with a fixed frame time until the round ends (or the time
-// limit passes). The same options and seed give the same battle, event by event, whether or not the sounds
-// are made and the save is written.
+// directly on the board, the round's upgrade offers are taken through the card screen as a player would
+// (the dice not placed come from them), and the world is stepped with a fixed frame time until the round
+// ends (or the time limit passes, in game time, or in frames while the round stays paused). The same options
+// and seed give the same battle, event by event, whether or not the sounds are made and the save is written.
 //
 //   BattleSimulator::Options options;
 //   options.level = 0;
@@ -33,12 +34,16 @@ class GameApp;
 class BattleSimulator {
 public:
     struct Options {
-        int level = 0;             // the saved level (0: the first level)
-        std::vector<int> dice{1};  // die ids placed on the board when the battle starts, in this order
-        int diceLevel = 0;         // the upgrade level of every placed die; 0 keeps the saved one
+        int level = 0;  // the saved level (0: the first level)
+        // Die ids placed straight on the board when the battle starts, in this order; the others come from
+        // the round's offers, as a player takes them.
+        std::vector<int> dice;
+        int diceLevel = 0;  // the upgrade level of every placed die; 0 keeps the saved one
         std::uint64_t seed = 1;
         float frameTime = 1.0f / 60.0f;  // seconds of game time per frame
-        float maxGameSeconds = 900.0f;   // the battle is cut off (result "None") after this much game time
+        // The battle is cut off (result "None") after this much game time, or after as many frames as four
+        // times that would take when the game stands paused (an offer nobody takes).
+        float maxGameSeconds = 900.0f;
         bool reviveAdAvailable = false;  // what the advertising stand-in answers
         bool takeRevive = true;          // the revive screen's answer, one frame after it shows
         // How the upgrade offers are taken, through the card screen as a player would (when the scene has

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,27 @@ TEST_F(LifecycleTest, DisabledComponentWaitsWithStartUntilEnabled) {
     r.SetEnabled(true);
     Step();
     EXPECT_THAT(TakeLog(), ElementsAre("r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"));
+}
+
+// Waiting components are kept off the list of starts until they can start; one put back while that list
+// is being run (enabled by another's Start, after it was found disabled in the same pass) starts once.
+TEST_F(LifecycleTest, AComponentEnabledByAnothersStartInTheSamePassStartsOnce) {
+    GameObject& go = GameObject::Create("go");
+    auto& waiting = go.AddComponent<Recorder>(log, "w");
+    auto& starter = go.AddComponent<Recorder>(log, "s");
+    waiting.SetEnabled(false);
+    starter.onStart = [&waiting] { waiting.SetEnabled(true); };
+    Step();
+    Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("w:Awake", "w:OnEnable", "s:Awake", "s:OnEnable", "w:OnDisable",
+                                       "s:Start", "w:OnEnable", "s:Update", "s:LateUpdate", "w:Start",
+                                       "w:Update", "s:Update", "w:LateUpdate", "s:LateUpdate"));
+    waiting.SetEnabled(false);
+    waiting.SetEnabled(true);
+    go.SetActive(false);
+    go.SetActive(true);
+    Step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "w:Start"), 0) << "no second Start";
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {

@@ -190,7 +190,7 @@ TEST_F(GameRunnerTest, TheBattleEndsWithItsResultAndTheNextOneStartsAfterThePaus
     EXPECT_EQ(runner.Board()->GetResultOwners().size(), 1u);
 }
 
-TEST_F(GameRunnerTest, WithoutACardScreenTheFirstDieIsPlacedAndTheNextRoundIsAskedForBeforeItStarts) {
+TEST_F(GameRunnerTest, TheFirstDieComesFromTheOpeningOfferAndTheNextRoundIsAskedForBeforeItStarts) {
     Boot(2.0f, std::nullopt);
     std::vector<std::string> heard;
     auto& bus = runner.App().ProjectContainer().Resolve<Velto::GlobalGameEventBus>();
@@ -202,8 +202,9 @@ TEST_F(GameRunnerTest, WithoutACardScreenTheFirstDieIsPlacedAndTheNextRoundIsAsk
     }
     ASSERT_TRUE(StepUntilBattle());
     ASSERT_NE(runner.Picker(), nullptr);
-    EXPECT_FALSE(runner.Picker()->HasPanel());
-    ASSERT_EQ(runner.Board()->GetResultOwners().size(), 1u);
+    EXPECT_TRUE(runner.Picker()->HasPanel());
+    // Picked by a press on the first card, as a player would.
+    ASSERT_TRUE(StepUntil([this] { return runner.Board()->GetResultOwners().size() == 1u; }, 60 * 10));
     ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
     ASSERT_TRUE(StepUntilBattle());
     EXPECT_EQ(heard, (std::vector<std::string>{"RoundStarted", "RoundRequestRestart", "RoundStarted"}));

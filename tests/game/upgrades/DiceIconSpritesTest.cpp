@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -53,10 +54,13 @@ TEST_F(DiceIconSpritesTest, BootNamesAPictureForEverySpriteNameOfTheDiceIconSets
     const std::set<std::string> names = IconNames(_app.Balance());
     EXPECT_GT(names.size(), 100u);
     engine::ui::UiSprites& sprites = world().Extension<engine::ui::UiSystem>().sprites();
-    // Nothing is painted before it is drawn: a headless run pays for none of them.
-    EXPECT_EQ(Library().Find("unit_blue_1"), nullptr);
+    // Nothing is painted before a screen shows it: most pictures are of dice and eras not on any screen.
+    const auto unpainted = std::count_if(names.begin(), names.end(), [this](const std::string& name) {
+        return Library().Find(name) == nullptr;
+    });
+    EXPECT_GT(unpainted, static_cast<long>(names.size() / 2));
     for (const std::string& name : names) {
-        ASSERT_TRUE(sprites.HasMaker(name)) << name;
+        ASSERT_TRUE(sprites.HasMaker(name) || Library().Find(name) != nullptr) << name;
         ASSERT_TRUE(sprites.Ensure(name)) << name;
         const engine::render::Image* picture = Library().Find(name);
         ASSERT_NE(picture, nullptr) << name;

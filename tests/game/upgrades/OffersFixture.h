@@ -62,7 +62,11 @@ private:
 // blue, 2 green, 3 purple, 4 yellow, 5 teal.
 class OffersFixture : public players_test::PlayersFixture {
 protected:
-    void SetUp() override { BootBattle(Balance()); }
+    void SetUp() override {
+        BootBattle(Balance());
+        // The round's opening offer was made at boot; each test builds its own.
+        Upgrades().ClearLastPickedList();
+    }
 
     // The balance to boot with.
     virtual std::shared_ptr<Velto::Runeclash::Data::GameBalance> Balance() {
