@@ -30,7 +30,8 @@ Options:
   --level N          the level to play, counting from 1 (default 1)
   --dice A,B,...     die ids placed straight on the board, in order, and owned (default: none; the dice
                      come from the offers)
-  --dice-level N     upgrade level of every placed die (default: as a new profile has it)
+  --dice-level N     upgrade level of every die the player owns, placed or not (default: as a new profile
+                     has it)
   --seed N           seed of the game's random generator (default 1); the same seed gives the same battle
   --runs N           play N battles in this one process, with the seeds N, N+1, ... from --seed on, the
                      balance read once (default 1); one JSON object per line for each battle, then a line

@@ -143,8 +143,12 @@ void BattleSimulator::Start() {
         if (!profile.HasDice(id)) {
             profile.AddDice(id);
         }
-        if (_options.diceLevel > 0) {
-            profile.SetDiceUpgradeLvl(id, _options.diceLevel);
+    }
+    if (_options.diceLevel > 0) {
+        for (const auto& die : _app->Balance().DiceIds) {
+            if (profile.HasDice(die.Id)) {
+                profile.SetDiceUpgradeLvl(die.Id, _options.diceLevel);
+            }
         }
     }
 

@@ -32,7 +32,7 @@ namespace {
 struct GoldenCase {
     const char* name;  // also the file's name
     int level;         // as the player counts it, from 1
-    std::vector<int> dice;
+    std::vector<int> dice;  // placed straight on the board; the others come from the offers
     int diceLevel;  // 0: as a new profile has them
     std::uint64_t seed;
     bool declineRevive = false;  // an advertisement is available and the offered revive is declined
@@ -52,7 +52,7 @@ std::string Join(const std::vector<int>& numbers) {
     for (const int n : numbers) {
         text += (text.empty() ? "" : ",") + std::to_string(n);
     }
-    return text.empty() ? "none" : text;
+    return text.empty() ? "from the offers" : text;
 }
 
 // What the battle gave, one line each: what was played, the outcome, then the event log.
@@ -155,11 +155,11 @@ TEST_P(GoldenBattleTest, PlaysAsTheCommittedLog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoldenBattleTest,
-    testing::Values(GoldenCase{"Level1NewPlayer", 1, {1}, 0, 1},
+    testing::Values(GoldenCase{"Level1NewPlayer", 1, {}, 0, 1},
                     GoldenCase{"Level18TwoDiceAtLevel5", 18, {1, 2}, 5, 7},
                     GoldenCase{"Level10AllDiceAtLevel12", 10, {1, 2, 3, 4, 5}, 12, 1},
                     GoldenCase{"Level36AllDiceAtLevel12", 36, {1, 2, 3, 4, 5}, 12, 2},
-                    GoldenCase{"Level36NoDiceDeclinesTheReviveAndLoses", 36, {}, 0, 3, true}),
+                    GoldenCase{"Level36NewPlayerDeclinesARevive", 36, {}, 0, 3, true}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -9,18 +10,20 @@
 #include "engine/core/World.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/save/SaveStore.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Configs/Level/PlayerTowerConfig.h"
 #include "game/Players/BattleSimulator.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 // The first level from Level.Start to RoundEnded with the first die placed straight on a board spot.
+// The first level as a new player plays it: the die comes from the round's opening offer.
 BattleSimulator::Result PlayFirstLevel(std::uint64_t seed, int diceLevel = 0) {
     BattleSimulator::Options options;
     options.level = 0;
-    options.dice = {1};
     options.diceLevel = diceLevel;
     options.seed = seed;
     options.assetsDir = RUNECLASH_SOURCE_DIR "/assets";
@@ -42,24 +45,37 @@ std::vector<std::string> BusEvents(const std::vector<std::string>& events) {
 TEST(HeadlessBattleTest, TheFirstLevelPlaysFromItsStartToTheRoundsEnd) {
     const BattleSimulator::Result result = PlayFirstLevel(1);
 
-    // The round opens and its first offer pauses it and is answered at once (no cards are offered yet).
+    // The round opens with an offer that pauses it; the card taken brings the die, whose drop is the wait.
+    // Later offers (level-ups) pause and resume the same way.
     const std::vector<std::string> all = BusEvents(result.events);
-    const std::vector<std::string> handOff = {"RoundPauseSet(true)", "RoundUpgradePicked",
-                                              "RoundUpgradeReceived", "RoundPauseSet(false)"};
-    ASSERT_GE(all.size(), 2 + handOff.size());
-    EXPECT_EQ(std::vector<std::string>(all.begin() + 2, all.begin() + 2 + static_cast<long>(handOff.size())),
-              handOff);
-    // Apart from the offers, the die is sent to its spot and the level's three waves come one after the
-    // other.
+    const std::vector<std::string> offerEvents = {"RoundPauseSet(true)", "RoundUpgradePicked",
+                                                  "RoundUpgradeWait", "RoundUpgradeReceived",
+                                                  "RoundPauseSet(false)"};
+    const auto isOffer = [&offerEvents](const std::string& event) {
+        return std::find(offerEvents.begin(), offerEvents.end(), event) != offerEvents.end();
+    };
+    std::vector<std::string> offers;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(offers), isOffer);
+    ASSERT_GE(offers.size(), offerEvents.size());
+    EXPECT_EQ(
+        std::vector<std::string>(offers.begin(), offers.begin() + static_cast<long>(offerEvents.size())),
+        offerEvents);
+    EXPECT_EQ(std::count(offers.begin(), offers.end(), "RoundPauseSet(true)"),
+              std::count(offers.begin(), offers.end(), "RoundPauseSet(false)"));
+    EXPECT_EQ(std::count(offers.begin(), offers.end(), "RoundUpgradePicked"),
+              std::count(offers.begin(), offers.end(), "RoundUpgradeReceived"));
+    // Apart from the offers the level's three waves come one after the other.
     std::vector<std::string> bus;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(bus), [&handOff](const std::string& event) {
-        return std::find(handOff.begin(), handOff.end(), event) == handOff.end();
-    });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(bus),
+                 [&isOffer](const std::string& event) { return !isOffer(event); });
     const std::vector<std::string> expected = {
-        "RoundReady",          "RoundStarted",
-        "RoundUpgradeWait",    "RoundEnemyWaveSpawned(1)",
-        "RoundEnemyWaveReady", "RoundEnemyWaveSpawned(2)",
-        "RoundEnemyWaveReady", "RoundEnemyWaveSpawned(3)",
+        "RoundReady",
+        "RoundStarted",
+        "RoundEnemyWaveSpawned(1)",
+        "RoundEnemyWaveReady",
+        "RoundEnemyWaveSpawned(2)",
+        "RoundEnemyWaveReady",
+        "RoundEnemyWaveSpawned(3)",
         "RoundEnemyWaveReady",
     };
     ASSERT_GE(bus.size(), expected.size() + 1);
@@ -143,10 +159,18 @@ TEST(HeadlessBattleTest, TheSimulatorDrawsNothingAndDrawingChangesNothing) {
 TEST(HeadlessBattleTest, AWeakTowerFallsEarlyIsRevivedOnceAndThenLosesTheRound) {
     BattleSimulator::Options options;
     options.level = 0;
-    options.dice = {};
     options.seed = 3;
     options.reviveAdAvailable = true;
     options.balance = Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+    // A player who owns no die: a saved profile without dice, in a balance where none comes with the level;
+    // the opening offer then holds no card.
+    for (auto& die : options.balance->DiceIds) {
+        die.AvailableAfterLevel = 99;
+    }
+    TempFolder saveFolder;
+    std::ofstream(saveFolder.Path() / engine::save::SaveStore::DefaultFileName)
+        << R"({"Dice": {"value": {"CurrentVersion": 1, "Available": []}}})";
+    options.saveDir = saveFolder.Path();
     for (auto& level : options.balance->PlayerTower->Levels) {
         level.Health = 30;
     }
