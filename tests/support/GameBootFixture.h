@@ -16,6 +16,7 @@
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/EntryPoint.h"
 #include "game/Level/Level.h"
+#include "game/Pool/PoolManager.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "support/RoundEventLog.h"
 #include "support/TempFolder.h"
@@ -30,7 +31,9 @@ namespace testing_support {
 // their flag) and the upgrade offers ("Upgrade(Cube)"), in the order they came.
 class GameBootFixture : public WorldFixture {
 protected:
-    GameBootFixture() : _app(world()) {}
+    // The pool is the process's: objects another test's world left in it must never be handed out here.
+    GameBootFixture() : _app(world()) { PoolManager::ClearPool(); }
+    ~GameBootFixture() override { PoolManager::ClearPool(); }
 
     // The balance the game ships with, read afresh so that a test may change it.
     static std::shared_ptr<Velto::Runeclash::Data::GameBalance> ShippedBalance() {
