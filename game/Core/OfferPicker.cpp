@@ -104,6 +104,7 @@ void OfferPicker::Attach() {
 
 void OfferPicker::OnUpgradeReached() {
     _open = true;
+    _openedFrame = engine::Time::frameCount();
     _picked = false;
     _pressedFrame = -1;
 }
@@ -113,7 +114,8 @@ void OfferPicker::Update() {
         return;
     }
     const int frame = engine::Time::frameCount();
-    if (_pressedFrame >= 0 && frame - _pressedFrame < kRetryFrames) {
+    if ((_pressedFrame >= 0 && frame - _pressedFrame < kRetryFrames) ||
+        (frame - _openedFrame - 1) % kLookFrames != 0) {
         return;
     }
     auto* ui = _world.TryExtension<engine::ui::UiSystem>();

@@ -37,6 +37,10 @@ public:
 
     // A press that brings no pick is tried again after this many frames (the cards may still be arriving).
     static constexpr int kRetryFrames = 60;
+    // While an offer is open the screen is looked at in the first frame and then every this many frames (a
+    // tenth of a second at 60 a second), not every frame: a look lays the screens out, which a headless run
+    // otherwise never does.
+    static constexpr int kLookFrames = 6;
     // The pointer the picker presses with, apart from the mouse and fingers.
     static constexpr int kPointerId = 77;
 
@@ -68,6 +72,7 @@ private:
     engine::EventHandlerId _reachedHandler = 0;
     bool _attached = false;
     bool _open = false;
+    int _openedFrame = 0;
     bool _picked = false;
     int _pressedFrame = -1;
     int _presses = 0;

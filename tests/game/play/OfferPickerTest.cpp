@@ -151,7 +151,7 @@ TEST_F(OfferPickerTest, CardsThatTakeNoClicksYetAreWaitedFor) {
     Frames(5);
     EXPECT_EQ(picker->Presses(), 0);
     group.SetInteractable(true);
-    Frames(1);
+    Frames(OfferPicker::kLookFrames);  // at its next look
     EXPECT_EQ(picks, (std::vector<std::string>{"Card1"}));
 }
 
