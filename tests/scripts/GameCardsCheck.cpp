@@ -17,9 +17,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/render/PngFile.h"
+#include "tests/scripts/DieColours.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
@@ -58,53 +57,6 @@ bool Lists(const std::vector<Listed>& listing, const std::string& name) {
         }
     }
     return false;
-}
-
-// The dice's colours (their effect colour in the first era), from the balance.
-std::vector<std::array<int, 3>> DieColours(const std::filesystem::path& assets) {
-    std::vector<std::array<int, 3>> colours;
-    const std::filesystem::path dice = assets / "balance" / "dice";
-    if (!std::filesystem::is_directory(dice)) {
-        return colours;
-    }
-    for (const auto& folder : std::filesystem::directory_iterator(dice)) {
-        std::ifstream file(folder.path() / "era1.json");
-        if (!file) {
-            continue;
-        }
-        const nlohmann::json era = nlohmann::json::parse(file, nullptr, false);
-        if (era.is_discarded() || !era.contains("ColorVFX")) {
-            continue;
-        }
-        const auto& c = era["ColorVFX"];
-        colours.push_back({static_cast<int>(c[0].get<double>() * 255.0),
-                           static_cast<int>(c[1].get<double>() * 255.0),
-                           static_cast<int>(c[2].get<double>() * 255.0)});
-    }
-    return colours;
-}
-
-// Pixels in the rectangle that show a die's colour, lit or shaded a little.
-int DieColourPixels(const engine::render::Image& image, const Listed& r,
-                    const std::vector<std::array<int, 3>>& colours) {
-    int count = 0;
-    for (int y = std::max(0, r.y); y < std::min(image.height, r.y + r.height); y += 2) {
-        for (int x = std::max(0, r.x); x < std::min(image.width, r.x + r.width); x += 2) {
-            const auto p = image.Pixel(x, y);
-            for (const auto& c : colours) {
-                bool near = false;
-                for (const double k : {0.7, 0.85, 1.0}) {
-                    near = near || (std::abs(p.r - c[0] * k) <= 40 && std::abs(p.g - c[1] * k) <= 40 &&
-                                    std::abs(p.b - c[2] * k) <= 40);
-                }
-                if (near) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
 }
 
 // Game seconds now, by the "time" command; -1 when no answer came.
