@@ -1,6 +1,7 @@
 // Drives the one-button window (click_target) through its pipes: reads its UI listing, clicks at the centre
 // of the listed rectangle with the "click" command and checks that exactly that button took the click,
-// once, and that a click beside every button presses none. Run it under a display (xvfb-run).
+// once, and that a click beside every button presses none; and that a stopped program is waited for until
+// it exits. Run it under a display (xvfb-run).
 //
 //   click_target_check <click_target>
 #include <cstdio>
@@ -58,5 +59,13 @@ int main(int argc, char** argv) {
     Check(target.Count("clicked Press", from) == 0, "a click beside the buttons presses none");
     Check(target.Count("clicked Other", from) == 1, "the other button took its one click");
     Check(target.Stop() == 0, "quit ends it cleanly");
+
+    // A program that closes its output (every copy of the pipe it holds) a while before it exits, as a slow
+    // exit on a loaded machine looks: it is waited for, not killed.
+    scripted::ScriptedProcess slow;
+    Check(slow.Start({"/bin/sh", "-c", "exec >&- 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; sleep 1; exit 3"}),
+          "the slow program starts");
+    slow.ReadFor(0.2);
+    Check(slow.Stop() == 3, "a program that closed its output is waited for until it exits");
     return Finish();
 }
