@@ -38,7 +38,9 @@ int main() {
 
     engine::platform::ApplicationOptions options;
     options.audio = false;
-    options.maxFrames = 60 * 60;
+    // A bound for a target left behind by a check that died, far beyond what a slow machine needs: the check
+    // itself ends it with "quit".
+    options.maxFrames = 60 * 60 * 10;
     engine::platform::Application app(world, options);
     if (!app.Open()) {
         std::fprintf(stderr, "No window: %s\n", app.headlessReason().c_str());

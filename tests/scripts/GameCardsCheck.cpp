@@ -17,9 +17,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/render/PngFile.h"
+#include "tests/scripts/DieColours.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
@@ -31,9 +30,14 @@ namespace {
 
 constexpr int kSkip = 77;
 constexpr double kBootSeconds = 120.0;
-constexpr double kOfferSeconds = 20.0;
-// The level-up offer comes once enough experience is gathered; level 1 reaches it well within this.
-constexpr double kLevelUpSeconds = 120.0;
+constexpr double kOfferSeconds = 60.0;
+// Bounds on waits for a printed line that follows a command or a click: only a hung game reaches them.
+constexpr double kAnswerSeconds = 120.0;
+// The level-up offer comes once enough experience is gathered; the second level reaches it well within this.
+constexpr double kLevelUpSeconds = 240.0;
+// The first level shows no take-all button (the game offers it from the second level on), so the check plays
+// the second.
+constexpr const char* kLevel = "2";
 
 bool IsCard(const Listed& e) {
     return e.screen == "Cards" && e.name.size() > 4 && e.name.rfind("Card", 0) == 0;
@@ -60,57 +64,10 @@ bool Lists(const std::vector<Listed>& listing, const std::string& name) {
     return false;
 }
 
-// The dice's colours (their effect colour in the first era), from the balance.
-std::vector<std::array<int, 3>> DieColours(const std::filesystem::path& assets) {
-    std::vector<std::array<int, 3>> colours;
-    const std::filesystem::path dice = assets / "balance" / "dice";
-    if (!std::filesystem::is_directory(dice)) {
-        return colours;
-    }
-    for (const auto& folder : std::filesystem::directory_iterator(dice)) {
-        std::ifstream file(folder.path() / "era1.json");
-        if (!file) {
-            continue;
-        }
-        const nlohmann::json era = nlohmann::json::parse(file, nullptr, false);
-        if (era.is_discarded() || !era.contains("ColorVFX")) {
-            continue;
-        }
-        const auto& c = era["ColorVFX"];
-        colours.push_back({static_cast<int>(c[0].get<double>() * 255.0),
-                           static_cast<int>(c[1].get<double>() * 255.0),
-                           static_cast<int>(c[2].get<double>() * 255.0)});
-    }
-    return colours;
-}
-
-// Pixels in the rectangle that show a die's colour, lit or shaded a little.
-int DieColourPixels(const engine::render::Image& image, const Listed& r,
-                    const std::vector<std::array<int, 3>>& colours) {
-    int count = 0;
-    for (int y = std::max(0, r.y); y < std::min(image.height, r.y + r.height); y += 2) {
-        for (int x = std::max(0, r.x); x < std::min(image.width, r.x + r.width); x += 2) {
-            const auto p = image.Pixel(x, y);
-            for (const auto& c : colours) {
-                bool near = false;
-                for (const double k : {0.7, 0.85, 1.0}) {
-                    near = near || (std::abs(p.r - c[0] * k) <= 40 && std::abs(p.g - c[1] * k) <= 40 &&
-                                    std::abs(p.b - c[2] * k) <= 40);
-                }
-                if (near) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
-}
-
 // Game seconds now, by the "time" command; -1 when no answer came.
 double GameTime(ScriptedProcess& game) {
     game.Send("time");
-    if (!game.WaitFor("time ", 10.0)) {
+    if (!game.WaitFor("time ", kAnswerSeconds)) {
         return -1.0;
     }
     return std::atof(game.lines().back().c_str() + 5);
@@ -119,7 +76,7 @@ double GameTime(ScriptedProcess& game) {
 bool StartGame(ScriptedProcess& game, const std::string& exe, const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
     return game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level",
-                       "1", "--no-splash"});
+                       kLevel, "--no-splash"});
 }
 
 // The round's first offer, or none (and a message) when the game lists no card screen.
@@ -164,7 +121,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path png = out / "game_cards_round_start.png";
         std::filesystem::remove(png);
         game.Send("screenshot " + png.string());
-        Check(game.WaitFor("Screenshot saved to", 30.0), "screenshot of the first offer");
+        Check(game.WaitFor("Screenshot saved to", kAnswerSeconds), "screenshot of the first offer");
         if (const auto image = engine::render::PngFile::Read(png)) {
             for (const Listed& card : offered) {
                 const int pixels = DieColourPixels(*image, card, colours);
@@ -176,8 +133,9 @@ int main(int argc, char** argv) {
         }
         std::size_t from = game.lines().size();
         Click(game, *first);
-        Check(game.WaitFor("event RoundUpgradePicked", 20.0), "the click on " + first->name + " picks it");
-        Check(game.WaitFor("landed ", 20.0), "the die lands on the board");
+        Check(game.WaitFor("event RoundUpgradePicked", kAnswerSeconds),
+              "the click on " + first->name + " picks it");
+        Check(game.WaitFor("landed ", kAnswerSeconds), "the die lands on the board");
         const double t0 = GameTime(game);
         game.ReadFor(1.0);
         const double t1 = GameTime(game);
@@ -194,7 +152,8 @@ int main(int argc, char** argv) {
             Check(Cards(game.listing()).size() == 3, "with three cards");
             from = game.lines().size();
             Click(game, *takeAll);
-            Check(game.WaitFor("event RoundUpgradeReceived", 20.0), "the pause lifts after taking all");
+            Check(game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds),
+                  "the pause lifts after taking all");
             game.ReadFor(1.0);
             Check(game.Count("event RoundUpgradePicked", from) == 1, "taking all is one pick");
             const double a = GameTime(game);
@@ -215,7 +174,7 @@ int main(int argc, char** argv) {
             const std::size_t from = game.lines().size();
             Click(game, *first);
             Click(game, *first);
-            Check(game.WaitFor("event RoundUpgradeReceived", 20.0), "the pick is applied");
+            Check(game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds), "the pick is applied");
             game.ReadFor(2.0);
             Check(game.Count("event RoundUpgradePicked", from) == 1, "a double click is one pick");
             Check(game.Count("event RoundUpgradeReceived", from) == 1, "and is applied once");

@@ -1,13 +1,16 @@
-// Runs the game command twice in a window (under a virtual display, xvfb-run): once for an early frame, which
-// must show the splash with its bar and title, and once well into the first battle, which must show the two
-// towers, the board, the die and units of both sides where the game's camera puts them. The game prints those
-// screen points with its screenshot; this reads the PNG files and checks the pixels there.
+// Runs the game command three times in a window (under a virtual display, xvfb-run): once for an early frame,
+// which must show the splash with its bar and title; once just after it, while the round's opening offer is
+// up, which must show the offered card in the die's colour and the offer's title over the dimmed battle; and
+// once well into the first battle, with the offer taken as a player would, which must show the two towers,
+// the board, the die and units of both sides where the game's camera puts them. The game prints those
+// screen points and its UI listing; this reads the PNG files and checks the pixels there.
 //
-//   game_screenshot_check <runeclash> <output folder>
+//   game_screenshot_check <runeclash> <output folder> <assets folder>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -18,6 +21,7 @@
 
 #include "engine/render/PngFile.h"
 
+#include "tests/scripts/DieColours.h"
 #include "tests/scripts/ScreenshotChecks.h"
 
 using engine::render::Image;
@@ -29,6 +33,8 @@ namespace {
 
 // The splash's frame: the game scene is held back behind it for 90 frames.
 constexpr int kSplashFrame = 20;
+// The round's opening offer, after the splash and the card screen's fade.
+constexpr int kOfferFrame = 240;
 // Twenty seconds into the first battle, when the first waves meet the player's units.
 constexpr int kBattleFrame = 1300;
 
@@ -56,6 +62,8 @@ struct Run {
     std::string output;
     std::vector<std::string> lines;
     std::multimap<std::string, glm::vec2> points;
+    // The UI listing last completed before the screenshot.
+    std::vector<scripted::Listed> listing;
 
     bool Has(const std::string& line) const {
         for (const std::string& l : lines) {
@@ -75,11 +83,12 @@ struct Run {
     }
 };
 
-Run RunGame(const std::string& game, const std::string& png, int frame) {
+Run RunGame(const std::string& game, const std::string& png, int frame, const std::string& extra = "") {
     Run run;
     // A save folder of the check's own, never the player's, and the first level whatever it holds.
+    std::filesystem::remove_all(png + ".save");
     const std::string command = "'" + game + "' --data '" + png + ".save' --level 1 --screenshot '" + png +
-                                "' --screenshot-frame " + std::to_string(frame) + " 2>&1";
+                                "' --screenshot-frame " + std::to_string(frame) + " " + extra + " 2>&1";
     std::printf("running %s\n", command.c_str());
     std::fflush(stdout);
     FILE* pipe = popen(command.c_str(), "r");
@@ -92,8 +101,24 @@ Run RunGame(const std::string& game, const std::string& png, int frame) {
     }
     pclose(pipe);
     std::istringstream text(run.output);
+    std::vector<scripted::Listed> pending;
+    int pendingCount = 0;
+    bool shot = false;
     for (std::string line; std::getline(text, line);) {
         run.lines.push_back(line);
+        shot = shot || line.rfind("Screenshot saved to ", 0) == 0;
+        if (!shot && line.rfind("ui-list ", 0) == 0) {
+            pendingCount = std::atoi(line.c_str() + 8);
+            pending.clear();
+            if (pendingCount == 0) {
+                run.listing.clear();
+            }
+        } else if (const auto e = scripted::ParseListed(line); !shot && e && pendingCount > 0) {
+            pending.push_back(*e);
+            if (--pendingCount == 0) {
+                run.listing = pending;
+            }
+        }
         std::istringstream words(line);
         std::string word;
         std::string what;
@@ -207,9 +232,66 @@ void CheckUnits(const Run& run, const Image& image, const std::string& what,
                                                 std::to_string(seen) + " of " + std::to_string(reported));
 }
 
-void CheckBattle(const std::string& game, const std::string& folder) {
+// The offer's title: gold letters in a 1000 x 120 box 520 above the middle of the 1080 x 1920 layout.
+int TitlePixels(const Image& image) {
+    const float scale = static_cast<float>(image.width) / 1080.0f;
+    const int left = static_cast<int>(0.5f * static_cast<float>(image.width) - 500.0f * scale);
+    const int top = static_cast<int>(0.5f * static_cast<float>(image.height) - 580.0f * scale);
+    int count = 0;
+    for (int y = std::max(0, top); y < std::min(image.height, top + static_cast<int>(120.0f * scale)); ++y) {
+        for (int x = std::max(0, left); x < std::min(image.width, left + static_cast<int>(1000.0f * scale));
+             ++x) {
+            const Pixel p = image.Pixel(x, y);
+            count += (p.r > 200 && p.g > 160 && p.b < 140 && p.r > p.b + 90) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The round's opening offer while the player has not picked: one card, listed where it is drawn and
+// showing the die's colour, no take-all, and the title written over the dimmed battle.
+int CheckOffer(const std::string& game, const std::string& folder, const std::filesystem::path& assets) {
+    const std::string path = folder + "/game_offer.png";
+    const Run run = RunGame(game, path, kOfferFrame, "--ui-list");
+    Check(run.Has("Screenshot saved to " + path + " at frame " + std::to_string(kOfferFrame)),
+          "the offer's frame was saved");
+    Check(run.Has("splash hidden"), "the splash is gone");
+    std::vector<scripted::Listed> cards;
+    bool takeAll = false;
+    for (const scripted::Listed& e : run.listing) {
+        if (e.screen == "Cards" && e.name.rfind("Card", 0) == 0 && e.interactable) {
+            cards.push_back(e);
+        }
+        takeAll = takeAll || (e.screen == "Cards" && e.name == "TakeAll");
+    }
+    Check(cards.size() == 1, std::to_string(cards.size()) + " cards listed at the opening offer");
+    Check(!takeAll, "no take-all button at the opening offer");
+    Check(run.points.count("Die") == 0, "no die on the board before the pick");
+    Image image;
+    if (!ReadPicture(path, image)) {
+        std::printf("%s", run.output.c_str());
+        return -1;
+    }
+    const auto colours = screenshot_checks::DieColours(assets);
+    Check(!colours.empty(), "the dice's colours are read from " + (assets / "balance" / "dice").string());
+    for (const scripted::Listed& card : cards) {
+        const int pixels = screenshot_checks::DieColourPixels(image, card, colours);
+        Check(pixels >= 20, card.name + " at " + std::to_string(card.x) + " " + std::to_string(card.y) + " " +
+                                std::to_string(card.width) + " " + std::to_string(card.height) +
+                                " shows the die's colour (" + std::to_string(pixels) + " pixels)");
+    }
+    const int title = TitlePixels(image);
+    Check(title >= 100, "the offer's title is written (" + std::to_string(title) + " gold pixels)");
+    if (Failures() > 0) {
+        std::printf("%s", run.output.c_str());
+    }
+    return title;
+}
+
+void CheckBattle(const std::string& game, const std::string& folder, int offerTitlePixels) {
     const std::string path = folder + "/game_battle.png";
-    const Run run = RunGame(game, path, kBattleFrame);
+    // The opening offer is taken as a player would take it: a press on its first card.
+    const Run run = RunGame(game, path, kBattleFrame, "--picks first");
     Check(run.HasPrefix("Window: "), "the game opened a window");
     Check(run.Has("Screenshot saved to " + path + " at frame " + std::to_string(kBattleFrame)),
           "the battle frame was saved");
@@ -238,6 +320,11 @@ void CheckBattle(const std::string& game, const std::string& folder) {
     single("Die", IsBlue, 3, 1);
     CheckUnits(run, image, "BlueUnit", IsBlue);
     CheckUnits(run, image, "RedUnit", IsRed);
+    // The offer's title was the card screen's, not something of the battle's picture.
+    const int title = TitlePixels(image);
+    Check(offerTitlePixels < 0 || title * 4 < offerTitlePixels,
+          "the battle holds no offer's title where the offer had it (" + std::to_string(title) +
+              " gold pixels)");
     if (Failures() > 0) {
         std::printf("%s", run.output.c_str());
     }
@@ -246,8 +333,8 @@ void CheckBattle(const std::string& game, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: game_screenshot_check <runeclash> <output folder>\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: game_screenshot_check <runeclash> <output folder> <assets folder>\n");
         return 2;
     }
     // The dummy driver shows nothing; the virtual display is the one to use.
@@ -255,6 +342,7 @@ int main(int argc, char** argv) {
     const std::string game = argv[1];
     const std::string folder = argv[2];
     CheckSplash(game, folder);
-    CheckBattle(game, folder);
+    const int offerTitle = CheckOffer(game, folder, argv[3]);
+    CheckBattle(game, folder, offerTitle);
     return Finish();
 }

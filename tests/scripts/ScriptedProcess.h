@@ -156,8 +156,10 @@ public:
     }
     bool echo = false;
 
-    // Asks it to quit, then ends it; its exit status (-1 when it had to be killed).
-    int Stop() {
+    // Asks it to quit, then ends it; its exit status (-1 when it had to be killed). It is killed only when it
+    // has not ended within `seconds`: a program that closed its output may still take a while to exit on a
+    // loaded machine.
+    int Stop(double seconds = 120.0) {
         if (_pid <= 0) {
             return _status;
         }
@@ -166,14 +168,19 @@ public:
             ::close(_toChild);
             _toChild = -1;
         }
-        for (int i = 0; i < 100; ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
             int status = 0;
             if (::waitpid(_pid, &status, WNOHANG) == _pid) {
                 _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
                 _pid = -1;
                 break;
             }
-            ReadFor(0.1);
+            if (_ended) {
+                ::usleep(10000);
+            } else {
+                ReadFor(0.1);
+            }
         }
         if (_pid > 0) {
             ::kill(_pid, SIGKILL);
