@@ -44,10 +44,26 @@ public:
     }
     void WrapPassiveBuff(ComponentContainer) override { ++Wraps; }
 
+    int Level() const override { return LevelValue; }
+    void IncreaseLevel() override {
+        ++LevelValue;
+        _levelIncreased->Invoke();
+    }
+    engine::Event<>& LevelIncreasedEvent() override { return *_levelIncreased; }
+    bool IsOpen() const override { return Opened; }
+    engine::Event<>& OpenedEvent() override { return *_opened; }
+    void Open() override { Opened = true; }
+
+    int LevelValue = 1;
+    bool Opened = true;
+
     int Wraps = 0;
 
 private:
     Velto::Velto_Runeclash::Skills::SkillConfigBase _config;
+    // Shared, so that a copied skill stays copyable.
+    std::shared_ptr<engine::Event<>> _levelIncreased = std::make_shared<engine::Event<>>();
+    std::shared_ptr<engine::Event<>> _opened = std::make_shared<engine::Event<>>();
 };
 
 }  // namespace units_test

@@ -53,8 +53,24 @@ public:
     }
     void WrapPassiveBuff(ComponentContainer) override {}
 
+    int Level() const override { return LevelValue; }
+    void IncreaseLevel() override {
+        ++LevelValue;
+        _levelIncreased->Invoke();
+    }
+    engine::Event<>& LevelIncreasedEvent() override { return *_levelIncreased; }
+    bool IsOpen() const override { return Opened; }
+    engine::Event<>& OpenedEvent() override { return *_opened; }
+    void Open() override { Opened = true; }
+
+    int LevelValue = 1;
+    bool Opened = true;
+
 private:
     Velto::Velto_Runeclash::Skills::SkillConfigBase _config;
+    // Shared, so that a copied skill stays copyable.
+    std::shared_ptr<engine::Event<>> _levelIncreased = std::make_shared<engine::Event<>>();
+    std::shared_ptr<engine::Event<>> _opened = std::make_shared<engine::Event<>>();
 };
 
 // The real game scene on the first level with its battle running (the one wave waits 300 s); the player owns
