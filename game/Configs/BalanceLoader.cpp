@@ -15,6 +15,26 @@
 #include "game/Configs/Upgrades/DiceUpgradeSide.h"
 #include "game/Configs/Upgrades/SkillUpgradeCardConfig.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
+#include "game/Skills/SkillConfigs/AutoRepairBaseSkillConfig.h"
+#include "game/Skills/SkillConfigs/DefendersShieldSkillConfig.h"
+#include "game/Skills/SkillConfigs/DoubleStrikeSkillConfig.h"
+#include "game/Skills/SkillConfigs/FirstAidStrikeSkillConfig.h"
+#include "game/Skills/SkillConfigs/HeroResolveSkillConfig.h"
+#include "game/Skills/SkillConfigs/KamikadzeSkillConfig.h"
+#include "game/Skills/SkillConfigs/MassSpecializationSkillConfig.h"
+#include "game/Skills/SkillConfigs/MountedChargeSkillConfig.h"
+#include "game/Skills/SkillConfigs/MultiShotSkillConfig.h"
+#include "game/Skills/SkillConfigs/PiercingShotSkillConfig.h"
+#include "game/Skills/SkillConfigs/PoisonMasterySkillConfig.h"
+#include "game/Skills/SkillConfigs/RegenerationSkillConfig.h"
+#include "game/Skills/SkillConfigs/RestoreBaseSkillConfig.h"
+#include "game/Skills/SkillConfigs/ReviveSkillConfig.h"
+#include "game/Skills/SkillConfigs/RighteousFurySkillConfig.h"
+#include "game/Skills/SkillConfigs/SecondWindSkillConfig.h"
+#include "game/Skills/SkillConfigs/ShieldWallSkillConfig.h"
+#include "game/Skills/SkillConfigs/SkillConfigTypes.h"
+#include "game/Skills/SkillConfigs/SniperFocusSkillConfig.h"
+#include "game/Skills/SkillConfigs/StunChanceSkillConfig.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -22,6 +42,7 @@ namespace {
 
 using nlohmann::json;
 using Velto_Runeclash::Skills::TypeResource;
+namespace Sk = Velto_Runeclash::Skills;
 
 // Every die needs one configuration per era from the era of its first level on.
 constexpr const auto& kEraLengths = ThresholdEvolutionsManager::ThresholdEvolutions;
@@ -88,6 +109,23 @@ constexpr std::pair<const char*, Velto::UpgradeType> kUpgradeTypeNames[] = {
     {"Dice", Velto::UpgradeType::Dice},
     {"Sides", Velto::UpgradeType::Sides},
     {"Skill", Velto::UpgradeType::Skill},
+};
+
+constexpr std::pair<const char*, Sk::SkillCategoryType> kSkillCategoryNames[] = {
+    {"General", Sk::SkillCategoryType::General}, {"Orange", Sk::SkillCategoryType::Orange},
+    {"Yellow", Sk::SkillCategoryType::Yellow},   {"Green", Sk::SkillCategoryType::Green},
+    {"Blue", Sk::SkillCategoryType::Blue},       {"Purple", Sk::SkillCategoryType::Purple},
+};
+constexpr std::pair<const char*, Sk::SkillTriggerType> kSkillTriggerNames[] = {
+    {"OnDamageTake", Sk::SkillTriggerType::OnDamageTake},
+    {"OnCrit", Sk::SkillTriggerType::OnCrit},
+    {"OnAttack", Sk::SkillTriggerType::OnAttack},
+    {"OnLevelComplete", Sk::SkillTriggerType::OnLevelComplete},
+    {"PassiveBuff", Sk::SkillTriggerType::PassiveBuff},
+};
+constexpr std::pair<const char*, Sk::StatsType> kStatsTypeNames[] = {
+    {"Damage", Sk::StatsType::Damage}, {"Cooldown", Sk::StatsType::Cooldown}, {"Edge", Sk::StatsType::Edge},
+    {"Flat", Sk::StatsType::Flat},     {"Chance", Sk::StatsType::Chance},
 };
 
 glm::vec4 ParseColor(const BalanceJsonReader& r, std::string_view key) {
@@ -660,6 +698,206 @@ std::shared_ptr<Velto_Runeclash::RoundReward::RoundRewardConfig> ParseRewards(Lo
     return config;
 }
 
+// The first stat's values as the skill's effect reads them: a chance is a percentage, the cooldown cut must
+// leave some cooldown, and a ratio 1 + v/100 must stay above 0.
+void CheckSkillValues(const BalanceJsonReader& stat, Sk::SkillType type, const std::vector<float>& values) {
+    using Sk::SkillType;
+    float min = -kMaxStat;
+    float max = kMaxStat;
+    bool maxIncluded = true;
+    bool minIncluded = true;
+    std::string what;
+    switch (type) {
+        case SkillType::DoubleStrike:
+        case SkillType::PiercingShot:
+        case SkillType::SniperFocus:
+        case SkillType::StunChance:
+        case SkillType::SeconWind:
+        case SkillType::Revive:
+            min = 0.0f;
+            max = 100.0f;
+            what = "a chance must be from 0 to 100";
+            break;
+        case SkillType::Cooldown:
+            min = 0.0f;
+            max = 100.0f;
+            maxIncluded = false;
+            what = "the cooldown cut must be from 0 to below 100";
+            break;
+        case SkillType::Blacksmith:
+        case SkillType::Damage:
+        case SkillType::SpeedMove:
+        case SkillType::XpBoost:
+        case SkillType::HandOfMidas:
+        case SkillType::Adrenaline:
+            min = -100.0f;
+            minIncluded = false;
+            what = "a ratio's percentage must be above -100";
+            break;
+        default:
+            return;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float v = values[i];
+        if ((minIncluded ? v < min : v <= min) || (maxIncluded ? v > max : v >= max)) {
+            const BalanceFieldPath path = stat.FieldPath("ValuesForLevel");
+            throw BalanceLoadError(stat.File(), BalanceFieldPath(&path, {}, i).Text(),
+                                   BalanceJsonReader::Describe(nlohmann::json(v)), what);
+        }
+    }
+}
+
+Sk::StatDescriptionData ParseSkillStat(const BalanceJsonReader& r) {
+    Sk::StatDescriptionData stat;
+    stat.StatsType = ParseEnum(r, "StatsType", kStatsTypeNames);
+    stat.Color = ParseColor(r, "Color");
+    stat.Description = r.String("Description", "");
+    stat.ShortDescription = r.String("ShortDescription", "");
+    const json& values = r.Array("ValuesForLevel", 0);
+    if (values.size() != 5) {
+        r.Fail("ValuesForLevel", values, "must hold five values, one per level");
+    }
+    const BalanceFieldPath path = r.FieldPath("ValuesForLevel");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        stat.ValuesForLevel.push_back(BalanceJsonReader::FloatValue(
+            values[i], r.File(), BalanceFieldPath(&path, {}, i), -kMaxStat, kMaxStat));
+    }
+    return stat;
+}
+
+// The fields a configuration class has of its own (templates and clips by name).
+void ParseOwnSkillFields(const BalanceJsonReader& r, Sk::SkillConfigBase& config) {
+    auto vfx = [&](std::string& field) { field = r.String("Vfx", ""); };
+    auto clip = [&](std::string& field) { field = r.String("HitClip", ""); };
+    if (auto* c = dynamic_cast<Sk::ShieldWallSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+        c->ColorHealthBar = ParseColor(r, "ColorHealthBar");
+    } else if (auto* c = dynamic_cast<Sk::DoubleStrikeSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::PiercingShotSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+        clip(c->HitClip);
+    } else if (auto* c = dynamic_cast<Sk::MultiShotSkillConfig*>(&config)) {
+        clip(c->HitClip);
+    } else if (auto* c = dynamic_cast<Sk::SniperFocusSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+        clip(c->HitClip);
+    } else if (auto* c = dynamic_cast<Sk::DefendersShieldSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::RighteousFurySkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::HeroResolveSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::MassSpecializationSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::PoisonMasterySkillConfig*>(&config)) {
+        c->PercentDamage = r.Float("PercentDamage", 0.0f, 1.0f, 0.2f);
+        vfx(c->Vfx);
+        c->Icon = r.String("Icon", "");
+        c->Color = engine::Gradient::FromTo(ParseColor(r, "ColorFrom"), ParseColor(r, "ColorTo"));
+        clip(c->HitClip);
+    } else if (auto* c = dynamic_cast<Sk::StunChanceSkillConfig*>(&config)) {
+        c->Duration = r.Int("Duration", 1, 50, 2);
+        vfx(c->Vfx);
+        clip(c->HitClip);
+    } else if (auto* c = dynamic_cast<Sk::KamikadzeSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+        c->PercentChance = r.Float("PercentChance", 0.0f, 100.0f, 0.0f);
+        c->ExplodeRadius = r.Float("ExplodeRadius", 0.0f, 1000.0f, 0.0f);
+    } else if (auto* c = dynamic_cast<Sk::SecondWindSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+        c->Remainder = r.Float("Remainder", 0.0f, kMaxStat, 1.0f);
+    } else if (auto* c = dynamic_cast<Sk::ReviveSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::RegenerationSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::RestoreBaseSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::AutoRepairBaseSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+    } else if (auto* c = dynamic_cast<Sk::FirstAidStrikeSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+        c->PercentExtraDamage = r.Float("PercentExtraDamage", 1.0f, kMaxStat, 1.0f);
+    } else if (auto* c = dynamic_cast<Sk::MountedChargeSkillConfig*>(&config)) {
+        vfx(c->Vfx);
+        c->Ratio = r.Float("Ratio", 0.0f, kMaxStat, 2.0f);
+        c->Charges = r.Int("Charges", 0, kMaxCount, 1);
+    }
+}
+
+std::shared_ptr<Sk::SkillCollectionConfig> ParseSkillCollection(LoadSession& session,
+                                                                const BalanceJsonReader& r) {
+    std::vector<std::shared_ptr<Sk::SkillConfigBase>> spells;
+    std::set<int> types;
+    session.List(r, "Spells", 1, [&](const BalanceJsonReader& entry, std::size_t) {
+        const int number = entry.Int("SpellType", 1, kSkillTypeCount);
+        if (!types.insert(number).second) {
+            entry.FailValue("SpellType", std::to_string(number), "is listed twice");
+        }
+        const auto type = static_cast<Sk::SkillType>(number);
+        const std::string id = entry.String("UniqueId");
+        if (id != std::to_string(number)) {
+            entry.Fail("UniqueId", json(id),
+                       "must be the skill type's number as text, \"" + std::to_string(number) + "\"");
+        }
+        auto config =
+            Sk::SkillConfigTypes::Create(type, id, ParseEnum(entry, "SpellTriggerType", kSkillTriggerNames),
+                                         ParseEnum(entry, "SpellCategoryType", kSkillCategoryNames));
+        config->SetTexts(entry.String("SpellName"), entry.String("Description", ""));
+        config->SetIcons(entry.String("RectangleIcon", ""), entry.String("CircleIcon", ""),
+                         entry.String("CircleBattleStatusIcon", ""));
+        std::vector<Sk::StatDescriptionData> stats;
+        session.List(entry, "Stats", 1, [&](const BalanceJsonReader& stat, std::size_t index) {
+            stats.push_back(ParseSkillStat(stat));
+            if (index == 0) {
+                CheckSkillValues(stat, type, stats.back().ValuesForLevel);
+            }
+        });
+        config->SetStats(std::move(stats));
+        ParseOwnSkillFields(entry, *config);
+        spells.push_back(std::move(config));
+    });
+    for (int number = 1; number <= kSkillTypeCount; ++number) {
+        if (types.count(number) == 0) {
+            r.FailValue("Spells", "a list of " + std::to_string(spells.size()),
+                        "has no entry of the skill type " + std::to_string(number));
+        }
+    }
+    return std::make_shared<Sk::SkillCollectionConfig>(std::move(spells));
+}
+
+std::shared_ptr<Sk::RandomSkillOrderConfig> ParseRandomSkillOrder(
+    const BalanceJsonReader& r, const Sk::SkillCollectionConfig& catalogue) {
+    std::vector<std::shared_ptr<Sk::SkillConfigBase>> skills;
+    const json& order = r.Array("Skills", 0);
+    const BalanceFieldPath orderPath = r.FieldPath("Skills");
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const BalanceFieldPath path(&orderPath, {}, i);
+        const int number = BalanceJsonReader::IntValue(order[i], r.File(), path, INT_MIN, INT_MAX);
+        const auto& spells = catalogue.Spells();
+        const auto found = std::find_if(spells.begin(), spells.end(), [&](const auto& config) {
+            return static_cast<int>(config->GetSkillType()) == number;
+        });
+        if (found == spells.end()) {
+            throw BalanceLoadError(r.File(), path.Text(), BalanceJsonReader::Describe(order[i]),
+                                   "names no skill type of the catalogue");
+        }
+        skills.push_back(*found);
+    }
+    std::vector<Sk::RarityDropChance> chances;
+    const json& list = r.Array("RarityDropChancesList", 0);
+    const BalanceFieldPath listPath = r.FieldPath("RarityDropChancesList");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const BalanceJsonReader entry(list[i], r.File(), BalanceFieldPath(&listPath, {}, i));
+        Sk::RarityDropChance chance;
+        chance.RarityLevel = entry.Int("RarityLevel", 0, 4);
+        chance.DropChance = entry.Float("DropChance", 0.0f, 1.0f);
+        entry.Done();
+        chances.push_back(chance);
+    }
+    return std::make_shared<Sk::RandomSkillOrderConfig>(std::move(skills), std::move(chances));
+}
+
 std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
     const LoadSession::Document root = session.Open(BalanceLoader::kRootFile);
     const BalanceJsonReader r(*root.Value, *root.File, BalanceFieldPath());
@@ -731,7 +969,7 @@ std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
     balance->SkillBuyConfig =
         session.Asset<Velto_Runeclash::Skills::SkillBuyConfig>(r, "SkillBuyConfig", [](const auto& s) {
             auto config = std::make_shared<Velto_Runeclash::Skills::SkillBuyConfig>();
-            const json& costs = s.Array("Costs", 1);
+            const json& costs = s.Array("Costs", 1);  // an empty table would price nothing
             std::vector<int> values;
             values.reserve(costs.size());
             const BalanceFieldPath costsPath = s.FieldPath("Costs");
@@ -741,6 +979,13 @@ std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
             }
             config->SetParsedFromBalanceSheetCost(std::move(values));
             return config;
+        });
+    balance->SkillCollection = session.Asset<Sk::SkillCollectionConfig>(
+        r, "SkillCollection",
+        [&](const BalanceJsonReader& catalogue) { return ParseSkillCollection(session, catalogue); });
+    balance->RandomSkillOrder =
+        session.Asset<Sk::RandomSkillOrderConfig>(r, "RandomSkillOrder", [&](const BalanceJsonReader& order) {
+            return ParseRandomSkillOrder(order, *balance->SkillCollection);
         });
     balance->RoundReward = session.Asset<Velto_Runeclash::RoundReward::RoundRewardConfig>(
         r, "RoundReward", [&](const BalanceJsonReader& rewards) { return ParseRewards(session, rewards); });

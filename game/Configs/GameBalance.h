@@ -18,6 +18,8 @@
 #include "game/Configs/Units/UnitTemplateConfig.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Plugins/UtilitiesBuild/BuildInfo/BuildInfo.h"
+#include "game/Skills/RandomSkillOrderConfig.h"
+#include "game/Skills/SkillCollectionConfig.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -31,6 +33,9 @@ public:
     std::shared_ptr<Velto::BattleUpgradesConfig> BattleUpgrades;
     std::shared_ptr<Velto_Runeclash::RoundReward::RoundRewardConfig> RoundReward;
     std::shared_ptr<Velto_Runeclash::Skills::SkillBuyConfig> SkillBuyConfig;
+    // The skill catalogue and how skills are drawn (bound in both scopes).
+    std::shared_ptr<Velto_Runeclash::Skills::SkillCollectionConfig> SkillCollection;
+    std::shared_ptr<Velto_Runeclash::Skills::RandomSkillOrderConfig> RandomSkillOrder;
     bool UseMonetization = true;  // run-time switch, never saved
     std::shared_ptr<Velto::MonetizationConfig> MonetizationConfig;
     std::shared_ptr<SoundsConfig> Sounds;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Velto::Velto_Runeclash::Skills {
@@ -9,8 +11,14 @@ namespace Velto::Velto_Runeclash::Skills {
 class SkillBuyConfig {
 public:
     const std::vector<int>& Costs() const { return _costs; }
-    // The spreadsheet import replaces the whole table.
-    void SetParsedFromBalanceSheetCost(std::vector<int> costs) { _costs = std::move(costs); }
+    // The spreadsheet import replaces the whole table. An empty table would price nothing: it throws
+    // std::invalid_argument and the table stays.
+    void SetParsedFromBalanceSheetCost(std::vector<int> costs) {
+        if (costs.empty()) {
+            throw std::invalid_argument("The skill purchase cost table must hold at least one price");
+        }
+        _costs = std::move(costs);
+    }
 
 private:
     std::vector<int> _costs;

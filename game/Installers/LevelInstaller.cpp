@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/services/IAnalyticsService.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/Cube/DiceLvlReseter.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
@@ -16,8 +17,17 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/Currency/ICurrency.h"
 #include "game/Skills/Currency/ResourceControllerRubinAdapter.h"
+#include "game/Skills/ISkillFactory.h"
+#include "game/Skills/LevelSkillManager.h"
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
+#include "game/Skills/SkillBuyCounter.h"
+#include "game/Skills/SkillBuyer.h"
+#include "game/Skills/SkillCostGetter.h"
+#include "game/Skills/SkillCreator.h"
+#include "game/Skills/SkillFactory.h"
+#include "game/Skills/SkillManager.h"
+#include "game/Skills/SkillRandomizer.h"
 
 namespace {
 
@@ -27,6 +37,12 @@ using namespace Velto::Velto_Runeclash::Skills;
 }  // namespace
 
 void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
+    if (_spellCollectionConfig == nullptr) {
+        throw std::logic_error("LevelInstaller has no skill catalogue");
+    }
+    if (_randomSkillOrderConfig == nullptr) {
+        throw std::logic_error("LevelInstaller has no skill draw configuration");
+    }
     if (_roundRewardConfig == nullptr) {
         throw std::logic_error("LevelInstaller has no round reward configuration");
     }
@@ -49,13 +65,21 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 9
     builder.Register<DiceConfigsController>();
     builder.Register<DiceLvlReseter>();
-    // 10: SkillCollectionConfig, the SpellBookSlot template, RandomSkillOrderConfig
-    // 11: SkillManager, GeneralSkillsProvider, LevelSkillManager, SkillCreator, SkillBuyer, SkillRandomizer,
-    //     SpellBookSlotFactory, SpellBookSlotCreator
+    // 10: SkillCollectionConfig, the SpellBookSlot template (with the spell book), RandomSkillOrderConfig
+    builder.RegisterInstance(_spellCollectionConfig);
+    builder.RegisterInstance(_randomSkillOrderConfig);
+    // 11: SkillManager, GeneralSkillsProvider, OpenSkillManager, LevelSkillManager, SkillCreator, SkillBuyer,
+    //     SkillRandomizer, SpellBookSlotFactory, SpellBookSlotCreator (the last two with the spell book)
+    builder.Register<SkillManager>();
     builder.Register<OpenSkillManager>();
+    builder.Register<LevelSkillManager>();
+    builder.Register<SkillCreator>();
+    builder.Register<SkillBuyer>();
+    builder.Register<SkillRandomizer>();
     // 12
     builder.RegisterAs<ResourceControllerRubinAdapter, ICurrency>();
-    // 13: SkillFactory under ISkillFactory only
+    // 13
+    builder.RegisterAs<SkillFactory, ISkillFactory>();
     // 14
     builder.Register<SelectedSkillsManager>();
     // 15

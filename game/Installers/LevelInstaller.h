@@ -7,6 +7,8 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/IInstaller.h"
 #include "game/Configs/RoundRewardConfig.h"
+#include "game/Skills/RandomSkillOrderConfig.h"
+#include "game/Skills/SkillCollectionConfig.h"
 
 // The game scene's registrations of the level, its screens and the round's services. Sits on the scene's
 // scope object; its assets are set by the scene's builder.
@@ -16,6 +18,14 @@ public:
         std::shared_ptr<Velto::Velto_Runeclash::RoundReward::RoundRewardConfig> config) {
         _roundRewardConfig = std::move(config);
     }
+    void SetSkillCollectionConfig(
+        std::shared_ptr<Velto::Velto_Runeclash::Skills::SkillCollectionConfig> config) {
+        _spellCollectionConfig = std::move(config);
+    }
+    void SetRandomSkillOrderConfig(
+        std::shared_ptr<Velto::Velto_Runeclash::Skills::RandomSkillOrderConfig> config) {
+        _randomSkillOrderConfig = std::move(config);
+    }
 
     // Throws std::logic_error when an asset has not been set.
     void InstallBindings(engine::di::ContainerBuilder& builder) override;
@@ -24,5 +34,7 @@ public:
     void WakeUp(engine::di::Container& container);
 
 private:
+    std::shared_ptr<Velto::Velto_Runeclash::Skills::SkillCollectionConfig> _spellCollectionConfig;
+    std::shared_ptr<Velto::Velto_Runeclash::Skills::RandomSkillOrderConfig> _randomSkillOrderConfig;
     std::shared_ptr<Velto::Velto_Runeclash::RoundReward::RoundRewardConfig> _roundRewardConfig;
 };

@@ -28,8 +28,13 @@
 #include "game/Skills/Currency/IResourceSaver.h"
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/Skills/Currency/ResourceSaveHelper.h"
+#include "game/Skills/Save/ISkillBuyCountSaver.h"
 #include "game/Skills/Save/ISkillSaver.h"
+#include "game/Skills/Save/SkillBuyCountSaveManager.h"
 #include "game/Skills/Save/SkillSaveManager.h"
+#include "game/Skills/SkillBuyCounter.h"
+#include "game/Skills/SkillCatalogueCheck.h"
+#include "game/Skills/SkillCostGetter.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
@@ -91,7 +96,8 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.Register<ThresholdEvolutionsManager>();
     // 10
     builder.RegisterAs<SkillSaveManager, SkillSaveManager, ISkillSaver>();
-    // 11: SkillBuyCountSaveManager under SkillBuyCountSaveManager and ISkillBuyCountSaver
+    // 11
+    builder.RegisterAs<SkillBuyCountSaveManager, SkillBuyCountSaveManager, ISkillBuyCountSaver>();
     // 12
     builder.Register<SaveKeyFinder>();
     builder.Register<SaveKeyRemover>();
@@ -105,7 +111,9 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     //     configurations and skills.
     // 17: RuneclashParser under IGoogleSheetParser only
     // 18: SkillBuyCostParser
-    // 19: SkillCostGetter, SkillBuyCounter
+    // 19
+    builder.Register<SkillCostGetter>();
+    builder.Register<SkillBuyCounter>();
     // 20
     builder.Register<DeferredActionManager>();
     // 21: the SoundManager singleton's instance
@@ -118,6 +126,13 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 24
     builder.RegisterInstance(_spellBuyConfig);
 
+    // The skill catalogue, loaded with the balance: the skills record is checked against it as the
+    // profile loads, long before a game scene exists.
+    if (_balance->SkillCollection != nullptr) {
+        builder.RegisterInstance(_balance->SkillCollection);
+        builder.Register<SkillCatalogueCheck>();
+    }
+
     // The analytics service: a recorder that sends nothing.
     builder.RegisterAs<engine::services::NullAnalyticsService, engine::services::IAnalyticsService,
                        engine::services::NullAnalyticsService>();
@@ -125,7 +140,12 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.OnBuilt([this](engine::di::Container& container) { Create(container); });
 }
 
-void ProjectInstaller::Create(engine::di::Container& /*container*/) {
+void ProjectInstaller::Create(engine::di::Container& container) {
     // The sound manager's object, then the haptic manager's, are injected here (container.InjectGameObject),
     // so that their injection methods run; the haptic manager is not registered itself.
+
+    // Before anything resolves the profile, whose load reads the skills record and queues its refunds.
+    if (auto* check = container.TryResolve<SkillCatalogueCheck>()) {
+        container.Resolve<SkillsSaveRepository>().SetSkillCatalogueCheck(check);
+    }
 }

@@ -18,7 +18,9 @@ T* Required(T* argument, const char* paramName) {
 }  // namespace
 
 void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
-                           Velto::DiceConfigsController* diceConfigsController, Level* level,
+                           Velto::DiceConfigsController* diceConfigsController,
+                           Velto::Velto_Runeclash::Skills::SkillManager* spellManager,
+                           Velto::Velto_Runeclash::Skills::SkillCreator* spellCreator, Level* level,
                            PlayersContainer* charactersContainer, PlayerInput* playerInput,
                            ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
                            Velto::Runeclash::Data::PlayerSave* playerSave) {
@@ -27,6 +29,8 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
     // shopInitializer. Each collaborator takes its place there as it joins.
     _balance = Required(balance, "balance");
     _diceConfigsController = Required(diceConfigsController, "diceConfigsController");
+    _spellManager = Required(spellManager, "spellManager");
+    _spellCreator = Required(spellCreator, "spellCreator");
     _level = Required(level, "level");
     _playersContainer = Required(charactersContainer, "charactersContainer");
     _playerInput = Required(playerInput, "playerInput");
@@ -38,7 +42,8 @@ void EntryPoint::Start() {
     // What the steps create without a parent belongs to this scene, even before it becomes the active one.
     engine::SceneManager::BuildTarget target(gameObject().world().Scenes(), gameObject().scene());
 
-    // 1: all skills (SkillCreator.CreateAll, SkillManager.AddSpell).
+    // 1: all skills.
+    _spellManager->AddSpell(_spellCreator->CreateAll());
     // 2: the dice configurations.
     _diceConfigsController->Init();
     // 3: the ads wrapper (ZerboRewardInterHandler.Init(balance, playerSave)).

@@ -9,6 +9,8 @@
 #include "game/Level/Level.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Skills/SkillCreator.h"
+#include "game/Skills/SkillManager.h"
 
 // The game scene's one initialiser: receives its collaborators by injection and, on its first frame, sets the
 // scene's services up in a fixed order, each step finishing before the next. It owns none of them.
@@ -17,7 +19,9 @@ public:
     // Checks and stores each argument in turn; the first missing one throws ArgumentNullException with its
     // parameter name, after the ones before it have been stored.
     void Construct(Velto::Runeclash::Data::GameBalance* balance,
-                   Velto::DiceConfigsController* diceConfigsController, Level* level,
+                   Velto::DiceConfigsController* diceConfigsController,
+                   Velto::Velto_Runeclash::Skills::SkillManager* spellManager,
+                   Velto::Velto_Runeclash::Skills::SkillCreator* spellCreator, Level* level,
                    PlayersContainer* charactersContainer, PlayerInput* playerInput,
                    ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
                    Velto::Runeclash::Data::PlayerSave* playerSave);
@@ -31,6 +35,8 @@ public:
 private:
     Velto::Runeclash::Data::GameBalance* _balance = nullptr;
     Velto::DiceConfigsController* _diceConfigsController = nullptr;
+    Velto::Velto_Runeclash::Skills::SkillManager* _spellManager = nullptr;
+    Velto::Velto_Runeclash::Skills::SkillCreator* _spellCreator = nullptr;
     Level* _level = nullptr;
     PlayersContainer* _playersContainer = nullptr;
     PlayerInput* _playerInput = nullptr;

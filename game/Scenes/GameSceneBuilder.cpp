@@ -33,7 +33,10 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
 
     engine::GameObject& context = scene.CreateGameObject("SceneContext");
     context.AddComponent<engine::di::SceneContext>();
-    context.AddComponent<LevelInstaller>().SetRoundRewardConfig(_balance->RoundReward);
+    auto& levelInstaller = context.AddComponent<LevelInstaller>();
+    levelInstaller.SetSkillCollectionConfig(_balance->SkillCollection);
+    levelInstaller.SetRandomSkillOrderConfig(_balance->RandomSkillOrder);
+    levelInstaller.SetRoundRewardConfig(_balance->RoundReward);
     auto& playersInstaller = context.AddComponent<PlayersInstaller>();
     playersInstaller.SetPlayersContainer(&players);
     playersInstaller.SetResultOwnersContainer(&board);

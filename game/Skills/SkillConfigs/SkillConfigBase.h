@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/Skills/ISkillConfig.h"
 #include "game/Skills/SkillCategoryType.h"
 #include "game/Skills/SkillTriggerType.h"
 #include "game/Skills/SkillType.h"
@@ -11,9 +14,10 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// A skill's configuration: its identity, category, trigger and type. The catalogue's subclasses add their own
-// fields.
-class SkillConfigBase {
+// A skill's configuration: its identity, category, trigger and type. The catalogue holds one subclass per
+// type (with that type's own fields), each building its own skill class. The base builds no skill; it stays
+// concrete so that a plain configuration can describe a skill made by hand.
+class SkillConfigBase : public ISkillConfig {
 public:
     SkillConfigBase() = default;
     SkillConfigBase(std::string uniqueId, SkillTriggerType triggerType, SkillType spellType,
@@ -37,6 +41,11 @@ public:
     const std::string& Description() const { return _description; }
     const std::vector<StatDescriptionData>& Stats() const { return _stats; }
     virtual const std::vector<StatDescriptionData>& GetStats() const { return _stats; }
+    // Nothing reads a skill's cooldown from its configuration: always throws std::logic_error.
+    virtual float GetCooldown() const { throw std::logic_error("GetCooldown is not implemented"); }
+    // The base has no skill class: both throw std::logic_error naming the id.
+    std::shared_ptr<ISkill> GetImplementation(engine::di::Container& container) const override;
+    void BindTo(engine::di::ContainerBuilder& builder) const override;
 
     // The number every effect reads: the first stat's value at this level (index level - 1). A level
     // outside the values takes the nearest one; a skill without values gives 0.

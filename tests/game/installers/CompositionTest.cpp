@@ -44,6 +44,8 @@
 #include "game/Skills/Save/ISkillSaver.h"
 #include "game/Skills/Save/SkillSaveManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
+#include "game/Skills/SkillCreator.h"
+#include "game/Skills/SkillManager.h"
 #include "support/GameBootFixture.h"
 
 namespace {
@@ -235,6 +237,8 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
     Boot();
     auto* balance = &Project<GameBalance>();
     auto* dice = &SceneService<DiceConfigsController>();
+    auto* skills = &SceneService<SkillManager>();
+    auto* creator = &SceneService<SkillCreator>();
     auto* level = &GameLevel();
     auto* players = &SceneService<PlayersContainer>();
     auto* input = &SceneService<PlayerInput>();
@@ -243,6 +247,8 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
     struct Case {
         GameBalance* balance;
         DiceConfigsController* dice;
+        SkillManager* skills;
+        SkillCreator* creator;
         Level* level;
         PlayersContainer* players;
         PlayerInput* input;
@@ -251,27 +257,31 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
         const char* missing;
     };
     const std::vector<Case> cases = {
-        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "balance"},
-        {balance, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "diceConfigsController"},
-        {nullptr, dice, level, players, input, board, profile, "balance"},
-        {balance, dice, nullptr, players, input, board, profile, "level"},
-        {balance, dice, level, nullptr, input, board, profile, "charactersContainer"},
-        {balance, dice, level, players, nullptr, nullptr, nullptr, "playerInput"},
-        {balance, dice, level, players, input, nullptr, profile, "resultOwnersContainer"},
-        {balance, dice, level, players, input, board, nullptr, "playerSave"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "balance"},
+        {balance, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+         "diceConfigsController"},
+        {nullptr, dice, skills, creator, level, players, input, board, profile, "balance"},
+        {balance, dice, nullptr, creator, level, players, input, board, profile, "spellManager"},
+        {balance, dice, skills, nullptr, nullptr, players, input, board, profile, "spellCreator"},
+        {balance, dice, skills, creator, nullptr, players, input, board, profile, "level"},
+        {balance, dice, skills, creator, level, nullptr, input, board, profile, "charactersContainer"},
+        {balance, dice, skills, creator, level, players, nullptr, nullptr, nullptr, "playerInput"},
+        {balance, dice, skills, creator, level, players, input, nullptr, profile, "resultOwnersContainer"},
+        {balance, dice, skills, creator, level, players, input, board, nullptr, "playerSave"},
     };
     auto& entry =
         world().Scenes().CreateScene("Probe").CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
         try {
-            entry.Construct(c.balance, c.dice, c.level, c.players, c.input, c.board, c.profile);
+            entry.Construct(c.balance, c.dice, c.skills, c.creator, c.level, c.players, c.input, c.board,
+                            c.profile);
             ADD_FAILURE() << "no error";
         } catch (const engine::di::ArgumentNullException& error) {
             EXPECT_EQ(error.ParamName(), c.missing);
         }
     }
-    EXPECT_NO_THROW(entry.Construct(balance, dice, level, players, input, board, profile));
+    EXPECT_NO_THROW(entry.Construct(balance, dice, skills, creator, level, players, input, board, profile));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Skills/SkillConfigs/SkillConfigBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// The configuration of BigBoom (36), a skill without an effect; builds BigBoomSkill.
+class BigBoomSkillConfig final : public SkillConfigBase {
+public:
+    using SkillConfigBase::SkillConfigBase;
+
+    std::shared_ptr<ISkill> GetImplementation(engine::di::Container& container) const override;
+    void BindTo(engine::di::ContainerBuilder& builder) const override;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

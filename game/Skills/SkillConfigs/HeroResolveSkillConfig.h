@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/Skills/SkillConfigs/SkillConfigBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// The configuration of HeroResolve (26), a skill with a unit effect; builds HeroResolveSkill.
+class HeroResolveSkillConfig final : public SkillConfigBase {
+public:
+    using SkillConfigBase::SkillConfigBase;
+
+    std::shared_ptr<ISkill> GetImplementation(engine::di::Container& container) const override;
+    void BindTo(engine::di::ContainerBuilder& builder) const override;
+
+    // Authored.
+    std::string Vfx;  // template
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

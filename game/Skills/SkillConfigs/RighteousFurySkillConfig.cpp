@@ -1,0 +1,19 @@
+#include "game/Skills/SkillConfigs/RighteousFurySkillConfig.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "game/Skills/LevelSkillManager.h"
+#include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SkillImplementation/RighteousFurySkill.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+std::shared_ptr<ISkill> RighteousFurySkillConfig::GetImplementation(engine::di::Container& container) const {
+    return container.Instantiate<RighteousFurySkill>();
+}
+
+void RighteousFurySkillConfig::BindTo(engine::di::ContainerBuilder& builder) const {
+    builder.RegisterInstance(*this);
+}
+
+}  // namespace Velto::Velto_Runeclash::Skills

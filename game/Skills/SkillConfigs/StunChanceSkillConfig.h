@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "game/Skills/SkillConfigs/SkillConfigBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// The configuration of StunChance (33), a skill with a unit effect; builds StunChanceSkill.
+class StunChanceSkillConfig final : public SkillConfigBase {
+public:
+    using SkillConfigBase::SkillConfigBase;
+
+    std::shared_ptr<ISkill> GetImplementation(engine::di::Container& container) const override;
+    void BindTo(engine::di::ContainerBuilder& builder) const override;
+
+    // Authored.
+    int Duration = 2;     // seconds, 1 to 50
+    std::string Vfx;      // template
+    std::string HitClip;  // battle sound clip
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/Args.h"
+#include "game/Skills/SkillConfigs/DefendersShieldSkillConfig.h"
+#include "game/Skills/SkillImplementation/SkillBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// DefendersShield (18). Its unit effect comes later; until then it passes the unit's parts through.
+class DefendersShieldSkill final : public SkillBase {
+public:
+    using Inject = engine::di::Args<const DefendersShieldSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+
+    DefendersShieldSkill(const DefendersShieldSkillConfig& config, OpenSkillManager* openSpellManager,
+                         LevelSkillManager* levelSpellManager)
+        : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
+
+    const DefendersShieldSkillConfig& Config() const { return _config; }
+
+private:
+    const DefendersShieldSkillConfig& _config;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

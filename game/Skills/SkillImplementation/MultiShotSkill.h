@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/Args.h"
+#include "game/Skills/SkillConfigs/MultiShotSkillConfig.h"
+#include "game/Skills/SkillImplementation/SkillBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// MultiShot (15). Its unit effect comes later; until then it passes the unit's parts through.
+class MultiShotSkill final : public SkillBase {
+public:
+    using Inject = engine::di::Args<const MultiShotSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+
+    MultiShotSkill(const MultiShotSkillConfig& config, OpenSkillManager* openSpellManager,
+                   LevelSkillManager* levelSpellManager)
+        : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
+
+    const MultiShotSkillConfig& Config() const { return _config; }
+
+private:
+    const MultiShotSkillConfig& _config;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

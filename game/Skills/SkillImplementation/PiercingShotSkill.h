@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/Args.h"
+#include "game/Skills/SkillConfigs/PiercingShotSkillConfig.h"
+#include "game/Skills/SkillImplementation/SkillBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// PiercingShot (14). Its unit effect comes later; until then it passes the unit's parts through.
+class PiercingShotSkill final : public SkillBase {
+public:
+    using Inject = engine::di::Args<const PiercingShotSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+
+    PiercingShotSkill(const PiercingShotSkillConfig& config, OpenSkillManager* openSpellManager,
+                      LevelSkillManager* levelSpellManager)
+        : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
+
+    const PiercingShotSkillConfig& Config() const { return _config; }
+
+private:
+    const PiercingShotSkillConfig& _config;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

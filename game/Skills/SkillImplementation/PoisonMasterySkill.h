@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/Args.h"
+#include "game/Skills/SkillConfigs/PoisonMasterySkillConfig.h"
+#include "game/Skills/SkillImplementation/SkillBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// PoisonMastery (31). Its unit effect comes later; until then it passes the unit's parts through.
+class PoisonMasterySkill final : public SkillBase {
+public:
+    using Inject = engine::di::Args<const PoisonMasterySkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+
+    PoisonMasterySkill(const PoisonMasterySkillConfig& config, OpenSkillManager* openSpellManager,
+                       LevelSkillManager* levelSpellManager)
+        : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
+
+    const PoisonMasterySkillConfig& Config() const { return _config; }
+
+private:
+    const PoisonMasterySkillConfig& _config;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

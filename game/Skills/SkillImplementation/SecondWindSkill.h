@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/Args.h"
+#include "game/Skills/SkillConfigs/SecondWindSkillConfig.h"
+#include "game/Skills/SkillImplementation/SkillBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// SeconWind (47). Its unit effect comes later; until then it passes the unit's parts through.
+class SecondWindSkill final : public SkillBase {
+public:
+    using Inject = engine::di::Args<const SecondWindSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+
+    SecondWindSkill(const SecondWindSkillConfig& config, OpenSkillManager* openSpellManager,
+                    LevelSkillManager* levelSpellManager)
+        : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
+
+    const SecondWindSkillConfig& Config() const { return _config; }
+
+private:
+    const SecondWindSkillConfig& _config;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills

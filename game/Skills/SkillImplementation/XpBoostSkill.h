@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/di/Args.h"
+#include "game/Skills/SkillConfigs/XpBoostSkillConfig.h"
+#include "game/Skills/SkillImplementation/SkillBase.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+// XpBoost (41). Its board effect is applied by the board-wide skills provider, which acts by the skill's
+// type.
+class XpBoostSkill final : public SkillBase {
+public:
+    using Inject = engine::di::Args<const XpBoostSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+
+    XpBoostSkill(const XpBoostSkillConfig& config, OpenSkillManager* openSpellManager,
+                 LevelSkillManager* levelSpellManager)
+        : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
+
+    const XpBoostSkillConfig& Config() const { return _config; }
+
+private:
+    const XpBoostSkillConfig& _config;
+};
+
+}  // namespace Velto::Velto_Runeclash::Skills
