@@ -8,10 +8,11 @@ namespace Velto::Velto_Runeclash::Skills {
 // Ties skill categories to die colours.
 class SkillCategoryTypeEqualDiceType {
 public:
-    // True only for a colour category with its own colour: General and Orange equal no colour.
+    // True only for a colour category with its own colour: General, Orange and values outside the
+    // categories equal no colour (not even noUse).
     static bool Equal(SkillCategoryType category, Runeclash::Data::TypeDice typeDice) {
-        return GetEqualTypeDice(category) == typeDice && category != SkillCategoryType::General &&
-               category != SkillCategoryType::Orange;
+        return typeDice != Runeclash::Data::TypeDice::noUse && GetEqualTypeDice(category) == typeDice &&
+               category != SkillCategoryType::General && category != SkillCategoryType::Orange;
     }
 
     // General gives blue (callers treat General before asking), Orange and unknown values noUse.
