@@ -109,6 +109,7 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
     run.level = options.level;
     run.dice = options.dice;
     run.saveDice = options.dice.has_value();
+    run.skills = options.skills;
 }
 
 }  // namespace

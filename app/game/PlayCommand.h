@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Core/OfferPicker.h"
+#include "game/Skills/DesignerSkills.h"
 
 namespace runeclash {
 
@@ -34,6 +35,8 @@ public:
         // none leaves the dice to the upgrade offers (the first die is placed when the game has no card
         // screen) and the saved dice as they are.
         std::optional<std::vector<int>> dice;
+        // Skills opened at these levels for the run, gained into the save as a player's would be.
+        std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
         // How offers are taken (GameRunner); none: the player's clicks in a window, the first card headless.
         std::optional<OfferPicker::Mode> picks;
         // Prints the UI listing whenever it changes (ControlSession).

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TtfFontBackend.h"
 #include "game/Core/AssetsFolder.h"
+#include "game/Skills/DesignerSkills.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ Options:
   --dice A,B,...           die ids placed on the board at each battle's start, in order; they join the
                            player's dice (default: the dice come from the upgrade offers, and the saved
                            dice stay as they are)
+  --skills T:L,...         open these skills at these levels (skill type : level 1 to 5, such as
+                           38:2,40:1) as gains of the player's save; a higher saved level stays
   --picks MODE             take every upgrade offer by a press on its card screen, as a player would:
                            first (the first card), random (a card drawn from the seeded random) or all
                            (take-all when it is shown, else the first card). Default: in a window the
@@ -109,8 +113,8 @@ int main(int argc, char** argv) {
             continue;
         }
         static const std::set<std::string> kWithValue = {
-            "--seconds", "--seed",       "--time-scale",       "--level", "--dice", "--assets",
-            "--data",    "--screenshot", "--screenshot-frame", "--picks"};
+            "--seconds", "--seed",       "--time-scale",       "--level", "--dice",  "--assets",
+            "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills"};
         if (kWithValue.count(flag) == 0) {
             std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;
@@ -143,6 +147,13 @@ int main(int argc, char** argv) {
             play.picks = OfferPicker::ParseMode(value);
             if (!play.picks) {
                 std::cerr << "option --picks needs first, random or all\n";
+                return 2;
+            }
+        } else if (flag == "--skills") {
+            try {
+                play.skills = Velto::Velto_Runeclash::Skills::DesignerSkills::Parse(value);
+            } catch (const std::invalid_argument& error) {
+                std::cerr << error.what() << "\nTry 'runeclash --help'.\n";
                 return 2;
             }
         } else if (flag == "--screenshot") {

@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/AssetsFolder.h"
 #include "game/Players/BattleSimulator.h"
+#include "game/Skills/DesignerSkills.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ Options:
                      come from the offers)
   --dice-level N     upgrade level of every die the player owns, placed or not (default: as a new profile
                      has it)
+  --skills T:L,...   open these skills at these levels for the run (skill type : level 1 to 5, such as
+                     38:2,40:1), as gains of the run's own save
   --seed N           seed of the game's random generator (default 1); the same seed gives the same battle
   --runs N           play N battles in this one process, with the seeds N, N+1, ... from --seed on, the
                      balance read once (default 1); one JSON object per line for each battle, then a line
@@ -142,6 +146,15 @@ int main(int argc, char** argv) {
                 return Fail("--dice-level needs a level from 1");
             }
             options.diceLevel = static_cast<int>(number);
+        } else if (arg == "--skills") {
+            if (!value(text)) {
+                return Fail("--skills needs skills, such as 38:2,40:1");
+            }
+            try {
+                options.skills = Velto::Velto_Runeclash::Skills::DesignerSkills::Parse(text);
+            } catch (const std::invalid_argument& error) {
+                return Fail(error.what());
+            }
         } else if (arg == "--seed") {
             if (!value(text) || !ParseInt(text, number) || number < 0) {
                 return Fail("--seed needs a number");

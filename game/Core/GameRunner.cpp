@@ -17,6 +17,8 @@
 #include "game/Players/PlayersContainer.h"
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SkillManager.h"
 #include "game/Tower/MainTower.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -122,6 +124,9 @@ void GameRunner::OnSceneStarted() {
     _players = &scene.Resolve<PlayersContainer>();
     _board = &scene.Resolve<ResultOwnerSystem::ResultOwnersContainer>();
     _level = &scene.Resolve<Level>();
+    Velto::Velto_Runeclash::Skills::DesignerSkills::Apply(
+        _options.skills, scene.Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(),
+        scene.Resolve<Velto::Velto_Runeclash::Skills::OpenSkillManager>());
     _blue = _players->PlayerTower();
     _red = _players->EnemyTower();
     auto count = [this](bool blue, bool spawned) {

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/Core/GameApp.h"
 #include "game/Core/OfferPicker.h"
+#include "game/Skills/DesignerSkills.h"
 
 namespace ResultOwnerSystem {
 class ResultOwnersContainer;
@@ -45,6 +46,8 @@ public:
         // Die ids placed directly on the board when each battle starts, in order. None: the offers bring
         // them; a scene without a card screen gets the first die placed, as a first offer would.
         std::optional<std::vector<int>> dice;
+        // Skills opened at these levels once the game scene has started (gained as a player would, so saved).
+        std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
         // How offers are taken; None leaves them to the player (a window's clicks).
         OfferPicker::Mode picks = OfferPicker::Mode::First;
         // Whether the dice above join the player's saved dice (a die on the board belongs to the player);

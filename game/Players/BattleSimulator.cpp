@@ -24,6 +24,8 @@
 #include "game/Players/RewardAdvertisingStandIn.h"
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SkillManager.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Unit.h"
 #include "game/Utils/GlobalGameEventBus.h"
@@ -183,6 +185,9 @@ void BattleSimulator::Start() {
         throw std::runtime_error("the game scene did not start");
     }
 
+    Velto::Velto_Runeclash::Skills::DesignerSkills::Apply(
+        _options.skills, scene->Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(),
+        scene->Resolve<Velto::Velto_Runeclash::Skills::OpenSkillManager>());
     auto& players = scene->Resolve<PlayersContainer>();
     auto& board = scene->Resolve<ResultOwnerSystem::ResultOwnersContainer>();
     auto& level = scene->Resolve<Level>();

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Core/OfferPicker.h"
+#include "game/Skills/DesignerSkills.h"
 
 namespace engine {
 class World;
@@ -39,6 +40,8 @@ public:
         // the round's offers, as a player takes them.
         std::vector<int> dice;
         int diceLevel = 0;  // the upgrade level of every placed die; 0 keeps the saved one
+        // Skills opened at these levels once the game scene has started, as gains of the run's own save.
+        std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
         std::uint64_t seed = 1;
         float frameTime = 1.0f / 60.0f;  // seconds of game time per frame
         // The battle is cut off (result "None") after this much game time, or after as many frames as four
