@@ -43,6 +43,7 @@ namespace {
 using nlohmann::json;
 using Velto_Runeclash::Skills::TypeResource;
 namespace Sk = Velto_Runeclash::Skills;
+namespace SkConfigs = Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs;
 
 // Every die needs one configuration per era from the era of its first level on.
 constexpr const auto& kEraLengths = ThresholdEvolutionsManager::ThresholdEvolutions;
@@ -784,9 +785,9 @@ void ParseOwnSkillFields(const BalanceJsonReader& r, Sk::SkillConfigBase& config
         clip(c->HitClip);
     } else if (auto* c = dynamic_cast<Sk::DefendersShieldSkillConfig*>(&config)) {
         vfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::RighteousFurySkillConfig*>(&config)) {
+    } else if (auto* c = dynamic_cast<SkConfigs::RighteousFurySkillConfig*>(&config)) {
         vfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::HeroResolveSkillConfig*>(&config)) {
+    } else if (auto* c = dynamic_cast<SkConfigs::HeroResolveSkillConfig*>(&config)) {
         vfx(c->Vfx);
     } else if (auto* c = dynamic_cast<Sk::MassSpecializationSkillConfig*>(&config)) {
         vfx(c->Vfx);
@@ -809,11 +810,11 @@ void ParseOwnSkillFields(const BalanceJsonReader& r, Sk::SkillConfigBase& config
         c->Remainder = r.Float("Remainder", 0.0f, kMaxStat, 1.0f);
     } else if (auto* c = dynamic_cast<Sk::ReviveSkillConfig*>(&config)) {
         vfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::RegenerationSkillConfig*>(&config)) {
+    } else if (auto* c = dynamic_cast<SkConfigs::RegenerationSkillConfig*>(&config)) {
         vfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::RestoreBaseSkillConfig*>(&config)) {
+    } else if (auto* c = dynamic_cast<Velto::RestoreBaseSkillConfig*>(&config)) {
         vfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::AutoRepairBaseSkillConfig*>(&config)) {
+    } else if (auto* c = dynamic_cast<Velto::AutoRepairBaseSkillConfig*>(&config)) {
         vfx(c->Vfx);
     } else if (auto* c = dynamic_cast<Sk::FirstAidStrikeSkillConfig*>(&config)) {
         vfx(c->Vfx);

@@ -6,9 +6,10 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/AutoRepairBaseSkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto {
 
-std::shared_ptr<ISkill> AutoRepairBaseSkillConfig::GetImplementation(engine::di::Container& container) const {
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> AutoRepairBaseSkillConfig::GetImplementation(
+    engine::di::Container& container) const {
     return container.Instantiate<AutoRepairBaseSkill>();
 }
 
@@ -16,4 +17,4 @@ void AutoRepairBaseSkillConfig::BindTo(engine::di::ContainerBuilder& builder) co
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto

@@ -6,9 +6,10 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/CooldownSkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto {
 
-std::shared_ptr<ISkill> CooldownSkillConfig::GetImplementation(engine::di::Container& container) const {
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> CooldownSkillConfig::GetImplementation(
+    engine::di::Container& container) const {
     return container.Instantiate<CooldownSkill>();
 }
 
@@ -16,4 +17,4 @@ void CooldownSkillConfig::BindTo(engine::di::ContainerBuilder& builder) const {
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto

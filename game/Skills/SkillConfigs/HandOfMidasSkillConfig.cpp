@@ -6,9 +6,10 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/HandOfMidasSkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto {
 
-std::shared_ptr<ISkill> HandOfMidasSkillConfig::GetImplementation(engine::di::Container& container) const {
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> HandOfMidasSkillConfig::GetImplementation(
+    engine::di::Container& container) const {
     return container.Instantiate<HandOfMidasSkill>();
 }
 
@@ -16,4 +17,4 @@ void HandOfMidasSkillConfig::BindTo(engine::di::ContainerBuilder& builder) const
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto

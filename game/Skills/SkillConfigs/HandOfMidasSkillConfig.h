@@ -2,15 +2,16 @@
 
 #include "game/Skills/SkillConfigs/SkillConfigBase.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto {
 
 // The configuration of HandOfMidas (43), a board skill; builds HandOfMidasSkill.
-class HandOfMidasSkillConfig final : public SkillConfigBase {
+class HandOfMidasSkillConfig final : public Velto::Velto_Runeclash::Skills::SkillConfigBase {
 public:
     using SkillConfigBase::SkillConfigBase;
 
-    std::shared_ptr<ISkill> GetImplementation(engine::di::Container& container) const override;
+    std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> GetImplementation(
+        engine::di::Container& container) const override;
     void BindTo(engine::di::ContainerBuilder& builder) const override;
 };
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto

@@ -6,14 +6,15 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/HeroResolveSkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs {
 
-std::shared_ptr<ISkill> HeroResolveSkillConfig::GetImplementation(engine::di::Container& container) const {
-    return container.Instantiate<HeroResolveSkill>();
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> HeroResolveSkillConfig::GetImplementation(
+    engine::di::Container& container) const {
+    return container.Instantiate<SkillImplementation::HeroResolveSkill>();
 }
 
 void HeroResolveSkillConfig::BindTo(engine::di::ContainerBuilder& builder) const {
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs

@@ -4,18 +4,19 @@
 
 #include "game/Skills/SkillConfigs/SkillConfigBase.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs {
 
 // The configuration of HeroResolve (26), a skill with a unit effect; builds HeroResolveSkill.
-class HeroResolveSkillConfig final : public SkillConfigBase {
+class HeroResolveSkillConfig final : public Velto::Velto_Runeclash::Skills::SkillConfigBase {
 public:
     using SkillConfigBase::SkillConfigBase;
 
-    std::shared_ptr<ISkill> GetImplementation(engine::di::Container& container) const override;
+    std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> GetImplementation(
+        engine::di::Container& container) const override;
     void BindTo(engine::di::ContainerBuilder& builder) const override;
 
     // Authored.
     std::string Vfx;  // template
 };
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs

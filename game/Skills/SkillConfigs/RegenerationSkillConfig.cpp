@@ -6,14 +6,15 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/RegenerationSkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs {
 
-std::shared_ptr<ISkill> RegenerationSkillConfig::GetImplementation(engine::di::Container& container) const {
-    return container.Instantiate<RegenerationSkill>();
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> RegenerationSkillConfig::GetImplementation(
+    engine::di::Container& container) const {
+    return container.Instantiate<SkillImplementation::RegenerationSkill>();
 }
 
 void RegenerationSkillConfig::BindTo(engine::di::ContainerBuilder& builder) const {
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs

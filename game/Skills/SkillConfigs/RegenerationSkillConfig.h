@@ -4,18 +4,19 @@
 
 #include "game/Skills/SkillConfigs/SkillConfigBase.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs {
 
 // The configuration of Regeneration (49), a skill with a unit effect; builds RegenerationSkill.
-class RegenerationSkillConfig final : public SkillConfigBase {
+class RegenerationSkillConfig final : public Velto::Velto_Runeclash::Skills::SkillConfigBase {
 public:
     using SkillConfigBase::SkillConfigBase;
 
-    std::shared_ptr<ISkill> GetImplementation(engine::di::Container& container) const override;
+    std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> GetImplementation(
+        engine::di::Container& container) const override;
     void BindTo(engine::di::ContainerBuilder& builder) const override;
 
     // Authored.
     std::string Vfx;  // template
 };
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs

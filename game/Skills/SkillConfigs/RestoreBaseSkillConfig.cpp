@@ -6,9 +6,10 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/RestoreBaseSkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto {
 
-std::shared_ptr<ISkill> RestoreBaseSkillConfig::GetImplementation(engine::di::Container& container) const {
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> RestoreBaseSkillConfig::GetImplementation(
+    engine::di::Container& container) const {
     return container.Instantiate<RestoreBaseSkill>();
 }
 
@@ -16,4 +17,4 @@ void RestoreBaseSkillConfig::BindTo(engine::di::ContainerBuilder& builder) const
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto

@@ -6,14 +6,15 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/RighteousFurySkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs {
 
-std::shared_ptr<ISkill> RighteousFurySkillConfig::GetImplementation(engine::di::Container& container) const {
-    return container.Instantiate<RighteousFurySkill>();
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> RighteousFurySkillConfig::GetImplementation(
+    engine::di::Container& container) const {
+    return container.Instantiate<SkillImplementation::RighteousFurySkill>();
 }
 
 void RighteousFurySkillConfig::BindTo(engine::di::ContainerBuilder& builder) const {
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs

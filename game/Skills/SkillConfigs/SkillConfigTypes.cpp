@@ -131,11 +131,13 @@ std::shared_ptr<SkillConfigBase> SkillConfigTypes::Create(SkillType type, std::s
         case SkillType::Charge:
             return std::make_shared<ChargeSkillConfig>(std::move(uniqueId), triggerType, type, categoryType);
         case SkillType::RighteousFury:
-            return std::make_shared<RighteousFurySkillConfig>(std::move(uniqueId), triggerType, type,
-                                                              categoryType);
+            return std::make_shared<
+                ::Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs::RighteousFurySkillConfig>(
+                std::move(uniqueId), triggerType, type, categoryType);
         case SkillType::HeroResolve:
-            return std::make_shared<HeroResolveSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                            categoryType);
+            return std::make_shared<
+                ::Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs::HeroResolveSkillConfig>(
+                std::move(uniqueId), triggerType, type, categoryType);
         case SkillType::MassSpecialization:
             return std::make_shared<MassSpecializationSkillConfig>(std::move(uniqueId), triggerType, type,
                                                                    categoryType);
@@ -167,27 +169,29 @@ std::shared_ptr<SkillConfigBase> SkillConfigTypes::Create(SkillType type, std::s
             return std::make_shared<HeavyImpactSkillConfig>(std::move(uniqueId), triggerType, type,
                                                             categoryType);
         case SkillType::Damage:
-            return std::make_shared<DamageSkillConfig>(std::move(uniqueId), triggerType, type, categoryType);
+            return std::make_shared<::Velto::DamageSkillConfig>(std::move(uniqueId), triggerType, type,
+                                                                categoryType);
         case SkillType::SpeedMove:
-            return std::make_shared<SpeedMoveSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                          categoryType);
+            return std::make_shared<::Velto::SpeedMoveSkillConfig>(std::move(uniqueId), triggerType, type,
+                                                                   categoryType);
         case SkillType::Cooldown:
-            return std::make_shared<CooldownSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                         categoryType);
+            return std::make_shared<::Velto::CooldownSkillConfig>(std::move(uniqueId), triggerType, type,
+                                                                  categoryType);
         case SkillType::XpBoost:
-            return std::make_shared<XpBoostSkillConfig>(std::move(uniqueId), triggerType, type, categoryType);
+            return std::make_shared<::Velto::XpBoostSkillConfig>(std::move(uniqueId), triggerType, type,
+                                                                 categoryType);
         case SkillType::RestoreBase:
-            return std::make_shared<RestoreBaseSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                            categoryType);
+            return std::make_shared<::Velto::RestoreBaseSkillConfig>(std::move(uniqueId), triggerType, type,
+                                                                     categoryType);
         case SkillType::HandOfMidas:
-            return std::make_shared<HandOfMidasSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                            categoryType);
+            return std::make_shared<::Velto::HandOfMidasSkillConfig>(std::move(uniqueId), triggerType, type,
+                                                                     categoryType);
         case SkillType::Adrenaline:
-            return std::make_shared<AdrenalineSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                           categoryType);
+            return std::make_shared<::Velto::AdrenalineSkillConfig>(std::move(uniqueId), triggerType, type,
+                                                                    categoryType);
         case SkillType::AutoRepairBase:
-            return std::make_shared<AutoRepairBaseSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                               categoryType);
+            return std::make_shared<::Velto::AutoRepairBaseSkillConfig>(std::move(uniqueId), triggerType,
+                                                                        type, categoryType);
         case SkillType::Kamikadze:
             return std::make_shared<KamikadzeSkillConfig>(std::move(uniqueId), triggerType, type,
                                                           categoryType);
@@ -197,8 +201,9 @@ std::shared_ptr<SkillConfigBase> SkillConfigTypes::Create(SkillType type, std::s
         case SkillType::Revive:
             return std::make_shared<ReviveSkillConfig>(std::move(uniqueId), triggerType, type, categoryType);
         case SkillType::Regeneration:
-            return std::make_shared<RegenerationSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                             categoryType);
+            return std::make_shared<
+                ::Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs::RegenerationSkillConfig>(
+                std::move(uniqueId), triggerType, type, categoryType);
     }
     throw std::invalid_argument(std::to_string(static_cast<int>(type)) + " is no skill type");
 }

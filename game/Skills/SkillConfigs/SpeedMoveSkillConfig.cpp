@@ -6,9 +6,10 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/SpeedMoveSkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto {
 
-std::shared_ptr<ISkill> SpeedMoveSkillConfig::GetImplementation(engine::di::Container& container) const {
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> SpeedMoveSkillConfig::GetImplementation(
+    engine::di::Container& container) const {
     return container.Instantiate<SpeedMoveSkill>();
 }
 
@@ -16,4 +17,4 @@ void SpeedMoveSkillConfig::BindTo(engine::di::ContainerBuilder& builder) const {
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto

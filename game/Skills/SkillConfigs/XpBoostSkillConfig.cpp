@@ -6,9 +6,10 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillImplementation/XpBoostSkill.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto {
 
-std::shared_ptr<ISkill> XpBoostSkillConfig::GetImplementation(engine::di::Container& container) const {
+std::shared_ptr<Velto::Velto_Runeclash::Skills::ISkill> XpBoostSkillConfig::GetImplementation(
+    engine::di::Container& container) const {
     return container.Instantiate<XpBoostSkill>();
 }
 
@@ -16,4 +17,4 @@ void XpBoostSkillConfig::BindTo(engine::di::ContainerBuilder& builder) const {
     builder.RegisterInstance(*this);
 }
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto

@@ -4,21 +4,24 @@
 #include "game/Skills/SkillConfigs/HeroResolveSkillConfig.h"
 #include "game/Skills/SkillImplementation/SkillBase.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation {
 
 // HeroResolve (26). Its unit effect comes later; until then it passes the unit's parts through.
-class HeroResolveSkill final : public SkillBase {
+class HeroResolveSkill final : public Velto::Velto_Runeclash::Skills::SkillBase {
 public:
-    using Inject = engine::di::Args<const HeroResolveSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+    using Inject = engine::di::Args<const SkillConfigs::HeroResolveSkillConfig&,
+                                    Velto::Velto_Runeclash::Skills::OpenSkillManager*,
+                                    Velto::Velto_Runeclash::Skills::LevelSkillManager*>;
 
-    HeroResolveSkill(const HeroResolveSkillConfig& config, OpenSkillManager* openSpellManager,
-                     LevelSkillManager* levelSpellManager)
+    HeroResolveSkill(const SkillConfigs::HeroResolveSkillConfig& config,
+                     Velto::Velto_Runeclash::Skills::OpenSkillManager* openSpellManager,
+                     Velto::Velto_Runeclash::Skills::LevelSkillManager* levelSpellManager)
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
-    const HeroResolveSkillConfig& Config() const { return _config; }
+    const SkillConfigs::HeroResolveSkillConfig& Config() const { return _config; }
 
 private:
-    const HeroResolveSkillConfig& _config;
+    const SkillConfigs::HeroResolveSkillConfig& _config;
 };
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation

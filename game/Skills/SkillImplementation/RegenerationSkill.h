@@ -4,21 +4,24 @@
 #include "game/Skills/SkillConfigs/RegenerationSkillConfig.h"
 #include "game/Skills/SkillImplementation/SkillBase.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation {
 
 // Regeneration (49). Its unit effect comes later; until then it passes the unit's parts through.
-class RegenerationSkill final : public SkillBase {
+class RegenerationSkill final : public Velto::Velto_Runeclash::Skills::SkillBase {
 public:
-    using Inject = engine::di::Args<const RegenerationSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+    using Inject = engine::di::Args<const SkillConfigs::RegenerationSkillConfig&,
+                                    Velto::Velto_Runeclash::Skills::OpenSkillManager*,
+                                    Velto::Velto_Runeclash::Skills::LevelSkillManager*>;
 
-    RegenerationSkill(const RegenerationSkillConfig& config, OpenSkillManager* openSpellManager,
-                      LevelSkillManager* levelSpellManager)
+    RegenerationSkill(const SkillConfigs::RegenerationSkillConfig& config,
+                      Velto::Velto_Runeclash::Skills::OpenSkillManager* openSpellManager,
+                      Velto::Velto_Runeclash::Skills::LevelSkillManager* levelSpellManager)
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
-    const RegenerationSkillConfig& Config() const { return _config; }
+    const SkillConfigs::RegenerationSkillConfig& Config() const { return _config; }
 
 private:
-    const RegenerationSkillConfig& _config;
+    const SkillConfigs::RegenerationSkillConfig& _config;
 };
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation

@@ -4,21 +4,24 @@
 #include "game/Skills/SkillConfigs/RighteousFurySkillConfig.h"
 #include "game/Skills/SkillImplementation/SkillBase.h"
 
-namespace Velto::Velto_Runeclash::Skills {
+namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation {
 
 // RighteousFury (25). Its unit effect comes later; until then it passes the unit's parts through.
-class RighteousFurySkill final : public SkillBase {
+class RighteousFurySkill final : public Velto::Velto_Runeclash::Skills::SkillBase {
 public:
-    using Inject = engine::di::Args<const RighteousFurySkillConfig&, OpenSkillManager*, LevelSkillManager*>;
+    using Inject = engine::di::Args<const SkillConfigs::RighteousFurySkillConfig&,
+                                    Velto::Velto_Runeclash::Skills::OpenSkillManager*,
+                                    Velto::Velto_Runeclash::Skills::LevelSkillManager*>;
 
-    RighteousFurySkill(const RighteousFurySkillConfig& config, OpenSkillManager* openSpellManager,
-                       LevelSkillManager* levelSpellManager)
+    RighteousFurySkill(const SkillConfigs::RighteousFurySkillConfig& config,
+                       Velto::Velto_Runeclash::Skills::OpenSkillManager* openSpellManager,
+                       Velto::Velto_Runeclash::Skills::LevelSkillManager* levelSpellManager)
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
-    const RighteousFurySkillConfig& Config() const { return _config; }
+    const SkillConfigs::RighteousFurySkillConfig& Config() const { return _config; }
 
 private:
-    const RighteousFurySkillConfig& _config;
+    const SkillConfigs::RighteousFurySkillConfig& _config;
 };
 
-}  // namespace Velto::Velto_Runeclash::Skills
+}  // namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation
