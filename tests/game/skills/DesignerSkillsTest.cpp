@@ -6,7 +6,7 @@
 
 #include "game/Core/GameRunner.h"
 #include "game/Skills/DesignerSkills.h"
-#include "game/skills/SkillsFixture.h"
+#include "game/skills/OwnershipFixture.h"
 
 namespace skills_test {
 namespace {
@@ -32,7 +32,7 @@ TEST(DesignerSkillsParseTest, BadTextNamesTheOption) {
     }
 }
 
-using DesignerSkillsTest = SkillsFixture;
+using DesignerSkillsTest = OwnershipFixture;
 
 // Gains as a player's: opened, levelled, saved; a skill already higher keeps its level.
 TEST_F(DesignerSkillsTest, TheSkillsOpenAtTheirLevelsAsGains) {

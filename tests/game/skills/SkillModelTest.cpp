@@ -8,14 +8,14 @@
 #include "game/Skills/SkillCollectionConfig.h"
 #include "game/Skills/SkillCreator.h"
 #include "game/Skills/StatDescriptionData.h"
-#include "game/skills/SkillsFixture.h"
+#include "game/skills/OwnershipFixture.h"
 
 namespace skills_test {
 namespace {
 
 using Velto::Runeclash::Data::TypeDice;
 
-using SkillModelTest = SkillsFixture;
+using SkillModelTest = OwnershipFixture;
 
 // A skill the record does not hold starts closed at 0; only a gain opens it, and only an open skill levels.
 TEST_F(SkillModelTest, AClosedSkillLevelsOnlyOnceOpened) {

@@ -5,12 +5,12 @@
 
 #include "game/Saves/Data/CurrencySaveData.h"
 #include "game/Skills/Currency/ResourceController.h"
-#include "game/skills/SkillsFixture.h"
+#include "game/skills/OwnershipFixture.h"
 
 namespace skills_test {
 namespace {
 
-using SkillOwnershipTest = SkillsFixture;
+using SkillOwnershipTest = OwnershipFixture;
 
 TEST_F(SkillOwnershipTest, AGainRaisesItsEventsInOrderAndReportsTheNewLevel) {
     Make({{SkillType::Damage}});

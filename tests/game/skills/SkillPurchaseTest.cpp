@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/skills/SkillsFixture.h"
+#include "game/skills/OwnershipFixture.h"
 
 namespace skills_test {
 namespace {
 
-using SkillPurchaseTest = SkillsFixture;
+using SkillPurchaseTest = OwnershipFixture;
 
 constexpr int kBlue = 1;
 constexpr int kGreen = 2;
@@ -124,7 +124,7 @@ struct DrawCase {
 
 // Chances 0: 0.6 and 1: 0.4, candidates only at levels 1 and 2 (no chance for 2): the total is 0.4 and every
 // r in [0, 0.4] takes a level-1 skill, the total itself too.
-class DropChanceTest : public SkillsFixture, public testing::WithParamInterface<DrawCase> {};
+class DropChanceTest : public OwnershipFixture, public testing::WithParamInterface<DrawCase> {};
 
 TEST_P(DropChanceTest, ALevelWithoutWeightIsNeverDrawn) {
     Make({{SkillType::Damage}, {SkillType::Focus}, {SkillType::Charge}},

@@ -77,7 +77,7 @@ struct SkillSpec {
 
 // The ownership services over a record in memory, with a catalogue of the test's own; the profile and the
 // dice configurations come from a booted game (the shipped dice: 1 blue, 2 green, 3 purple, 4 yellow).
-class SkillsFixture : public testing_support::GameBootFixture {
+class OwnershipFixture : public testing_support::GameBootFixture {
 protected:
     void SetUp() override { Boot(); }
 
