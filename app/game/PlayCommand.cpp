@@ -186,6 +186,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             out << (saved ? "Screenshot saved to " : "Screenshot failed: ") << path << " at frame "
                 << app.framesRun() + 1 << "\n";
             PrintScene(out, world, runner);
+            // Flushed: a paused game prints nothing else that would carry it to the reader.
+            out << std::flush;
         });
 
         const float limit = options.seconds > 0.0f ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);

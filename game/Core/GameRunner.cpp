@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/EntryPoint.h"
@@ -166,6 +167,12 @@ void GameRunner::StartBattle() {
         _board->SpawnOwner(id);
         rounds.AddDice(id);
         _board->TryDiceRequest(id);
+    }
+    if (!dice.empty()) {
+        // The dice came without a card: the round's opening offer is answered with nothing.
+        OfferPicker::DeclineOpenOffer(_app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>(),
+                                      _app->ProjectContainer().Resolve<Velto::BattleUpgradesConfig>(),
+                                      rounds);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/di/SceneContext.h"
+#include "game/BusEventHandlers/BusEventsTimeController.h"
 #include "game/Installers/LevelInstaller.h"
 #include "game/Installers/PlayersInstaller.h"
 #include "game/Level/EntryPoint.h"
@@ -42,5 +43,7 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
     ScreenRootBuilder::Build(_cardsPanelLayout,
                              _balance->Sounds != nullptr ? _balance->Sounds->CardClick : "");
 
+    // Game time stops while a pause (an upgrade offer, a revive) is held.
+    scene.CreateGameObject("BusEventsTimeController").AddComponent<BusEventsTimeController>();
     scene.CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
 }
