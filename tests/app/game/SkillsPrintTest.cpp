@@ -59,15 +59,14 @@ protected:
         return runner.App().ProjectContainer().Resolve<Velto::GlobalGameEventBus>();
     }
 
-    // Steps until the printed text holds the line; false when it did not within the seconds.
-    bool StepUntilPrinted(const std::string& line, float seconds = 30.0f) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kDt); ++frame) {
-            if (out.str().find(line, _mark) != std::string::npos) {
-                return true;
-            }
+    // Whether the text printed since the last mark holds the lines.
+    bool Printed(const std::string& lines) const { return out.str().find(lines, _mark) != std::string::npos; }
+    // Steps until they are printed; false when they were not within the seconds.
+    bool StepUntilPrinted(const std::string& lines, float seconds = 30.0f) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kDt) && !Printed(lines); ++frame) {
             Frame();
         }
-        return out.str().find(line, _mark) != std::string::npos;
+        return Printed(lines);
     }
     void Frame() {
         runner.World().Step(kDt);
@@ -97,10 +96,8 @@ TEST_F(SkillsPrintTest, APickPrintsTheSelectionAndTheHoldersAndTheNextRoundStart
     runner.Skills()->AddSkill(std::make_shared<ValueSkill>(SkillType::Cooldown, 25.0f));
     Bus().DispatchEvent(Velto::GameEvent::RoundUpgradeReceived);
     Frame();
-    EXPECT_NE(
-        out.str().find(
-            "skills 38 40\ndie 1 cooldown " + Number(cooldown * 0.75f) + " ratios 1.2 1 1 1 effect 1\n", 0),
-        std::string::npos)
+    EXPECT_TRUE(
+        Printed("skills 38 40\ndie 1 cooldown " + Number(cooldown * 0.75f) + " ratios 1.2 1 1 1 effect 1\n"))
         << out.str();
 
     // The round is won; the next one's start shows nothing of it.
