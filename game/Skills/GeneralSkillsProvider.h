@@ -76,7 +76,8 @@ private:
     SelectedSkillsManager* _selectedSkillsManager;
     engine::Ref<ResultOwnerSystem::ResultOwnersContainer> _resultOwnersContainer;
     engine::Ref<PlayersContainer> _playersContainer;
-    Velto::Runeclash::Data::GameBalance* _gameBalance;
+    [[maybe_unused]] Velto::Runeclash::Data::GameBalance*
+        _gameBalance;  // taken with the others; no board skill reads it
     RoundReward::RewardManager* _rewardManager;
     GlobalGameEventBus* _eventBus;
     engine::EventHandlerId _addedHandler = 0;
