@@ -207,7 +207,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
                     runner.App().Balance().Sounds.get());
                 app.OpenAudio();
             }
-            if (!control.Frame(runner.Board())) {
+            if (!control.Frame(runner.Board(), runner.Skills())) {
                 return false;
             }
             // Without the splash hold no frame before the battle's needs to stay on the screen.

@@ -18,6 +18,7 @@
 #include "game/Players/PlayersContainer.h"
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Skills/SelectedSkillsManager.h"
 #include "game/Tower/MainTower.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -122,6 +123,7 @@ void GameRunner::OnSceneStarted() {
     engine::di::Container& scene = *_app->GameSceneContainer();
     _players = &scene.Resolve<PlayersContainer>();
     _board = &scene.Resolve<ResultOwnerSystem::ResultOwnersContainer>();
+    _skills = &scene.Resolve<Velto::Velto_Runeclash::Skills::SelectedSkillsManager>();
     _level = &scene.Resolve<Level>();
     _blue = _players->PlayerTower();
     _red = _players->EnemyTower();

@@ -4,6 +4,7 @@
 
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/Cube/DiceLvlReseter.h"
+#include "game/Configs/GameBalance.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Core/ISController.h"
 #include "game/Core/InputSystem/PlayerInput.h"
@@ -13,11 +14,15 @@
 #include "game/ImplRuneclash/UpgradeSolver.h"
 #include "game/Level/Level.h"
 #include "game/Level/LevelData.h"
+#include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/RoundReward/RewardManager.h"
 #include "game/Skills/Currency/ICurrency.h"
 #include "game/Skills/Currency/ResourceControllerRubinAdapter.h"
+#include "game/Skills/GeneralSkillsProvider.h"
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
+#include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
 
@@ -52,6 +57,7 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 10: SkillCollectionConfig, the SpellBookSlot template, RandomSkillOrderConfig
     // 11: SkillManager, GeneralSkillsProvider, LevelSkillManager, SkillCreator, SkillBuyer, SkillRandomizer,
     //     SpellBookSlotFactory, SpellBookSlotCreator
+    builder.Register<GeneralSkillsProvider>();
     builder.Register<OpenSkillManager>();
     // 12
     builder.RegisterAs<ResourceControllerRubinAdapter, ICurrency>();
@@ -62,6 +68,7 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(_roundRewardConfig);
     // 16: RewardCalculator, RewardChestCalculator, RewardManager, SelectedCurrencyController,
     //     CurrencySelector
+    builder.Register<Velto::Velto_Runeclash::RoundReward::RewardManager>();
     // 17
     builder.Register<ISController>();
     // 18: ShopConfig
@@ -80,7 +87,8 @@ void LevelInstaller::WakeUp(engine::di::Container& container) {
         upgrades->ClearLastPickedList();
     }
     // Resolves IWatcher (the camera controller subscribes to the bus as it is built), then
-    // GeneralSkillsProvider, then injects the difficulty singleton's object.
+    // GeneralSkillsProvider, which listens from here on, then injects the difficulty singleton's object.
+    container.Resolve<GeneralSkillsProvider>();
     if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
         container.InjectGameObject(difficulty->gameObject());
     }
