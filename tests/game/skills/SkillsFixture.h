@@ -70,6 +70,7 @@ protected:
         StepSeconds(3.0f);
         Bus().DispatchEvent(GameEvent::RoundRequestRestart);
         PressStart();
+        DeclineOffer();  // the round's opening offer: these tests place their dice themselves
         Step();
     }
 };
