@@ -139,6 +139,9 @@ AudioSource* SoundManager::Take(AudioMixerGroup* mixer, const std::string& clip)
 }
 
 AudioSource* SoundManager::FreeSource(AudioMixerGroup& group) {
+    // Sources of an unloaded scene are gone; their handles are dropped so that they never pile up.
+    std::erase_if(_poolAudioSources,
+                  [](const engine::Ref<AudioSource>& pooled) { return pooled.Get() == nullptr; });
     for (const engine::Ref<AudioSource>& pooled : _poolAudioSources) {
         AudioSource* source = pooled.Get();
         if (source != nullptr && !source->isPlaying() && source->outputAudioMixerGroup() == &group) {

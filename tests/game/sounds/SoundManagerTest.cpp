@@ -149,7 +149,8 @@ TEST_F(SoundManagerTest, AClearedPoolOrADestroyedSourceIsNeverHandedOut) {
     now += 0.5f;
     AudioSource* second = manager->PlayBattleSound(SoundClipLibrary::kHit);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(manager->PooledSources().size(), 2u);
+    ASSERT_EQ(manager->PooledSources().size(), 1u);
+    EXPECT_EQ(manager->PooledSources().front().Get(), second);
     StepSeconds(0.5f);
     now += 0.5f;
     manager->ClearPool();
