@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "engine/audio/AudioMixer.h"
@@ -124,8 +125,13 @@ float SoundManager::Now() const {
     return _clock ? _clock() : engine::Time::realtimeSinceStartup();
 }
 
-AudioSource* SoundManager::Take(AudioMixerGroup* mixer, const std::string& clip) {
-    if (!IsSounds() || Velto::Runeclash::Sounds::SoundClipLibrary::Find(clip) == nullptr) {
+AudioSource* SoundManager::Take(AudioMixerGroup* mixer, const std::string& clip,
+                                engine::audio::AudioClipPtr& found) {
+    if (!IsSounds()) {
+        return nullptr;
+    }
+    found = Velto::Runeclash::Sounds::SoundClipLibrary::Find(clip);
+    if (found == nullptr) {
         return nullptr;
     }
     const float now = Now();
@@ -160,11 +166,12 @@ AudioSource* SoundManager::FreeSource(AudioMixerGroup& group) {
 
 AudioSource* SoundManager::PlaySound(AudioMixerGroup* mixer, const std::string& clip, bool isLoop,
                                      float volume) {
-    AudioSource* source = Take(mixer, clip);
+    engine::audio::AudioClipPtr found;
+    AudioSource* source = Take(mixer, clip, found);
     if (source == nullptr) {
         return nullptr;
     }
-    source->SetClip(Velto::Runeclash::Sounds::SoundClipLibrary::Find(clip));
+    source->SetClip(std::move(found));
     source->SetLoop(isLoop);
     source->SetVolume(volume);
     source->Play();
@@ -177,11 +184,12 @@ AudioSource* SoundManager::PlaySound(const std::string& clip, bool isLoop, float
 
 AudioSource* SoundManager::PlaySoundOneShot(AudioMixerGroup* mixer, const std::string& clip,
                                             float volumeScale) {
-    AudioSource* source = Take(mixer, clip);
+    engine::audio::AudioClipPtr found;
+    AudioSource* source = Take(mixer, clip, found);
     if (source == nullptr) {
         return nullptr;
     }
-    source->PlayOneShot(Velto::Runeclash::Sounds::SoundClipLibrary::Find(clip), volumeScale);
+    source->PlayOneShot(std::move(found), volumeScale);
     return source;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/di/IInjectable.h"
@@ -70,7 +71,8 @@ public:
     void StopAmbient();
 
     // The 0-to-1 settings go through the configuration's curves to the mixer ("SFXVolume", "MusicVolume");
-    // a setting outside 0 to 1 takes the curve's end. Reading gives the mixer value's magnitude.
+    // a setting outside 0 to 1 takes the curve's end (before injection, without curves, the setting is a
+    // plain gain). Reading gives the mixer value's magnitude.
     void SetSoundVolume(float setting);
     float SoundVolume() const;
     void SetMusicVolume(float setting);
@@ -105,7 +107,8 @@ private:
     void MakeOwnSources();
     float Now() const;
     // The source to play on, or none when the play is refused.
-    engine::audio::AudioSource* Take(engine::audio::AudioMixerGroup* mixer, const std::string& clip);
+    engine::audio::AudioSource* Take(engine::audio::AudioMixerGroup* mixer, const std::string& clip,
+                                     engine::audio::AudioClipPtr& found);
     engine::audio::AudioSource* FreeSource(engine::audio::AudioMixerGroup& group);
 
     std::vector<engine::Ref<engine::audio::AudioSource>> _poolAudioSources;
