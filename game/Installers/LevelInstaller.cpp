@@ -1,5 +1,6 @@
 #include "game/Installers/LevelInstaller.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "game/Configs/Cube/DiceConfigsController.h"
@@ -39,8 +40,10 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // Before the first row: the difficulty singleton.
     Singleton<DynamicDifficultyController>::Create();
 
-    // 1: CamController under IWatcher only
-    // 2: the scene's cameras (an array of CamBase)
+    // 1
+    builder.RegisterAs<CamController, IWatcher>();
+    // 2
+    builder.RegisterInstance(std::make_shared<CamBases>(_baseCams));
     // 3
     builder.Register<LevelData>();
     // 4
@@ -86,8 +89,9 @@ void LevelInstaller::WakeUp(engine::di::Container& container) {
     if (auto* upgrades = container.TryResolve<BattleUpgradesConfig>()) {
         upgrades->ClearLastPickedList();
     }
-    // Resolves IWatcher (the camera controller subscribes to the bus as it is built), then
-    // GeneralSkillsProvider, which listens from here on, then injects the difficulty singleton's object.
+    // The camera controller subscribes to the bus as it is built; GeneralSkillsProvider listens from here
+    // on; then the difficulty singleton's object is injected.
+    container.Resolve<IWatcher>();
     container.Resolve<GeneralSkillsProvider>();
     if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
         container.InjectGameObject(difficulty->gameObject());

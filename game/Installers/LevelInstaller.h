@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/IInstaller.h"
+#include "game/CameraController/CamController.h"
 #include "game/Configs/RoundRewardConfig.h"
 
 // The game scene's registrations of the level, its screens and the round's services. Sits on the scene's
@@ -17,6 +18,9 @@ public:
         _roundRewardConfig = std::move(config);
     }
 
+    // The scene's cameras (none: the camera switch has nothing to switch).
+    void SetBaseCams(CamBases cameras) { _baseCams = std::move(cameras); }
+
     // Throws std::logic_error when an asset has not been set.
     void InstallBindings(engine::di::ContainerBuilder& builder) override;
 
@@ -24,5 +28,6 @@ public:
     void WakeUp(engine::di::Container& container);
 
 private:
+    CamBases _baseCams;
     std::shared_ptr<Velto::Velto_Runeclash::RoundReward::RoundRewardConfig> _roundRewardConfig;
 };

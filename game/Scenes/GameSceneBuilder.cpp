@@ -26,22 +26,25 @@ GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameB
 }
 
 void GameSceneBuilder::operator()(engine::Scene& scene) const {
-    // The camera, the sun and the ground.
-    BattleStageBuilder::Build(scene);
+    // The cameras, the sun, the ground and the background sound.
+    CamBases cameras = BattleStageBuilder::Build(scene);
     // The two sides with their towers, and the player's board with its dice holders.
     auto& players = engine::Instantiate(PlayersTemplateBuilder::Build());
     auto& board = engine::Instantiate(BoardTemplateBuilder::Build(*_balance));
 
     engine::GameObject& context = scene.CreateGameObject("SceneContext");
     context.AddComponent<engine::di::SceneContext>();
-    context.AddComponent<LevelInstaller>().SetRoundRewardConfig(_balance->RoundReward);
+    auto& levelInstaller = context.AddComponent<LevelInstaller>();
+    levelInstaller.SetRoundRewardConfig(_balance->RoundReward);
+    levelInstaller.SetBaseCams(std::move(cameras));
     auto& playersInstaller = context.AddComponent<PlayersInstaller>();
     playersInstaller.SetPlayersContainer(&players);
     playersInstaller.SetResultOwnersContainer(&board);
 
     // The screens, on the main camera.
+    // A card's click sounds CardClick; its pick effect the upgrade chime.
     ScreenRootBuilder::Build(_cardsPanelLayout,
-                             _balance->Sounds != nullptr ? _balance->Sounds->CardClick : "");
+                             _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "");
 
     // Game time stops while a pause (an upgrade offer, a revive) is held.
     scene.CreateGameObject("BusEventsTimeController").AddComponent<BusEventsTimeController>();

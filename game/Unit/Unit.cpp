@@ -14,7 +14,7 @@
 #include "game/Buff/UnitBuffReceiver.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Skills/ISkill.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Component/TargetDetector.h"
 #include "game/Unit/Component/UnitAnimator.h"
@@ -328,7 +328,9 @@ engine::async::Task<> DieSound(std::vector<std::string> clips, engine::async::Ca
         const int index = clips.size() > 1
                               ? engine::World::Current().GetRandom().Range(0, static_cast<int>(clips.size()))
                               : 0;
-        Velto::Runeclash::Sounds::BattleSoundPlayer::Play(clips[static_cast<std::size_t>(index)]);
+        if (SoundManager* sounds = SoundManager::Instance()) {
+            sounds->PlayBattleSound(clips[static_cast<std::size_t>(index)]);
+        }
     }
 }
 
