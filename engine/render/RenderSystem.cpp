@@ -60,14 +60,14 @@ SpriteLibrary& RenderSystem::sprites() {
     return *_sprites;
 }
 
+void RenderSystem::DrawLine([[maybe_unused]] const glm::vec3& from, [[maybe_unused]] const glm::vec3& to,
+                            [[maybe_unused]] const Color& color) {
 #ifndef NDEBUG
-void RenderSystem::DrawLine(const glm::vec3& from, const glm::vec3& to, const Color& color) {
-    if (!_enabled) {
-        return;
+    if (_enabled) {
+        _lines.push_back({from, to, color});
     }
-    _lines.push_back({from, to, color});
-}
 #endif
+}
 
 void RenderSystem::RequestScreenshot(std::string path) {
     _screenshotPath = std::move(path);

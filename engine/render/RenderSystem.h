@@ -61,122 +61,60 @@ public:
 
     // A debug line for the next drawn frame, seen by every camera over the scene; a development aid. Debug
     // builds only: a release build drops it, and so does a render system that is off (headless runs).
-#ifdef NDEBUG
-    void DrawLine(const glm::vec3&, const glm::vec3&, const Color& = kWhite) {}
-#else
     void DrawLine(const glm::vec3& from, const glm::vec3& to, const Color& color = kWhite);
-#endif
     // This frame's debug lines so far.
-    const std::vector<LineItem>& lines() const {
-        return _lines;
-    }
+    const std::vector<LineItem>& lines() const { return _lines; }
 
     // This frame's 2D items; emptied after each draw.
-    OverlayBatch& overlay() {
-        return _overlay;
-    }
+    OverlayBatch& overlay() { return _overlay; }
     // Raised right before each draw, for modules that fill the overlay from their own state.
-    engine::Event<OverlayBatch&>& overlayRequested() {
-        return _overlayRequested;
-    }
+    engine::Event<OverlayBatch&>& overlayRequested() { return _overlayRequested; }
     FontLibrary& fonts();
     SpriteLibrary& sprites();
 
     // Saves the next drawn frame as a PNG at the end of that frame; screenshotTaken tells how it went.
     void RequestScreenshot(std::string path);
-    bool screenshotPending() const {
-        return _screenshotPath.has_value();
-    }
-    engine::Event<const std::string&, bool>& screenshotTaken() {
-        return _screenshotTaken;
-    }
+    bool screenshotPending() const { return _screenshotPath.has_value(); }
+    engine::Event<const std::string&, bool>& screenshotTaken() { return _screenshotTaken; }
 
     // On by default. Off, the Render phase builds no frame: no camera brain moves, overlayRequested is not
     // raised, the back end is not called and a requested screenshot waits; only the overlay is emptied, so
     // items added to it directly do not pile up. Nothing a battle decides depends on drawing, so a headless
     // run that reads nothing drawn (the battle simulator) turns it off and plays the same battle faster;
     // tests that read what the null back end recorded leave it on.
-    bool enabled() const {
-        return _enabled;
-    }
-    void SetEnabled(bool value) {
-        _enabled = value;
-    }
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value) { _enabled = value; }
 
     // What the Render phase runs while enabled: brains, gather, draw, screenshot, empty the overlay.
     void Render();
     // The frame as it would be drawn now (without moving the brains).
     RenderFrame BuildFrame();
-    int renderedFrameCount() const {
-        return _renderedFrames;
-    }
+    int renderedFrameCount() const { return _renderedFrames; }
 
     // Registered components, in registration order (including disabled ones).
-    const std::vector<Camera*>& cameras() const {
-        return _cameras;
-    }
-    const std::vector<MeshRenderer*>& meshRenderers() const {
-        return _meshRenderers;
-    }
-    const std::vector<Light*>& lights() const {
-        return _lights;
-    }
-    const std::vector<ParticleSystem*>& particleSystems() const {
-        return _particleSystems;
-    }
-    const std::vector<TrailRenderer*>& trails() const {
-        return _trails;
-    }
-    const std::vector<VirtualCamera*>& virtualCameras() const {
-        return _virtualCameras;
-    }
+    const std::vector<Camera*>& cameras() const { return _cameras; }
+    const std::vector<MeshRenderer*>& meshRenderers() const { return _meshRenderers; }
+    const std::vector<Light*>& lights() const { return _lights; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return _particleSystems; }
+    const std::vector<TrailRenderer*>& trails() const { return _trails; }
+    const std::vector<VirtualCamera*>& virtualCameras() const { return _virtualCameras; }
 
     // Used by the components themselves.
-    void Register(Camera& c) {
-        _cameras.push_back(&c);
-    }
-    void Unregister(Camera& c) {
-        std::erase(_cameras, &c);
-    }
-    void Register(MeshRenderer& c) {
-        _meshRenderers.push_back(&c);
-    }
-    void Unregister(MeshRenderer& c) {
-        std::erase(_meshRenderers, &c);
-    }
-    void Register(Light& c) {
-        _lights.push_back(&c);
-    }
-    void Unregister(Light& c) {
-        std::erase(_lights, &c);
-    }
-    void Register(ParticleSystem& c) {
-        _particleSystems.push_back(&c);
-    }
-    void Unregister(ParticleSystem& c) {
-        std::erase(_particleSystems, &c);
-    }
-    void Register(TrailRenderer& c) {
-        _trails.push_back(&c);
-    }
-    void Unregister(TrailRenderer& c) {
-        std::erase(_trails, &c);
-    }
-    void Register(VirtualCamera& c) {
-        _virtualCameras.push_back(&c);
-    }
-    void Unregister(VirtualCamera& c) {
-        std::erase(_virtualCameras, &c);
-    }
-    void Register(CameraBrain& c) {
-        _brains.push_back(&c);
-    }
-    void Unregister(CameraBrain& c) {
-        std::erase(_brains, &c);
-    }
-    long long NextActivationStamp() {
-        return ++_activationStamps;
-    }
+    void Register(Camera& c) { _cameras.push_back(&c); }
+    void Unregister(Camera& c) { std::erase(_cameras, &c); }
+    void Register(MeshRenderer& c) { _meshRenderers.push_back(&c); }
+    void Unregister(MeshRenderer& c) { std::erase(_meshRenderers, &c); }
+    void Register(Light& c) { _lights.push_back(&c); }
+    void Unregister(Light& c) { std::erase(_lights, &c); }
+    void Register(ParticleSystem& c) { _particleSystems.push_back(&c); }
+    void Unregister(ParticleSystem& c) { std::erase(_particleSystems, &c); }
+    void Register(TrailRenderer& c) { _trails.push_back(&c); }
+    void Unregister(TrailRenderer& c) { std::erase(_trails, &c); }
+    void Register(VirtualCamera& c) { _virtualCameras.push_back(&c); }
+    void Unregister(VirtualCamera& c) { std::erase(_virtualCameras, &c); }
+    void Register(CameraBrain& c) { _brains.push_back(&c); }
+    void Unregister(CameraBrain& c) { std::erase(_brains, &c); }
+    long long NextActivationStamp() { return ++_activationStamps; }
 
 private:
     // Fills frame (emptied first, its storage kept) with what is visible now.

@@ -127,6 +127,41 @@ TEST_F(BuffTest, APoisonOfThreeSecondsHitsAtAboutEachSecondAndGoesWithItsThirdTi
     EXPECT_EQ(hits.times.size(), 3u);
 }
 
+// Keeps what each hit was styled with, and forwards it to the unit.
+class StyledHits final : public IDamagable {
+public:
+    explicit StyledHits(std::shared_ptr<IDamagable> inner) : _inner(std::move(inner)) {}
+    float OffsetDistance() const override { return _inner->OffsetDistance(); }
+    float HealthPercentage() const override { return _inner->HealthPercentage(); }
+    glm::vec3 GetPosition(const glm::vec3& from) const override { return _inner->GetPosition(from); }
+    void TakeDamage(float damage, const std::string& icon, const engine::Gradient* color) override {
+        icons.push_back(icon);
+        colors.push_back(color != nullptr ? color->Evaluate(0.0f) : glm::vec4(-1.0f));
+        _inner->TakeDamage(damage, icon, color);
+    }
+    std::vector<std::string> icons;
+    std::vector<glm::vec4> colors;
+
+private:
+    std::shared_ptr<IDamagable> _inner;
+};
+
+TEST_F(BuffTest, EveryPoisonHitWearsThePoisonsIconAndColour) {
+    Unit& unit = SpawnAt(*blue, "Statue", kField);
+    StepSeconds(0.6f);
+    auto styled = std::make_shared<StyledHits>(unit.Damagable());
+    const glm::vec4 green(0.2f, 0.9f, 0.1f, 1.0f);
+    unit.BuffReceiver()->Add(std::make_shared<PoisonBuff>(EBuff::Poisoning, styled, 2, 4.0f, "SkullIcon",
+                                                          engine::Gradient::FromTo(green, green),
+                                                          EffectTemplates::Poison()));
+    StepUntilGone(unit, EBuff::Poisoning, 3.0f);
+    EXPECT_EQ(styled->icons, (std::vector<std::string>{"SkullIcon", "SkullIcon"}));
+    ASSERT_EQ(styled->colors.size(), 2u);
+    EXPECT_EQ(styled->colors[0], green);
+    EXPECT_EQ(styled->colors[1], green);
+    EXPECT_EQ(unit.Health()->CurrentHealth(), 92.0f);
+}
+
 TEST_F(BuffTest, ASecondPoisonReplacesTheFirstWithItsDamageAndItsFullDuration) {
     Unit& unit = SpawnAt(*blue, "Statue", kField);
     StepSeconds(0.6f);
