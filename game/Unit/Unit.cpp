@@ -90,7 +90,9 @@ void Unit::Awake() {
     _detector = std::make_shared<TargetDetector>(transform());
     _unitMover = std::make_shared<UnitMover>(_properties, GetComponent<engine::nav::NavMeshAgent>());
     _health = std::make_shared<UnitHealth>(_properties);
-    _buffReceiver = std::make_shared<Velto::UnitBuffReceiver>(_vfxsContainer, this);
+    auto buffs = std::make_shared<Velto::UnitBuffReceiver>(_vfxsContainer, this);
+    _unitBuffs = buffs.get();
+    _buffReceiver = std::move(buffs);
     if (_animator == nullptr) {
         _animator = GetComponent<UnitAnimator>();
     }
@@ -198,7 +200,10 @@ void Unit::Update() {
         case UnitBehaviourState::Die:
             break;
     }
-    _buffReceiver->Update();
+    // A unit without buffs pays only this check.
+    if (_unitBuffs->HasBuffs()) {
+        _unitBuffs->Update();
+    }
 }
 
 void Unit::SetTarget(ITargetable* target) {
