@@ -17,7 +17,9 @@
 #include "game/Core/InputSystem/UiPointerFeed.h"
 #include "game/ImplRuneclash/ResultOwnerConfig.h"
 #include "game/ResultOwnerSystem/ResultOwner.h"
+#include "game/ResultOwnerSystem/ResultOwnerIndicatorViewer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Skills/SelectedSkillsManager.h"
 #include "game/UI/UiListing.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -66,11 +68,14 @@ void ControlSession::AttachBus(GlobalGameEventBus* bus) {
         _bus->SubscribeTo(
             e, GlobalGameEventBus::Handler::Make(this, 0, [this](GameEvent heard, const std::any& p) {
                 _out << "event " << Velto::GameEventName(heard) << Payload(p) << "\n" << std::flush;
+                _skillsDue = _skillsDue || heard == GameEvent::RoundStarted ||
+                             heard == GameEvent::RoundUpgradeReceived;
             }));
     }
 }
 
-bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board) {
+bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board,
+                           const Velto::Velto_Runeclash::Skills::SelectedSkillsManager* skills) {
     if (_options.control) {
         for (const std::string& line : _channel.Poll()) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) {
@@ -87,6 +92,10 @@ bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board
     }
     if (_options.printEvents && board != nullptr) {
         WatchDice(*board);
+        if (_skillsDue) {
+            PrintSkills(*board, skills);
+            _skillsDue = false;
+        }
     }
     if (_options.uiList) {
         PrintListing(false);
@@ -189,6 +198,29 @@ void ControlSession::WatchDice(const ResultOwnerSystem::ResultOwnersContainer& b
         }
         known = landed;
     }
+}
+
+void ControlSession::PrintSkills(const ResultOwnerSystem::ResultOwnersContainer& board,
+                                 const Velto::Velto_Runeclash::Skills::SelectedSkillsManager* skills) {
+    std::ostringstream text;
+    text << "skills";
+    if (skills == nullptr || skills->GetAll().empty()) {
+        text << " none";
+    } else {
+        for (const auto& skill : skills->GetAll()) {
+            text << " " << static_cast<int>(skill->SkillConfig().GetSkillType());
+        }
+    }
+    text << "\n";
+    for (const ResultOwnerSystem::ResultOwner* owner : board.GetResultOwners()) {
+        const bool effect =
+            owner->IndicatorViewer() != nullptr && owner->IndicatorViewer()->IsEnabledEffect();
+        text << "die " << (owner->Config() != nullptr ? owner->Config()->DiceId() : 0) << " cooldown "
+             << owner->Cooldown() << " ratios " << owner->RatioDamage() << " " << owner->RatioSpeed() << " "
+             << owner->RatioSpeedAttack() << " " << owner->RatioHealth() << " effect " << (effect ? 1 : 0)
+             << "\n";
+    }
+    _out << text.str() << std::flush;
 }
 
 }  // namespace runeclash

@@ -21,6 +21,9 @@ namespace ResultOwnerSystem {
 class ResultOwner;
 class ResultOwnersContainer;
 }  // namespace ResultOwnerSystem
+namespace Velto::Velto_Runeclash::Skills {
+class SelectedSkillsManager;
+}
 
 namespace runeclash {
 
@@ -30,8 +33,13 @@ namespace runeclash {
 //   button press at that window pixel, released two frames later, pushed as SDL mouse events so it takes the
 //   real input path (headless, where there is no SDL window, it goes to the UI's event system instead);
 //   clicks given together are played one after the other;
-// - the bus events as they are published ("event RoundEnded true", "event RoundEnemyWaveSpawned 2") and a
-//   line "landed <die id>" when a die has landed on its board spot.
+// - the bus events as they are published ("event RoundEnded true", "event RoundEnemyWaveSpawned 2"), a
+//   line "landed <die id>" when a die has landed on its board spot, and, in the frame of a round's start
+//   and of an applied pick (RoundStarted, RoundUpgradeReceived), the round's skills and the dice holders:
+//     skills 38 40                 (the selected skill types in pick order; "skills none")
+//     die 1 cooldown 3 ratios 1.2 1 1 1 effect 1
+//   one "die" line per holder the board lists (also one waiting in the pool): its interval in seconds, its
+//   damage, move speed, attack speed and health ratios, and whether its indicator's Cooldown effect is on.
 // Every line is flushed at once. Errors in commands are printed as "control-error <text>".
 class ControlSession {
 public:
@@ -55,9 +63,11 @@ public:
     // The bus whose events are printed; it must outlive the session (or be detached with nullptr).
     void AttachBus(Velto::GlobalGameEventBus* bus);
 
-    // Once a frame, after the world's step. `board` (may be none) is watched for landed dice. False once
-    // the script asked to quit.
-    bool Frame(const ResultOwnerSystem::ResultOwnersContainer* board);
+    // Once a frame, after the world's step. `board` (may be none) is watched for landed dice; it and
+    // `skills` (may be none) are printed after a round's start or a pick. False once the script asked to
+    // quit.
+    bool Frame(const ResultOwnerSystem::ResultOwnersContainer* board,
+               const Velto::Velto_Runeclash::Skills::SelectedSkillsManager* skills = nullptr);
 
     bool quitRequested() const { return _quit; }
 
@@ -67,6 +77,8 @@ private:
     void Press(int x, int y, bool down);
     void PrintListing(bool always);
     void WatchDice(const ResultOwnerSystem::ResultOwnersContainer& board);
+    void PrintSkills(const ResultOwnerSystem::ResultOwnersContainer& board,
+                     const Velto::Velto_Runeclash::Skills::SelectedSkillsManager* skills);
 
     engine::World& _world;
     std::ostream& _out;
@@ -83,6 +95,8 @@ private:
     int _nextFrame = 0;     // the frame the next press or release may come
     std::string _lastListing;
     std::map<const ResultOwnerSystem::ResultOwner*, bool> _landed;
+    // A round started or a pick was applied: printed at the frame's end, once every listener has acted.
+    bool _skillsDue = false;
     bool _quit = false;
 };
 

@@ -187,6 +187,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             out << (saved ? "Screenshot saved to " : "Screenshot failed: ") << path << " at frame "
                 << app.framesRun() + 1 << "\n";
             PrintScene(out, world, runner);
+            // Flushed: a paused game prints nothing else that would carry it to the reader.
+            out << std::flush;
         });
 
         const float limit = options.seconds > 0.0f ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
@@ -206,7 +208,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
                     runner.App().Balance().Sounds.get());
                 app.OpenAudio();
             }
-            if (!control.Frame(runner.Board())) {
+            if (!control.Frame(runner.Board(), runner.Skills())) {
                 return false;
             }
             // Without the splash hold no frame before the battle's needs to stay on the screen.

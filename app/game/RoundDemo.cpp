@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -13,7 +14,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/Configs/BalanceLoader.h"
+#include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Core/GameApp.h"
+#include "game/Core/OfferPicker.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/Level.h"
@@ -127,11 +130,23 @@ int RoundDemo::Run(const Options& options, std::ostream& out) {
         float expCarry = 0.0f;
         bool endRequested = false;
         float lobbyWait = 0.0f;
-        while (engine::Time::time() < options.seconds) {
+        // Offers stop game time until they are answered: the demo takes each one's first card as a player
+        // would. The frame cap only guards against a round that never resumes.
+        std::unique_ptr<OfferPicker> picker;
+        const long maxFrames = static_cast<long>(8.0f * options.seconds / kDt) + 600;
+        for (long frame = 0; engine::Time::time() < options.seconds && frame < maxFrames; ++frame) {
             world.Step(kDt);
             engine::di::Container* scene = app.GameSceneContainer();
             if (scene == nullptr) {
                 continue;  // still loading
+            }
+            if (picker == nullptr) {
+                picker = std::make_unique<OfferPicker>(world, bus, rounds, OfferPicker::Mode::First);
+                picker->Attach();
+            }
+            picker->Update();
+            if (!picker->HasPanel()) {
+                OfferPicker::DeclineOpenOffer(bus, project.Resolve<Velto::BattleUpgradesConfig>(), rounds);
             }
             Level& level = scene->Resolve<Level>();
             const RoundState state = rounds.CurrentRound().State();

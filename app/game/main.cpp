@@ -61,8 +61,11 @@ Options:
                            "time" (prints "time SECONDS frame N": game time and frame), "screenshot
                            PATH", "quit"; a bad command prints "control-error TEXT"
   --print-events           print each round event as it is published ("event RoundUpgradePicked", with
-                           its value when it has one: "event RoundEnded true") and "landed ID" when a
-                           die has landed on the board
+                           its value when it has one: "event RoundEnded true"), "landed ID" when a
+                           die has landed on the board, and at a round's start and after each applied
+                           pick the round's skills ("skills 38 40" in pick order, "skills none") and a
+                           line per dice holder: "die ID cooldown S ratios DAMAGE SPEED ATTACK-SPEED
+                           HEALTH effect 0|1" (1: the Cooldown skill's indicator effect is on)
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)

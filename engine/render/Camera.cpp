@@ -58,6 +58,14 @@ void Camera::OnDestroy() {
     }
 }
 
+void Camera::SetDepthTextureMode(bool value) {
+    if (!value) {
+        _depthTexture.reset();
+    } else if (!_depthTexture) {
+        _depthTexture = std::make_shared<DepthTextureHandle>();
+    }
+}
+
 void Camera::SetFieldOfView(float degrees) {
     _fieldOfView = std::clamp(degrees, 1.0f, 179.0f);
 }

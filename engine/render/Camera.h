@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -10,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/Color.h"
+#include "engine/render/DepthTextureHandle.h"
 #include "engine/render/Ray.h"
 #include "engine/render/Rect.h"
 #include "engine/render/RenderTexture.h"
@@ -56,6 +58,13 @@ public:
     const Rect& rect() const { return _rect; }
     void SetRect(const Rect& value) { _rect = value; }
 
+    // On: from its next frame the camera also renders the depth of what it sees into depthTexture() (a GL
+    // back end fills the handle; headless it stays empty). Off: the handle is let go.
+    bool depthTextureMode() const { return _depthTexture != nullptr; }
+    void SetDepthTextureMode(bool value);
+    // The handle while depthTextureMode is on, else nullptr.
+    const std::shared_ptr<DepthTextureHandle>& depthTexture() const { return _depthTexture; }
+
     const RenderTexturePtr& targetTexture() const { return _target; }
     void SetTargetTexture(RenderTexturePtr value) { _target = std::move(value); }
 
@@ -97,6 +106,7 @@ private:
     std::uint32_t _cullingMask = 0xFFFFFFFFu;
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
     RenderTexturePtr _target;
+    std::shared_ptr<DepthTextureHandle> _depthTexture;
     bool _registered = false;
 };
 

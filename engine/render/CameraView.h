@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/Color.h"
+#include "engine/render/DepthTextureHandle.h"
 #include "engine/render/Rect.h"
 #include "engine/render/RenderTexture.h"
 
@@ -31,6 +33,8 @@ struct CameraView {
     RenderTexturePtr target;
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     float depth = 0.0f;
+    // Set when the camera renders a depth texture: the back end fills it.
+    std::shared_ptr<DepthTextureHandle> depthTexture;
 
     bool Sees(int layer) const { return (cullingMask >> (layer & 31)) & 1u; }
 };

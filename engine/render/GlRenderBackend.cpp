@@ -131,6 +131,14 @@ struct GpuTarget {
     int version = -1;
 };
 
+struct GpuDepth {
+    std::weak_ptr<DepthTextureHandle> source;
+    GLuint fbo = 0;
+    GLuint texture = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct GpuTexture {
     GLuint id = 0;
     int width = 0;
@@ -169,6 +177,12 @@ void DeleteTarget(GpuTarget& t) {
     t = GpuTarget{};
 }
 
+void DeleteDepth(GpuDepth& d) {
+    glDeleteFramebuffers(1, &d.fbo);
+    glDeleteTextures(1, &d.texture);
+    d = GpuDepth{};
+}
+
 void DeleteMesh(GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
@@ -191,6 +205,7 @@ struct GlRenderBackend::Impl {
     int uiTextureUnit = -1;
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const RenderTexture*, GpuTarget> targets;
+    std::map<const DepthTextureHandle*, GpuDepth> depths;
     std::map<std::string, GpuTexture> sprites;
     std::map<TextKey, GpuTexture> texts;
     GLuint white = 0;
@@ -258,6 +273,9 @@ struct GlRenderBackend::Impl {
         for (auto& [key, t] : targets) {
             DeleteTarget(t);
         }
+        for (auto& [key, d] : depths) {
+            DeleteDepth(d);
+        }
         for (auto& [key, t] : sprites) {
             glDeleteTextures(1, &t.id);
         }
@@ -288,6 +306,75 @@ struct GlRenderBackend::Impl {
                 ++it;
             }
         }
+        for (auto it = depths.begin(); it != depths.end();) {
+            if (it->second.source.expired()) {
+                DeleteDepth(it->second);
+                it = depths.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    GpuDepth& DepthFor(const std::shared_ptr<DepthTextureHandle>& handle, int width, int height) {
+        GpuDepth& d = depths[handle.get()];
+        if (d.fbo != 0 && !d.source.expired() && d.width == width && d.height == height) {
+            return d;
+        }
+        if (d.fbo != 0) {
+            DeleteDepth(d);
+        }
+        d.source = handle;
+        d.width = width;
+        d.height = height;
+        glGenTextures(1, &d.texture);
+        glBindTexture(GL_TEXTURE_2D, d.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &d.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.texture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            throw std::runtime_error("A camera's depth texture cannot be drawn into");
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return d;
+    }
+
+    // The depth of the camera's opaque meshes into its depth texture, the size of its pixel rectangle.
+    void DrawDepth(const CameraView& camera, const RenderFrame& frame) {
+        const int w = std::max(1, static_cast<int>(std::lround(camera.pixelRect.width)));
+        const int h = std::max(1, static_cast<int>(std::lround(camera.pixelRect.height)));
+        GpuDepth& d = DepthFor(camera.depthTexture, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+        glViewport(0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        meshProgram->Use();
+        const glm::mat4 viewProjection = camera.projection * camera.view;
+        glUniformMatrix4fv(meshUniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        for (const DrawItem& item : frame.draws) {
+            if (camera.Sees(item.layer) && item.mesh && item.color.a >= 0.999f) {
+                DrawMesh(item);
+            }
+        }
+        glBindVertexArray(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        camera.depthTexture->glTexture = d.texture;
+        camera.depthTexture->width = w;
+        camera.depthTexture->height = h;
     }
 
     GpuMesh& MeshFor(const MeshPtr& mesh) {
@@ -493,6 +580,11 @@ struct GlRenderBackend::Impl {
                 vertices.insert(vertices.end(), {a, b, c, a, c, d});
             }
         }
+        const std::size_t triangles = vertices.size();
+        for (const LineItem& line : frame.lines) {
+            vertices.push_back({line.from, line.color});
+            vertices.push_back({line.to, line.color});
+        }
         if (vertices.empty()) {
             return;
         }
@@ -505,7 +597,16 @@ struct GlRenderBackend::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex)),
                      vertices.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        if (triangles > 0) {
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles));
+        }
+        if (vertices.size() > triangles) {
+            // Debug lines lie over the scene: no depth test.
+            glDisable(GL_DEPTH_TEST);
+            glDrawArrays(GL_LINES, static_cast<GLint>(triangles),
+                         static_cast<GLsizei>(vertices.size() - triangles));
+            glEnable(GL_DEPTH_TEST);
+        }
     }
 
     // --- Overlay ---
@@ -694,6 +795,9 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     }
     for (const CameraView& camera : frame.cameras) {
         d.DrawCamera(camera, frame);
+        if (camera.depthTexture) {
+            d.DrawDepth(camera, frame);
+        }
     }
     d.DrawOverlay(frame);
     d.EvictTexts(frame.frameIndex);

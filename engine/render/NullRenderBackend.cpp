@@ -33,11 +33,16 @@ void NullRenderBackend::Render(const RenderFrame& frame) {
         r.position = c.position;
         r.fieldOfView = c.fieldOfView;
         r.clearColor = c.clearColor;
+        r.depthTexture = c.depthTexture != nullptr;
         if (c.target) {
             r.targetName.assign(c.target->name());
         } else {
             r.targetName.clear();
         }
+    }
+    record.lines.resize(frame.lines.size());
+    for (std::size_t i = 0; i < frame.lines.size(); ++i) {
+        record.lines[i] = {frame.lines[i].from, frame.lines[i].to, frame.lines[i].color};
     }
     record.draws.resize(frame.draws.size());
     for (std::size_t i = 0; i < frame.draws.size(); ++i) {

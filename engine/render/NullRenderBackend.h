@@ -24,6 +24,7 @@ public:
         float fieldOfView = 0.0f;
         Color clearColor = kBlack;
         std::string targetName;  // empty: the screen
+        bool depthTexture = false;
     };
     struct DrawRecord {
         std::string objectName;
@@ -44,6 +45,11 @@ public:
         std::string objectName;
         std::vector<glm::vec3> points;
     };
+    struct LineRecord {
+        glm::vec3 from{0.0f};
+        glm::vec3 to{0.0f};
+        Color color = kWhite;
+    };
     struct FrameRecord {
         int frameIndex = 0;
         glm::ivec2 screenSize{0, 0};
@@ -51,6 +57,7 @@ public:
         std::vector<DrawRecord> draws;
         std::vector<ParticleRecord> particles;
         std::vector<TrailRecord> trails;
+        std::vector<LineRecord> lines;
         std::vector<OverlayBatch::Item> overlay;  // in drawing order
     };
 

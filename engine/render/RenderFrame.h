@@ -8,6 +8,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/LightInfo.h"
+#include "engine/render/LineItem.h"
 #include "engine/render/TrailItem.h"
 
 namespace engine::render {
@@ -25,6 +26,7 @@ struct RenderFrame {
     std::vector<DrawItem> draws;
     std::vector<BillboardItem> billboards;
     std::vector<TrailItem> trails;
+    std::vector<LineItem> lines;  // debug lines (debug builds only)
     LightInfo light;
     Color ambient{0.4f, 0.4f, 0.4f, 1.0f};
     const OverlayBatch* overlay = nullptr;

@@ -25,6 +25,7 @@ RenderSystem::RenderSystem(engine::World& world)
             Render();
         } else {
             _overlay.Clear();
+            _lines.clear();
         }
     });
 }
@@ -59,6 +60,15 @@ SpriteLibrary& RenderSystem::sprites() {
     return *_sprites;
 }
 
+void RenderSystem::DrawLine([[maybe_unused]] const glm::vec3& from, [[maybe_unused]] const glm::vec3& to,
+                            [[maybe_unused]] const Color& color) {
+#ifndef NDEBUG
+    if (_enabled) {
+        _lines.push_back({from, to, color});
+    }
+#endif
+}
+
 void RenderSystem::RequestScreenshot(std::string path) {
     _screenshotPath = std::move(path);
 }
@@ -74,6 +84,7 @@ void RenderSystem::Gather(RenderFrame& frame) {
     frame.draws.clear();
     frame.billboards.clear();
     frame.trails.clear();
+    frame.lines.clear();
     frame.light = LightInfo{};
     frame.frameIndex = _world.GetClock().frameCount();
     frame.screenSize = _screenSize;
@@ -98,6 +109,7 @@ void RenderSystem::Gather(RenderFrame& frame) {
         view.target = camera->targetTexture();
         view.cullingMask = camera->cullingMask();
         view.depth = camera->depth();
+        view.depthTexture = camera->depthTexture();
     }
     std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
                      [](const CameraView& a, const CameraView& b) {
@@ -174,6 +186,7 @@ void RenderSystem::Gather(RenderFrame& frame) {
         }
     }
 
+    frame.lines.assign(_lines.begin(), _lines.end());
     frame.overlay = &_overlay;
     frame.fonts = &fonts();
     frame.sprites = &sprites();
@@ -194,6 +207,8 @@ void RenderSystem::Render() {
     _frame.draws.clear();
     _frame.billboards.clear();
     _frame.trails.clear();
+    _frame.lines.clear();
+    _lines.clear();
     ++_renderedFrames;
     if (_screenshotPath) {
         const std::string path = *_screenshotPath;

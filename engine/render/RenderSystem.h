@@ -6,10 +6,12 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
 #include "engine/render/IRenderBackend.h"
+#include "engine/render/LineItem.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/RenderFrame.h"
 
@@ -56,6 +58,12 @@ public:
 
     const Color& ambientLight() const { return _ambient; }
     void SetAmbientLight(const Color& value) { _ambient = value; }
+
+    // A debug line for the next drawn frame, seen by every camera over the scene; a development aid. Debug
+    // builds only: a release build drops it, and so does a render system that is off (headless runs).
+    void DrawLine(const glm::vec3& from, const glm::vec3& to, const Color& color = kWhite);
+    // This frame's debug lines so far.
+    const std::vector<LineItem>& lines() const { return _lines; }
 
     // This frame's 2D items; emptied after each draw.
     OverlayBatch& overlay() { return _overlay; }
@@ -118,6 +126,7 @@ private:
     glm::ivec2 _screenSize = kDefaultScreenSize;
     Color _ambient{0.45f, 0.45f, 0.5f, 1.0f};
     OverlayBatch _overlay;
+    std::vector<LineItem> _lines;
     RenderFrame _frame;  // reused by Render, so a steady scene allocates nothing per frame
     engine::Event<OverlayBatch&> _overlayRequested;
     std::unique_ptr<FontLibrary> _fonts;

@@ -15,7 +15,7 @@ public:
     virtual void Add(std::shared_ptr<IBuff> newBuff) = 0;
     // Removes every buff with its exit effect.
     virtual void Reset() = 0;
-    // Ticks the buffs (a unit calls it every frame).
+    // Ticks the buffs (a unit calls it every frame in which it holds any).
     virtual void Update() = 0;
     virtual bool IsActiveBuff(EBuff eBuff) const = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/EntryPoint.h"
@@ -18,6 +19,7 @@
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Tower/MainTower.h"
 #include "game/Utils/GlobalGameEventBus.h"
@@ -123,6 +125,7 @@ void GameRunner::OnSceneStarted() {
     engine::di::Container& scene = *_app->GameSceneContainer();
     _players = &scene.Resolve<PlayersContainer>();
     _board = &scene.Resolve<ResultOwnerSystem::ResultOwnersContainer>();
+    _skills = &scene.Resolve<Velto::Velto_Runeclash::Skills::SelectedSkillsManager>();
     _level = &scene.Resolve<Level>();
     Velto::Velto_Runeclash::Skills::DesignerSkills::Apply(
         _options.skills, scene.Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(),
@@ -171,6 +174,12 @@ void GameRunner::StartBattle() {
         _board->SpawnOwner(id);
         rounds.AddDice(id);
         _board->TryDiceRequest(id);
+    }
+    if (!dice.empty()) {
+        // The dice came without a card: the round's opening offer is answered with nothing.
+        OfferPicker::DeclineOpenOffer(_app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>(),
+                                      _app->ProjectContainer().Resolve<Velto::BattleUpgradesConfig>(),
+                                      rounds);
     }
 }
 

@@ -15,6 +15,9 @@
 namespace ResultOwnerSystem {
 class ResultOwnersContainer;
 }
+namespace Velto::Velto_Runeclash::Skills {
+class SelectedSkillsManager;
+}
 class Level;
 class MainTower;
 class PlayersContainer;
@@ -104,6 +107,7 @@ public:
     // The game scene's services; none before GameSceneStarted.
     PlayersContainer* Players() const { return _players; }
     ResultOwnerSystem::ResultOwnersContainer* Board() const { return _board; }
+    Velto::Velto_Runeclash::Skills::SelectedSkillsManager* Skills() const { return _skills; }
     // The offer taker; none before GameSceneStarted.
     const OfferPicker* Picker() const { return _picker.get(); }
 
@@ -123,6 +127,7 @@ private:
 
     PlayersContainer* _players = nullptr;
     ResultOwnerSystem::ResultOwnersContainer* _board = nullptr;
+    Velto::Velto_Runeclash::Skills::SelectedSkillsManager* _skills = nullptr;
     Level* _level = nullptr;
     MainTower* _blue = nullptr;
     MainTower* _red = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/UI/BasePanel.h"
 #include "game/UI/UiListing.h"
@@ -53,6 +54,15 @@ std::optional<OfferPicker::Mode> OfferPicker::ParseMode(std::string_view text) {
         return Mode::All;
     }
     return std::nullopt;
+}
+
+void OfferPicker::DeclineOpenOffer(GlobalGameEventBus& bus, Velto::BattleUpgradesConfig& upgrades,
+                                   const RoundDataManager& rounds) {
+    if (!rounds.IsPaused()) {
+        return;
+    }
+    upgrades.ClearLastPickedList();
+    bus.DispatchEvent(GameEvent::RoundUpgradePicked);
 }
 
 OfferPicker::OfferPicker(engine::World& world, GlobalGameEventBus& bus, RoundDataManager& rounds, Mode mode)

@@ -10,8 +10,9 @@ namespace engine {
 class World;
 }
 namespace Velto {
+class BattleUpgradesConfig;
 class GlobalGameEventBus;
-}
+}  // namespace Velto
 namespace Velto::Runeclash::UI {
 class BasePanel;
 }
@@ -34,6 +35,12 @@ public:
 
     // "first", "random", "all"; none for anything else.
     static std::optional<Mode> ParseMode(std::string_view text);
+
+    // Answers the offer that holds the round paused by picking nothing, as an empty pick would: the panel
+    // hides, the board's timers start and the pause ends. For runs that place their dice themselves. Does
+    // nothing while the round is not paused.
+    static void DeclineOpenOffer(Velto::GlobalGameEventBus& bus, Velto::BattleUpgradesConfig& upgrades,
+                                 const RoundDataManager& rounds);
 
     // A press that brings no pick is tried again after this many frames (the cards may still be arriving).
     static constexpr int kRetryFrames = 60;

@@ -99,7 +99,7 @@ void BattleUpgradeHandler::Apply(const DiceUpgradeConfigBase& card,
         }
         owner->Upgrade();
     } else if (const auto* skill = dynamic_cast<const SkillUpgradeCardConfig*>(&card)) {
-        _selectedSkillsManager->AddSkill(skill->PickedSkill);
+        _selectedSkillsManager->AddSkill(*skill);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "game/Installers/LevelInstaller.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/services/IAnalyticsService.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Configs/Cube/DiceLvlReseter.h"
+#include "game/Configs/GameBalance.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Core/ISController.h"
 #include "game/Core/InputSystem/PlayerInput.h"
@@ -14,9 +16,12 @@
 #include "game/ImplRuneclash/UpgradeSolver.h"
 #include "game/Level/Level.h"
 #include "game/Level/LevelData.h"
+#include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/RoundReward/RewardManager.h"
 #include "game/Skills/Currency/ICurrency.h"
 #include "game/Skills/Currency/ResourceControllerRubinAdapter.h"
+#include "game/Skills/GeneralSkillsProvider.h"
 #include "game/Skills/ISkillFactory.h"
 #include "game/Skills/LevelSkillManager.h"
 #include "game/Skills/OpenSkillManager.h"
@@ -28,6 +33,7 @@
 #include "game/Skills/SkillFactory.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Skills/SkillRandomizer.h"
+#include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
 
@@ -50,8 +56,10 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // Before the first row: the difficulty singleton.
     Singleton<DynamicDifficultyController>::Create();
 
-    // 1: CamController under IWatcher only
-    // 2: the scene's cameras (an array of CamBase)
+    // 1
+    builder.RegisterAs<CamController, IWatcher>();
+    // 2
+    builder.RegisterInstance(std::make_shared<CamBases>(_baseCams));
     // 3
     builder.Register<LevelData>();
     // 4
@@ -71,6 +79,7 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 11: SkillManager, GeneralSkillsProvider, OpenSkillManager, LevelSkillManager, SkillCreator, SkillBuyer,
     //     SkillRandomizer, SpellBookSlotFactory, SpellBookSlotCreator (the last two with the spell book)
     builder.Register<SkillManager>();
+    builder.Register<GeneralSkillsProvider>();
     builder.Register<OpenSkillManager>();
     builder.Register<LevelSkillManager>();
     builder.Register<SkillCreator>();
@@ -86,6 +95,7 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(_roundRewardConfig);
     // 16: RewardCalculator, RewardChestCalculator, RewardManager, SelectedCurrencyController,
     //     CurrencySelector
+    builder.Register<Velto::Velto_Runeclash::RoundReward::RewardManager>();
     // 17
     builder.Register<ISController>();
     // 18: ShopConfig
@@ -103,8 +113,10 @@ void LevelInstaller::WakeUp(engine::di::Container& container) {
     if (auto* upgrades = container.TryResolve<BattleUpgradesConfig>()) {
         upgrades->ClearLastPickedList();
     }
-    // Resolves IWatcher (the camera controller subscribes to the bus as it is built), then
-    // GeneralSkillsProvider, then injects the difficulty singleton's object.
+    // The camera controller subscribes to the bus as it is built; GeneralSkillsProvider listens from here
+    // on; then the difficulty singleton's object is injected.
+    container.Resolve<IWatcher>();
+    container.Resolve<GeneralSkillsProvider>();
     if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
         container.InjectGameObject(difficulty->gameObject());
     }

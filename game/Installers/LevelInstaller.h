@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/IInstaller.h"
+#include "game/CameraController/CamController.h"
 #include "game/Configs/RoundRewardConfig.h"
 #include "game/Skills/RandomSkillOrderConfig.h"
 #include "game/Skills/SkillCollectionConfig.h"
@@ -27,6 +28,9 @@ public:
         _randomSkillOrderConfig = std::move(config);
     }
 
+    // The scene's cameras (none: the camera switch has nothing to switch).
+    void SetBaseCams(CamBases cameras) { _baseCams = std::move(cameras); }
+
     // Throws std::logic_error when an asset has not been set.
     void InstallBindings(engine::di::ContainerBuilder& builder) override;
 
@@ -34,6 +38,7 @@ public:
     void WakeUp(engine::di::Container& container);
 
 private:
+    CamBases _baseCams;
     std::shared_ptr<Velto::Velto_Runeclash::Skills::SkillCollectionConfig> _spellCollectionConfig;
     std::shared_ptr<Velto::Velto_Runeclash::Skills::RandomSkillOrderConfig> _randomSkillOrderConfig;
     std::shared_ptr<Velto::Velto_Runeclash::RoundReward::RoundRewardConfig> _roundRewardConfig;

@@ -13,6 +13,7 @@
 #include "game/Data/RoundDataManager.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/GameSettings.h"
+#include "game/HapticManager/HapticManager.h"
 #include "game/Saves/DeferredActionManager.h"
 #include "game/Saves/Repositories/CurrencySaveRepository.h"
 #include "game/Saves/Repositories/DiceSetSaveRepository.h"
@@ -35,6 +36,7 @@
 #include "game/Skills/SkillBuyCounter.h"
 #include "game/Skills/SkillCatalogueCheck.h"
 #include "game/Skills/SkillCostGetter.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
@@ -64,8 +66,9 @@ ProjectInstaller::ProjectInstaller(std::shared_ptr<GameBalance> balance,
 }
 
 void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
-    // Before the first row: the sound and haptics singletons (Singleton<SoundManager>,
-    // Singleton<HapticManager>).
+    // Before the first row: the sound and haptics singletons, so that both exist before anything resolves.
+    Singleton<SoundManager>::Create();
+    Singleton<HapticManager>::Create();
 
     // The platform's save file, which the save repositories read and write.
     builder.RegisterInstance(_saveStore);
@@ -116,7 +119,8 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.Register<SkillBuyCounter>();
     // 20
     builder.Register<DeferredActionManager>();
-    // 21: the SoundManager singleton's instance
+    // 21
+    builder.RegisterInstance(*SoundManager::Instance());
     // 22
     builder.RegisterInstance(_balance);
     // 23
@@ -141,8 +145,13 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
 }
 
 void ProjectInstaller::Create(engine::di::Container& container) {
-    // The sound manager's object, then the haptic manager's, are injected here (container.InjectGameObject),
-    // so that their injection methods run; the haptic manager is not registered itself.
+    // The sound manager's object, then the haptic manager's; the haptic manager is not registered itself.
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        container.InjectGameObject(sounds->gameObject());
+    }
+    if (HapticManager* haptics = HapticManager::Instance()) {
+        container.InjectGameObject(haptics->gameObject());
+    }
 
     // Before anything resolves the profile, whose load reads the skills record and queues its refunds.
     if (auto* check = container.TryResolve<SkillCatalogueCheck>()) {

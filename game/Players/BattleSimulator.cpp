@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/save/SaveStore.h"
 #include "game/Configs/BalanceLoader.h"
+#include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Core/GameApp.h"
 #include "game/Core/OfferPicker.h"
 #include "game/Data/PlayerSave.h"
@@ -224,6 +225,10 @@ void BattleSimulator::Start() {
         board.SpawnOwner(id);
         rounds.AddDice(id);
         board.TryDiceRequest(id);
+    }
+    if (!_options.dice.empty()) {
+        // The dice came without a card: the round's opening offer is answered with nothing.
+        OfferPicker::DeclineOpenOffer(bus, project.Resolve<Velto::BattleUpgradesConfig>(), rounds);
     }
     session.picker = std::make_unique<OfferPicker>(*_world, bus, rounds, _options.picks);
     session.picker->Attach();

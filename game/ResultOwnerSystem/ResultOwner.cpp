@@ -108,9 +108,9 @@ void ResultOwner::ReleaseSpot() {
     _spot = nullptr;
 }
 
-void ResultOwner::EnabledIndicatorViewerEffect() {
+void ResultOwner::EnabledIndicatorViewerEffect(bool enabled) {
     if (_indicatorViewer != nullptr) {
-        _indicatorViewer->EnabledEffect(true);
+        _indicatorViewer->EnabledEffect(enabled);
     }
 }
 

@@ -60,7 +60,8 @@ public:
     bool IsLeaving() const { return _spot != nullptr; }
     // A die brought back while it slides off: the slide ends where it is and the holder closes at once.
     void CloseNow();
-    void EnabledIndicatorViewerEffect();
+    // The Cooldown skill's looping effect on the indicator: on with the pick, off when the round is left.
+    void EnabledIndicatorViewerEffect(bool enabled = true);
     // A slide still under way is abandoned: its spot is let go as Close would.
     void PlayRequestAnimation(Velto::Runeclash::DiceBoardSpot& spot);
     void PlayHideAnimation(Velto::Runeclash::DiceBoardSpot& spot);

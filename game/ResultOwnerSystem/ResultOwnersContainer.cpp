@@ -100,12 +100,12 @@ void ResultOwnersContainer::SpawnOwner(int diceId) {
 }
 
 void ResultOwnersContainer::ApplyCooldownSkill(ResultOwner& owner) {
-    if (_selectedSkillsManager == nullptr ||
-        !_selectedSkillsManager->IsSkillSelected(Velto::Velto_Runeclash::Skills::SkillType::Cooldown)) {
+    using Velto::Velto_Runeclash::Skills::SkillType;
+    if (_selectedSkillsManager == nullptr || !_selectedSkillsManager->IsSkillSelected(SkillType::Cooldown)) {
         return;
     }
-    // The skill's value at its level (its first stat entry) joins here with the skill catalogue; until then
-    // the selected skill only turns the indicator's effect on.
+    const auto skill = _selectedSkillsManager->GetSpellByType(SkillType::Cooldown);
+    owner.SetCooldown(owner.Cooldown() * (1.0f - skill->Value() / 100.0f));
     owner.EnabledIndicatorViewerEffect();
 }
 

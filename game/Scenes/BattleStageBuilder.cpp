@@ -5,10 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/CameraController/CamBase/BattleCam.h"
+#include "game/CameraController/CamBase/ChestCam.h"
+#include "game/CameraController/CamBase/LobbyCam.h"
+#include "game/Sounds/AmbientStarter.h"
 
 namespace {
 
@@ -17,9 +22,22 @@ constexpr float kPlaneSize = 10.0f;
 // Just below the board's top and the units' feet, so nothing on the field sinks into it.
 constexpr float kGroundHeight = -0.02f;
 
+template <class T>
+T& MakeCam(engine::Scene& scene, const char* name, const glm::vec3& position, const glm::vec3& target,
+           int priority) {
+    engine::GameObject& object = scene.CreateGameObject(name);
+    object.transform().SetPosition(position);
+    object.transform().LookAt(target);
+    auto& virtualCamera = object.AddComponent<engine::render::VirtualCamera>();
+    virtualCamera.SetFieldOfView(BattleStageBuilder::kFieldOfView);
+    virtualCamera.SetPriority(priority);
+    return object.AddComponent<T>();
+}
+
 }  // namespace
 
-void BattleStageBuilder::Build(engine::Scene& scene) {
+CamBases BattleStageBuilder::Build(engine::Scene& scene) {
+    // Stands where the battle camera does until the brain first moves it.
     engine::GameObject& cameraObject = scene.CreateGameObject(kCameraName);
     cameraObject.transform().SetPosition(kCameraPosition);
     cameraObject.transform().LookAt(kCameraTarget);
@@ -27,6 +45,15 @@ void BattleStageBuilder::Build(engine::Scene& scene) {
     camera.SetMainCameraTag(true);
     camera.SetFieldOfView(kFieldOfView);
     camera.SetBackgroundColor(kSkyColor);
+    cameraObject.AddComponent<engine::render::CameraBrain>();
+
+    CamBases cameras;
+    cameras.emplace_back(
+        &MakeCam<LobbyCam>(scene, kLobbyCamName, kLobbyPosition, kLobbyTarget, CamBase::kMainPriority));
+    cameras.emplace_back(
+        &MakeCam<BattleCam>(scene, kBattleCamName, kCameraPosition, kCameraTarget, CamBase::kHiddenPriority));
+    cameras.emplace_back(
+        &MakeCam<ChestCam>(scene, kChestCamName, kChestCamPosition, kChestPoint, CamBase::kHiddenPriority));
 
     engine::GameObject& sun = scene.CreateGameObject(kLightName);
     sun.transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
@@ -39,5 +66,6 @@ void BattleStageBuilder::Build(engine::Scene& scene) {
         engine::render::PrimitiveType::Plane,
         std::make_shared<engine::render::Material>(kGroundName, kGroundColor));
 
-    scene.CreateGameObject(kSoundsName).AddComponent<Velto::Runeclash::Sounds::BattleSoundPlayer>();
+    scene.CreateGameObject(kSoundsName).AddComponent<Velto::Runeclash::Sounds::AmbientStarter>();
+    return cameras;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/di/SceneContext.h"
+#include "game/BusEventHandlers/BusEventsTimeController.h"
 #include "game/Installers/LevelInstaller.h"
 #include "game/Installers/PlayersInstaller.h"
 #include "game/Level/EntryPoint.h"
@@ -25,8 +26,8 @@ GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameB
 }
 
 void GameSceneBuilder::operator()(engine::Scene& scene) const {
-    // The camera, the sun and the ground.
-    BattleStageBuilder::Build(scene);
+    // The cameras, the sun, the ground and the background sound.
+    CamBases cameras = BattleStageBuilder::Build(scene);
     // The two sides with their towers, and the player's board with its dice holders.
     auto& players = engine::Instantiate(PlayersTemplateBuilder::Build());
     auto& board = engine::Instantiate(BoardTemplateBuilder::Build(*_balance));
@@ -37,13 +38,17 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
     levelInstaller.SetSkillCollectionConfig(_balance->SkillCollection);
     levelInstaller.SetRandomSkillOrderConfig(_balance->RandomSkillOrder);
     levelInstaller.SetRoundRewardConfig(_balance->RoundReward);
+    levelInstaller.SetBaseCams(std::move(cameras));
     auto& playersInstaller = context.AddComponent<PlayersInstaller>();
     playersInstaller.SetPlayersContainer(&players);
     playersInstaller.SetResultOwnersContainer(&board);
 
     // The screens, on the main camera.
+    // A card's click sounds CardClick; its pick effect the upgrade chime.
     ScreenRootBuilder::Build(_cardsPanelLayout,
-                             _balance->Sounds != nullptr ? _balance->Sounds->CardClick : "");
+                             _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "");
 
+    // Game time stops while a pause (an upgrade offer, a revive) is held.
+    scene.CreateGameObject("BusEventsTimeController").AddComponent<BusEventsTimeController>();
     scene.CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
 }

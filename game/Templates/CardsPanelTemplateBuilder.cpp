@@ -21,6 +21,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiParticleBurst.h"
 #include "engine/ui/UiSprites.h"
+#include "game/Sounds/CardClickSound.h"
 #include "game/UI/CardsPanel/Card.h"
 #include "game/UI/CardsPanel/CardCell.h"
 #include "game/UI/CardsPanel/CardRareElmentsViewer.h"
@@ -116,6 +117,7 @@ Card& MakeCard(engine::Transform& row, int slot, const CardsPanelLayout& layout,
     Card& card = object.AddComponent<Card>();
     card._button = &button;
     card._effectClip = pickClip;
+    object.AddComponent<Velto::Runeclash::Sounds::CardClickSound>()._button = &button;
 
     RectTransform& viewRect = UiFactory::CreateRect(object.transform(), "View", size);
     engine::Transform& view = viewRect.transform();

@@ -21,6 +21,25 @@ engine::TemplateRef<ParticleController> EffectTemplates::Burst(const std::string
     });
 }
 
+engine::TemplateRef<ParticleController> EffectTemplates::Aura(const std::string& name,
+                                                              const engine::render::Color& color,
+                                                              float particlesPerSecond, float spread) {
+    return engine::Template(name, [color, particlesPerSecond, spread](engine::GameObject& root) {
+        auto& system = root.AddComponent<engine::render::ParticleSystem>();
+        system.playOnAwake = false;
+        system.loop = true;
+        system.duration = 1.0f;
+        system.startLifetime = 0.8f;
+        system.startSpeed = 0.6f;
+        system.startSize = 0.2f;
+        system.burstCount = 4;
+        system.rateOverTime = particlesPerSecond;
+        system.shapeRadius = spread;
+        system.startColor = color;
+        root.AddComponent<ParticleController>();
+    });
+}
+
 const engine::TemplateRef<ParticleController>& EffectTemplates::Hit() {
     static const auto made = Burst("HitEffect", {1.0f, 0.9f, 0.6f, 1.0f}, 8, 0.25f);
     return made;
@@ -44,6 +63,34 @@ const engine::TemplateRef<ParticleController>& EffectTemplates::TowerDeath() {
 const engine::TemplateRef<ParticleController>& EffectTemplates::UnitSpawnAtTower() {
     static const auto made = Burst("TowerUnitSpawnEffect", {1.0f, 1.0f, 1.0f, 1.0f}, 10, 0.4f);
     return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::Poison() {
+    static const auto made = Aura("PoisonEffect", {0.35f, 0.9f, 0.2f, 1.0f});
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::Stun() {
+    static const auto made = Aura("StunEffect", {1.0f, 0.9f, 0.1f, 1.0f}, 12.0f, 0.25f);
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::Block() {
+    static const auto made = Aura("BlockEffect", {0.75f, 0.85f, 1.0f, 1.0f}, 18.0f, 0.6f);
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>* EffectTemplates::Find(const std::string& name) {
+    using Getter = const engine::TemplateRef<ParticleController>& (*)();
+    static constexpr Getter kAll[] = {&Hit,    &Spawn, &Death, &TowerDeath, &UnitSpawnAtTower,
+                                      &Poison, &Stun,  &Block};
+    for (Getter get : kAll) {
+        const engine::TemplateRef<ParticleController>& made = get();
+        if (made.name() == name) {
+            return &made;
+        }
+    }
+    return nullptr;
 }
 
 const engine::TemplateRef<SpawnTrail>& EffectTemplates::Trail() {

@@ -1,14 +1,16 @@
 #include "game/Tower/TowerSfx.h"
 
 #include "engine/core/GameObject.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Tower/MainTower.h"
 
 void TowerSfx::Awake() {
     _mainTower = GetComponent<MainTower>();
     if (_mainTower != nullptr) {
         _handler = _mainTower->Died().Add([this](BaseTower&) {
-            Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_explosion);
+            if (SoundManager* sounds = SoundManager::Instance()) {
+                sounds->PlayBattleSound(_explosion);
+            }
             ++_played;
         });
     }

@@ -14,7 +14,7 @@
 #include "game/Buff/UnitBuffReceiver.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Skills/ISkill.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Component/TargetDetector.h"
 #include "game/Unit/Component/UnitAnimator.h"
@@ -90,7 +90,9 @@ void Unit::Awake() {
     _detector = std::make_shared<TargetDetector>(transform());
     _unitMover = std::make_shared<UnitMover>(_properties, GetComponent<engine::nav::NavMeshAgent>());
     _health = std::make_shared<UnitHealth>(_properties);
-    _buffReceiver = std::make_shared<Velto::UnitBuffReceiver>(_vfxsContainer, this);
+    auto buffs = std::make_shared<Velto::UnitBuffReceiver>(_vfxsContainer, this);
+    _unitBuffs = buffs.get();
+    _buffReceiver = std::move(buffs);
     if (_animator == nullptr) {
         _animator = GetComponent<UnitAnimator>();
     }
@@ -198,7 +200,10 @@ void Unit::Update() {
         case UnitBehaviourState::Die:
             break;
     }
-    _buffReceiver->Update();
+    // A unit without buffs pays only this check.
+    if (_unitBuffs->HasBuffs()) {
+        _unitBuffs->Update();
+    }
 }
 
 void Unit::SetTarget(ITargetable* target) {
@@ -328,7 +333,9 @@ engine::async::Task<> DieSound(std::vector<std::string> clips, engine::async::Ca
         const int index = clips.size() > 1
                               ? engine::World::Current().GetRandom().Range(0, static_cast<int>(clips.size()))
                               : 0;
-        Velto::Runeclash::Sounds::BattleSoundPlayer::Play(clips[static_cast<std::size_t>(index)]);
+        if (SoundManager* sounds = SoundManager::Instance()) {
+            sounds->PlayBattleSound(clips[static_cast<std::size_t>(index)]);
+        }
     }
 }
 

@@ -29,8 +29,9 @@ namespace Velto::Velto_Runeclash::Skills {
 class ISkill;
 }
 namespace Velto {
+class UnitBuffReceiver;
 class UnitVfxsContainer;
-}
+}  // namespace Velto
 
 class MainTower;
 class ParticleController;
@@ -133,6 +134,7 @@ protected:
     std::shared_ptr<UnitMover> _unitMover;
     std::shared_ptr<UnitHealth> _health;
     std::shared_ptr<Velto::IBuffable> _buffReceiver;
+    Velto::UnitBuffReceiver* _unitBuffs = nullptr;  // the same receiver, for the frame's direct call
     ComponentContainer _container;
     std::shared_ptr<UnitSystem::IAction> _actionBehaviour;
     std::shared_ptr<IDamagable> _damagableBehaviour;

@@ -7,7 +7,6 @@
 void ParticleController::Awake() {
     _particleSystem = GetComponent<engine::render::ParticleSystem>();
     if (_particleSystem != nullptr) {
-        _particleSystem->loop = false;
         _particleSystem->playOnAwake = false;
         _stoppedHandler =
             _particleSystem->stopped().Add([this](engine::render::ParticleSystem&) { OnStopped(); });

@@ -8,7 +8,8 @@ class ParticleSystem;
 }
 
 // A pooled particle effect: it plays every time it is taken from the pool (its object enabled) and returns
-// itself to the pool once its particle system has stopped by itself. Every effect template of combat and of
+// itself to the pool once its particle system has stopped by itself. A looping system (a unit's aura) never
+// stops by itself: its holder hides it and shows it again. Every effect template of combat and of
 // the skills is one. Needs a particle system on its object.
 class ParticleController final : public engine::Component {
 public:

@@ -142,6 +142,15 @@ int main(int argc, char** argv) {
         Check(t0 >= 0.0 && t1 > t0 + 0.2,
               "game time runs after the pick: " + std::to_string(t0) + " -> " + std::to_string(t1));
         Check(game.Count("event RoundUpgradePicked", from) == 1, "one pick");
+        // What a script reads of the round's skills after the pick: none selected, the die at plain ratios.
+        Check(game.Count("skills none", from) >= 1, "the pick prints the round's skills: none");
+        bool plainDie = false;
+        for (std::size_t i = from; i < game.lines().size(); ++i) {
+            const std::string& line = game.lines()[i];
+            plainDie = plainDie || (line.rfind("die ", 0) == 0 &&
+                                    line.find(" ratios 1 1 1 1 effect 0") != std::string::npos);
+        }
+        Check(plainDie, "and the die on the board at ratios 1, without the Cooldown effect");
 
         // 2. The first level-up: take all.
         const auto takeAll = game.WaitForListed(

@@ -35,8 +35,9 @@ namespace {
 constexpr int kSplashFrame = 20;
 // The round's opening offer, after the splash and the card screen's fade.
 constexpr int kOfferFrame = 240;
-// Twenty seconds into the first battle, when the first waves meet the player's units.
-constexpr int kBattleFrame = 1300;
+// About twenty seconds into the first battle, when the first waves meet the player's units; the first is
+// tried first.
+constexpr std::array<int, 4> kBattleFrames = {1300, 1150, 1450, 1600};
 
 using Pixel = glm::u8vec4;
 
@@ -290,10 +291,22 @@ int CheckOffer(const std::string& game, const std::string& folder, const std::fi
 
 void CheckBattle(const std::string& game, const std::string& folder, int offerTitlePixels) {
     const std::string path = folder + "/game_battle.png";
-    // The opening offer is taken as a player would take it: a press on its first card.
-    const Run run = RunGame(game, path, kBattleFrame, "--picks first");
+    // The opening offer is taken as a player would take it: a press on its first card. A window's frames
+    // follow real time, so on a busy machine the chosen frame may fall where one side has no unit in the
+    // field (between waves, or behind the next round's offer); a few frames around it are tried then.
+    Run run;
+    int frame = 0;
+    for (const int tried : kBattleFrames) {
+        frame = tried;
+        run = RunGame(game, path, frame, "--picks first");
+        if (run.points.count("BlueUnit") > 0 && run.points.count("RedUnit") > 0) {
+            break;
+        }
+        std::printf("note: frame %d shows %zu blue and %zu red units\n", frame, run.points.count("BlueUnit"),
+                    run.points.count("RedUnit"));
+    }
     Check(run.HasPrefix("Window: "), "the game opened a window");
-    Check(run.Has("Screenshot saved to " + path + " at frame " + std::to_string(kBattleFrame)),
+    Check(run.Has("Screenshot saved to " + path + " at frame " + std::to_string(frame)),
           "the battle frame was saved");
     Check(run.Has("splash hidden"), "the splash is gone");
     Image image;

@@ -1,4 +1,5 @@
-// Opens a window, draws two lit boxes, a render texture, effects, a filled bar, a sprite and a text, saves
+// Opens a window, draws two lit boxes, a render texture, effects, a debug line, a filled bar, a sprite and a
+// text (the main camera also rendering its depth texture), saves
 // the window as a PNG, reads the file back and checks the pixels where each thing must be. Run it under a
 // display (xvfb-run).
 #include <epoxy/gl.h>
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     Camera& camera = camObject.AddComponent<Camera>();
     camera.SetMainCameraTag(true);
     camera.SetBackgroundColor({0.1f, 0.1f, 0.12f, 1.0f});
+    camera.SetDepthTextureMode(true);
 
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().SetEulerAngles({50.0f, 20.0f, 0.0f});
@@ -95,7 +97,10 @@ int main(int argc, char** argv) {
     const Rect textRect{0.0f, 820.0f, 540.0f, 100.0f};
     const Rect circleRect{230.0f, 150.0f, 80.0f, 80.0f};
     const Rect previewRect{400.0f, 660.0f, 128.0f, 128.0f};
+    const glm::vec3 lineFrom(-3.0f, -2.0f, 0.0f);
+    const glm::vec3 lineTo(3.0f, -2.0f, 0.0f);
     render.overlayRequested().Add([&](OverlayBatch& batch) {
+        render.DrawLine(lineFrom, lineTo, {1.0f, 0.0f, 1.0f, 1.0f});
         OverlayQuad back;
         back.rect = barBack;
         back.color = {0.3f, 0.3f, 0.3f, 1.0f};
@@ -196,6 +201,20 @@ int main(int argc, char** argv) {
         }
     }
     Check(textPixels > 500, "title text drawn (" + std::to_string(textPixels) + " white pixels)");
+
+    const auto& depth = camera.depthTexture();
+    Check(depth && depth->glTexture != 0 && depth->width == screen.x && depth->height == screen.y,
+          "the main camera rendered its depth texture at the screen's size");
+
+#ifndef NDEBUG
+    const glm::vec3 lineMiddle = camera.WorldToScreenPoint((lineFrom + lineTo) * 0.5f);
+    bool lineSeen = false;
+    for (int dy = -2; dy <= 2 && !lineSeen; ++dy) {
+        const auto p = at(lineMiddle.x, lineMiddle.y + static_cast<float>(dy));
+        lineSeen = p.r > 200 && p.b > 200 && p.g < 60;
+    }
+    Check(lineSeen, "the debug line crosses the screen where the camera puts it");
+#endif
 
     return Finish();
 }

@@ -11,7 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Configs/GameBalance.h"
+#include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Core/GameApp.h"
+#include "game/Core/OfferPicker.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/EntryPoint.h"
@@ -107,6 +109,13 @@ protected:
     void PressStart() {
         GameLevel().Restart();
         GameLevel().StartBattle();
+    }
+
+    // Answers an open upgrade offer by picking nothing, as an empty pick would: the panel hides and the
+    // round's pause ends. Without an open offer it does nothing.
+    void DeclineOffer() {
+        OfferPicker::DeclineOpenOffer(Project<Velto::GlobalGameEventBus>(),
+                                      Project<Velto::BattleUpgradesConfig>(), Rounds());
     }
 
     // Whether the log since the last TakeLog holds the entry.

@@ -3,11 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/HapticManager/HapticManager.h"
 #include "game/ImplRuneclash/DiceBoardSpot.h"
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/Cube/Border.h"
 #include "game/ResultOwnerSystem/Cube/Cube.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Utils/ParticleController.h"
 
 namespace ResultOwnerSystem {
@@ -46,7 +47,9 @@ void CubeAnimator::PlayJumpAnimation() {
     if (_isHiden) {
         return;
     }
-    Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_cubeAsset.FlipCube);
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlayBattleSound(_cubeAsset.FlipCube);
+    }
     NewSequence();
     const glm::vec3 target =
         _cube.CurrentBorder() != nullptr ? _cube.CurrentBorder()->TargetRotate() : glm::vec3(0.0f);
@@ -86,7 +89,9 @@ void CubeAnimator::PlayRequestAnimation(Velto::Runeclash::DiceBoardSpot& spot) {
     std::shared_ptr<bool> alive = _alive;
     _sequence.OnComplete([this, alive] {
         if (*alive) {
-            Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_cubeAsset.GroundContact);
+            if (SoundManager* sounds = SoundManager::Instance()) {
+                sounds->PlayBattleSound(_cubeAsset.GroundContact);
+            }
             _requestAnimationEnded.Invoke();
         }
     });
@@ -118,8 +123,12 @@ void CubeAnimator::SetDefaultSale() {
 
 void CubeAnimator::OnGroundReached() {
     ++_groundContacts;
-    Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_cubeAsset.GroundContact);
-    // The light-impact haptic joins here with the haptic manager.
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlayBattleSound(_cubeAsset.GroundContact);
+    }
+    if (HapticManager* haptics = HapticManager::Instance()) {
+        haptics->PlayLightHaptic(engine::haptics::HapticPreset::LightImpact);
+    }
     if (_cubeAsset.ParticleGroundContact) {
         PoolManager::GetPool(_cubeAsset.ParticleGroundContact, _model.position());
     }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/tween/Tweens.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "game/SoundManager/SoundManager.h"
 
 namespace Velto::Runeclash::UI {
 
@@ -36,7 +36,9 @@ void CardAnimator::PlayPickAnimation(std::function<void()> callback, float delay
         .AppendCallback([this] {
             SetEffect(true);
             if (!_clip.empty()) {
-                Sounds::BattleSoundPlayer::Play(_clip, kEffectVolume);
+                if (SoundManager* sounds = SoundManager::Instance()) {
+                    sounds->PlaySoundOneShot(_clip, kEffectVolume);
+                }
             }
         })
         .Append(tw::ScaleTo(*card, glm::vec3(0.0f), kMoveDuration).SetEase(tw::Ease::Linear))

@@ -20,7 +20,7 @@
 #include "game/ImplRuneclash/UpgradeSolver.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/ISkill.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "game/SoundManager/SoundManager.h"
 
 namespace Velto::Runeclash::UI {
 
@@ -149,7 +149,9 @@ void CardsPanel::FadeAll(float from, float to) {
 engine::async::Task<> CardsPanel::OnShow() {
     _payloadPicked.clear();
     if (_soundsConfig != nullptr && !_soundsConfig->CardsAppear.empty()) {
-        Sounds::BattleSoundPlayer::Play(_soundsConfig->CardsAppear, 1.0f);
+        if (SoundManager* sounds = SoundManager::Instance()) {
+            sounds->PlaySoundOneShot(_soundsConfig->CardsAppear, 1.0f);
+        }
     }
     FadeAll(0.0f, 1.0f);
     if (engine::ui::FeedbackPlayer* player = _feedbackPlayer.Get()) {

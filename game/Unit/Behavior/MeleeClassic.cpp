@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/Pool/PoolManager.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Unit/Component/UnitSpatialIndex.h"
 #include "game/Unit/Interfaces/ITargetable.h"
 #include "game/Unit/UnitProperties.h"
@@ -50,7 +50,9 @@ void MeleeClassic::Execute() {
             _hitContactSpot != nullptr ? _hitContactSpot->position() : _transform.position();
         PoolManager::GetPool(_vfx, spot);
     }
-    Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_hitClip);
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlayBattleSound(_hitClip);
+    }
 }
 
 }  // namespace UnitSystem

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/Pool/PoolManager.h"
-#include "game/Sounds/BattleSoundPlayer.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Unit/Behavior/MeleeClassic.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Interfaces/ITargetable.h"
@@ -36,7 +36,9 @@ void RangeClassic::Execute() {
     const glm::vec3 muzzle = _bulletSpawn != nullptr ? _bulletSpawn->position() : _transform.position();
     Bullet& bullet = PoolManager::GetPool(_bullet, muzzle);
     bullet.Init(_target->Damagable(), _properties->Damage, nullptr);
-    Velto::Runeclash::Sounds::BattleSoundPlayer::Play(_hitClip);
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlayBattleSound(_hitClip);
+    }
 }
 
 }  // namespace UnitSystem

@@ -95,18 +95,21 @@ TEST(HeadlessBattleTest, TheFirstLevelPlaysFromItsStartToTheRoundsEnd) {
     EXPECT_GT(result.gameSeconds, 10.0f);
     EXPECT_LT(result.gameSeconds, 300.0f);
 
-    // The die's first units come after its drop (1 s) and a full interval; the enemy's first wave after 0.5
-    // s.
-    const auto first = [&](const std::string& prefix) {
+    // Game time stands still while the opening offer is open. Once it is answered the enemy's first wave
+    // comes after 0.5 s, the die's first units after its drop (1 s) and a full interval.
+    const auto first = [&](const std::string& fact) {
         for (const std::string& event : result.events) {
-            if (event.find(" " + prefix) != std::string::npos) {
+            if (event.find(" " + fact) != std::string::npos) {
                 return std::stoi(event.substr(1, event.find(' ') - 1));
             }
         }
         return -1;
     };
-    EXPECT_NEAR(first("Red+"), 30, 2);
-    EXPECT_GT(first("Blue+"), 60);
+    const int resumed = first("RoundPauseSet(false)");
+    ASSERT_GT(resumed, 0);
+    EXPECT_GT(first("RoundPauseSet(false)"), first("RoundPauseSet(true)") + 1);
+    EXPECT_NEAR(first("Red+"), resumed + 30, 4);
+    EXPECT_GT(first("Blue+"), resumed + 60);
 }
 
 // A new player's die has one face kind, so its throws draw nothing that matters; at level 5 its faces differ,

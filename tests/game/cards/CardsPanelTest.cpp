@@ -7,6 +7,7 @@
 
 #include "CardsPanelFixture.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/Time.h"
 #include "engine/services/IAnalyticsService.h"
 #include "engine/services/NullAnalyticsService.h"
 #include "engine/ui/Canvas.h"
@@ -328,6 +329,42 @@ TEST_F(CardsPanelTest, ALevelUpDuringTheHideAfterAPickEndsWithTheNewOfferOnScree
     Seconds(1.0f);
     ASSERT_EQ(picks.size(), 2u);
     EXPECT_EQ(picks.back()[0]->Tittle(), "Card 2");
+}
+
+// A level-up in the frame the enemy tower falls: the round stands still until the offer is answered, then
+// ends, and the next round opens with its own offer and resumes once it is picked.
+TEST_F(CardsPanelTest, ATowerFallingWhileAnOfferIsOpenEndsTheRoundOnlyAfterThePick) {
+    FirstPickOfTheRound();
+    solver.offers.push_back(DieCards(3));
+    LevelUp();
+    ASSERT_TRUE(panel->OfferOpen());
+    GameLevel().Win().Forget();
+    const float gameTime = engine::Time::time();
+    Seconds(3.0f);
+    EXPECT_LT(engine::Time::time() - gameTime, 0.1f) << "game time stands still while the offer is open";
+    EXPECT_EQ(Round().State(), Velto::Utility::RoundState::Playing) << "the end waits in game time";
+    EXPECT_TRUE(Rounds().IsPaused());
+    EXPECT_TRUE(panel->OfferOpen());
+    Press("Card1");
+    Seconds(3.0f);
+    ASSERT_EQ(Round().State(), Velto::Utility::RoundState::Ended);
+    EXPECT_FALSE(panel->IsShown());
+
+    Project<Velto::GlobalGameEventBus>().DispatchEvent(Velto::GameEvent::RoundRequestRestart);
+    Frames(2);
+    solver.offers.push_back(DieCards(2));
+    const std::size_t picksBefore = picks.size();
+    StartRound();
+    Seconds(1.0f);
+    EXPECT_TRUE(panel->OfferOpen());
+    EXPECT_TRUE(Slot(1).gameObject().activeSelf()) << "the new offer's cards are on screen";
+    EXPECT_TRUE(Rounds().IsPaused());
+    Press("Card2");
+    Seconds(1.0f);
+    ASSERT_EQ(picks.size(), picksBefore + 1);
+    EXPECT_EQ(picks.back()[0]->Tittle(), "Card 2");
+    EXPECT_FALSE(Rounds().IsPaused());
+    EXPECT_EQ(Round().State(), Velto::Utility::RoundState::Playing);
 }
 
 TEST_F(CardsPanelTest, DieAndSkillCardsSendDesignEventsSideCardsNone) {

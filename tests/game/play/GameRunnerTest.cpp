@@ -14,6 +14,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -127,6 +128,12 @@ TEST_F(GameRunnerTest, TheStageCameraSeesTheBoardAndBothTowersWithTheSunAndTheGr
     const engine::render::Camera* camera = engine::render::Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->gameObject().name(), BattleStageBuilder::kCameraName);
+    // The rig blends from the lobby's view to the battle's, which is the stage camera's fixed view.
+    const auto* brain = camera->GetComponent<engine::render::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    ASSERT_TRUE(StepUntil([brain] { return !brain->isBlending(); }, 120));
+    EXPECT_LT(glm::distance(camera->transform().position(), BattleStageBuilder::kCameraPosition), 1e-3f);
+    EXPECT_NEAR(camera->fieldOfView(), BattleStageBuilder::kFieldOfView, 1e-3f);
     const auto inView = [camera](const glm::vec3& at) {
         const glm::vec3 v = camera->WorldToViewportPoint(at);
         return v.z > 0.0f && v.x > 0.05f && v.x < 0.95f && v.y > 0.02f && v.y < 0.98f;
@@ -233,6 +240,28 @@ TEST_F(GameRunnerTest, TheBattleSoundsPlayThroughTheEffectsGroup) {
           SoundClipLibrary::kUnitDie, SoundClipLibrary::kTowerExplosion}) {
         EXPECT_EQ(played.count(clip), 1u) << clip;
     }
+}
+
+TEST_F(GameRunnerTest, TheOpeningPickClicksOnceAndSwitchesAmbientToBattleMusicUntilTheRoundEnds) {
+    Boot(-1.0f);
+    const auto* null = runner.World().Extension<engine::audio::AudioSystem>().nullBackend();
+    ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
+    runner.World().Step(kDt);
+    // The clips of the background and of the card, in the order they started.
+    std::vector<std::string> order;
+    for (const auto& play : null->Plays()) {
+        if (play.clipName == "ambient" || play.clipName == "battle_music" || play.clipName == "card_click") {
+            order.push_back(play.clipName);
+        }
+    }
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3),
+              (std::vector<std::string>{"ambient", "card_click", "battle_music"}));
+    EXPECT_EQ(order.back(), "ambient");
+    EXPECT_EQ(std::count(order.begin(), order.end(), "battle_music"), 1);
+    const auto music = std::find_if(null->Plays().begin(), null->Plays().end(),
+                                    [](const auto& play) { return play.clipName == "battle_music"; });
+    EXPECT_TRUE(music->loop);
 }
 
 TEST_F(GameRunnerTest, ARangedDiesUnitsShootBulletsThatAreDrawnInFlightWithTheirTrails) {

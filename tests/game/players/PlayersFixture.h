@@ -92,6 +92,8 @@ protected:
         if (savedLevel > 0) {
             PressStart();
         }
+        // The round opens with an offer that pauses it; these tests place their dice themselves.
+        DeclineOffer();
         battleStart = engine::Time::time();
     }
 

@@ -116,7 +116,8 @@ TEST_F(CombatTest, ADeadUnitLeavesItsTowerAtOnceAndGoesBackToThePool2point5Secon
 }
 
 TEST_F(CombatTest, APooledUnitsSecondLifeStartsCleanAndReleasesNoTargetOfItsFirst) {
-    SelectedSkillsManager skills(std::make_shared<Velto::GlobalGameEventBus>());
+    auto skillsBus = std::make_shared<Velto::GlobalGameEventBus>();
+    SelectedSkillsManager skills(skillsBus);
     blue->Init(1000, PlayerType::Blue, red, &skills);
     auto wrapper = std::make_shared<FakeSkill>(SkillType::DoubleStrike, SkillTriggerType::OnAttack);
     skills.AddSkill(wrapper);
@@ -133,7 +134,7 @@ TEST_F(CombatTest, APooledUnitsSecondLifeStartsCleanAndReleasesNoTargetOfItsFirs
     StepSeconds(2.6f);
     ASSERT_FALSE(first.gameObject().activeSelf());
 
-    skills.Clear();
+    skillsBus->DispatchEvent(Velto::GameEvent::RoundRequestRestart);  // the selection is emptied
     Unit& second = SpawnAt(*blue, "Brave", kField);
     ASSERT_EQ(&second, &first);
     EXPECT_EQ(second.LifeCount(), 2);

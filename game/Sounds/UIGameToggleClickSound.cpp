@@ -1,0 +1,45 @@
+#include "game/Sounds/UIGameToggleClickSound.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Toggle.h"
+#include "game/Configs/SoundsConfig.h"
+#include "game/SoundManager/SoundManager.h"
+
+namespace Velto::Runeclash::Sounds {
+
+void UIGameToggleClickSound::InjectFrom(engine::di::Container& container) {
+    container.Inject(*this);
+}
+
+void UIGameToggleClickSound::Construct(Velto::Runeclash::Data::SoundsConfig* sounds, SoundManager* manager) {
+    _sounds = sounds;
+    _manager = manager;
+}
+
+void UIGameToggleClickSound::Awake() {
+    engine::ui::Toggle* toggle = GetComponent<engine::ui::Toggle>();
+    if (toggle == nullptr) {
+        throw std::logic_error("UIGameToggleClickSound on '" + gameObject().name() +
+                               "' needs a toggle on its object");
+    }
+    _toggle = toggle;
+    _listener = toggle->onValueChanged().AddListener([this](bool isOn) { OnValueChanged(isOn); });
+}
+
+void UIGameToggleClickSound::OnDestroy() {
+    if (engine::ui::Toggle* toggle = _toggle.Get()) {
+        toggle->onValueChanged().RemoveListener(_listener);
+    }
+    _toggle.Reset();
+}
+
+void UIGameToggleClickSound::OnValueChanged(bool /*isOn*/) {
+    if (_sounds != nullptr && _manager.Get() != nullptr) {
+        _manager->PlaySound(_sounds->ButtonClick, false, 1.0f);
+    }
+}
+
+}  // namespace Velto::Runeclash::Sounds
