@@ -124,8 +124,8 @@ void OfferPicker::Update() {
         return;
     }
     const int frame = engine::Time::frameCount();
-    if ((_pressedFrame >= 0 && frame - _pressedFrame < kRetryFrames) ||
-        (frame - _openedFrame - 1) % kLookFrames != 0) {
+    if ((_pressedFrame >= 0 && frame - _pressedFrame < kRetryFrames) || frame - _openedFrame < kLookFrames ||
+        (frame - _openedFrame) % kLookFrames != 0) {
         return;
     }
     auto* ui = _world.TryExtension<engine::ui::UiSystem>();

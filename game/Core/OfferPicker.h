@@ -44,9 +44,9 @@ public:
 
     // A press that brings no pick is tried again after this many frames (the cards may still be arriving).
     static constexpr int kRetryFrames = 60;
-    // While an offer is open the screen is looked at in the first frame and then every this many frames (a
-    // quarter of a second at 60 a second, about as quick as a player), not every frame: a look lays the
-    // screens out, which a headless run otherwise never does.
+    // While an offer is open the screen is looked at every this many frames from its opening (a quarter of
+    // a second at 60 a second, about as quick as a player), not every frame: a look lays the screens out,
+    // which a headless run otherwise never does.
     static constexpr int kLookFrames = 15;
     // The pointer the picker presses with, apart from the mouse and fingers.
     static constexpr int kPointerId = 77;

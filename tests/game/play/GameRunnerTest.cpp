@@ -243,7 +243,7 @@ TEST_F(GameRunnerTest, TheBattleSoundsPlayThroughTheEffectsGroup) {
 }
 
 TEST_F(GameRunnerTest, TheOpeningPickClicksOnceAndSwitchesAmbientToBattleMusicUntilTheRoundEnds) {
-    Boot(-1.0f);
+    Boot(-1.0f, std::nullopt);  // the first die comes from the opening offer's card
     const auto* null = runner.World().Extension<engine::audio::AudioSystem>().nullBackend();
     ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
     runner.World().Step(kDt);

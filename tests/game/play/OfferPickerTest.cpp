@@ -166,7 +166,7 @@ TEST_F(OfferPickerTest, ADecoyNamedLikeACardOutsideTheCardScreenIsNeverPressed) 
     engine::ui::RectTransform::Of(panel.buttons[0]->gameObject()).SetAnchoredPosition({0, 600});
     MakePicker(Mode::First);
     Offer();
-    Frames(3);
+    Frames(OfferPicker::kLookFrames + 1);
     EXPECT_EQ(decoyClicks, 0);
     EXPECT_EQ(picks, (std::vector<std::string>{"Card1"}));
 }
@@ -179,7 +179,7 @@ TEST_F(OfferPickerTest, RandomPicksRepeatWithTheSeedAndVary) {
         MakePicker(Mode::Random);
         for (int offer = 0; offer < 12; ++offer) {
             Offer();
-            Frames(2);
+            Frames(OfferPicker::kLookFrames + 1);
             bus.DispatchEvent(GameEvent::RoundUpgradeReceived);
             panel.SetLocked(false);
         }
@@ -199,7 +199,7 @@ TEST_F(OfferPickerTest, AnOfferAlreadyOpenWhenThePickerComesIsTaken) {
     rounds.Velto::Utility::RoundDataManagerBase<RoundData>::StartRound();  // playing, as after the scene's
                                                                            // start
     MakePicker(Mode::First);
-    Frames(2);
+    Frames(OfferPicker::kLookFrames + 1);
     EXPECT_EQ(picks, (std::vector<std::string>{"Card1"}));
 }
 
