@@ -8,18 +8,24 @@
 
 #include <SDL.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Configs/Upgrades/DiceUpgradeConfigBase.h"
+#include "game/Configs/Upgrades/SkillUpgradeCardConfig.h"
 #include "game/Core/Extension/EnumMembers.h"
 #include "game/Core/InputSystem/UiPointerFeed.h"
 #include "game/ImplRuneclash/ResultOwnerConfig.h"
 #include "game/ResultOwnerSystem/ResultOwner.h"
 #include "game/ResultOwnerSystem/ResultOwnerIndicatorViewer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/Skills/ISkill.h"
 #include "game/Skills/SelectedSkillsManager.h"
+#include "game/UI/CardsPanel/Card.h"
+#include "game/UI/CardsPanel/CardsPanel.h"
 #include "game/UI/UiListing.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -52,6 +58,9 @@ ControlSession::ControlSession(engine::World& world, std::ostream& out, Options 
 
 ControlSession::~ControlSession() {
     AttachBus(nullptr);
+    if (Velto::Runeclash::UI::CardsPanel* cards = _cards.Get()) {
+        cards->CardsShowed.Remove(_cardsShowedHandler);
+    }
 }
 
 void ControlSession::AttachBus(GlobalGameEventBus* bus) {
@@ -90,11 +99,20 @@ bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board
         }
         PlayClicks();
     }
+    if (_options.printEvents) {
+        WatchCards();
+    }
     if (_options.printEvents && board != nullptr) {
         WatchDice(*board);
         if (_skillsDue) {
             PrintSkills(*board, skills);
             _skillsDue = false;
+        }
+        if (_offerDue) {
+            if (const Velto::Runeclash::UI::CardsPanel* cards = _cards.Get()) {
+                PrintOffer(*cards);
+            }
+            _offerDue = false;
         }
     }
     if (_options.uiList) {
@@ -198,6 +216,40 @@ void ControlSession::WatchDice(const ResultOwnerSystem::ResultOwnersContainer& b
         }
         known = landed;
     }
+}
+
+void ControlSession::WatchCards() {
+    if (_cards.Get() != nullptr) {
+        return;
+    }
+    const auto panels = _world.Scenes().FindObjectsOfType<Velto::Runeclash::UI::CardsPanel>(true);
+    if (panels.empty()) {
+        return;
+    }
+    _cards = panels.front();
+    _cardsShowedHandler = panels.front()->CardsShowed.Add([this] { _offerDue = true; });
+    // An offer shown with the scene, before the panel was found.
+    _offerDue = panels.front()->OfferOpen();
+}
+
+void ControlSession::PrintOffer(const Velto::Runeclash::UI::CardsPanel& panel) {
+    std::ostringstream text;
+    for (const engine::Ref<Velto::Runeclash::UI::Card>& ref : panel.OfferCards()) {
+        const Velto::Runeclash::UI::Card* card = ref.Get();
+        if (card == nullptr || card->CurrentUpgrade() == nullptr) {
+            continue;
+        }
+        const Velto::DiceUpgradeConfigBase& upgrade = *card->CurrentUpgrade();
+        text << "offer " << card->gameObject().name();
+        if (const auto* skill = dynamic_cast<const Velto::SkillUpgradeCardConfig*>(&upgrade);
+            skill != nullptr && skill->PickedSkill != nullptr) {
+            text << " skill " << static_cast<int>(skill->PickedSkill->SkillConfig().GetSkillType());
+        } else {
+            text << (upgrade.UpgradeType == Velto::UpgradeType::Sides ? " side " : " die ") << upgrade.DiceId;
+        }
+        text << "\n";
+    }
+    _out << text.str() << std::flush;
 }
 
 void ControlSession::PrintSkills(const ResultOwnerSystem::ResultOwnersContainer& board,

@@ -8,6 +8,8 @@
 
 #include "app/game/ControlChannel.h"
 #include "app/game/ControlCommand.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 struct SDL_Window;
 
@@ -24,6 +26,9 @@ class ResultOwnersContainer;
 namespace Velto::Velto_Runeclash::Skills {
 class SelectedSkillsManager;
 }
+namespace Velto::Runeclash::UI {
+class CardsPanel;
+}
 
 namespace runeclash {
 
@@ -39,7 +44,11 @@ namespace runeclash {
 //     skills 38 40                 (the selected skill types in pick order; "skills none")
 //     die 1 cooldown 3 ratios 1.2 1 1 1 effect 1
 //   one "die" line per holder the board lists (also one waiting in the pool): its interval in seconds, its
-//   damage, move speed, attack speed and health ratios, and whether its indicator's Cooldown effect is on.
+//   damage, move speed, attack speed and health ratios, and whether its indicator's Cooldown effect is on;
+//   and, in the frame an offer's cards are shown, one line per card in slot order:
+//     offer Card1 die 2            (a new die, by its id)
+//     offer Card2 side 1           (side cards of that die)
+//     offer Card3 skill 40         (a skill, by its type)
 // Every line is flushed at once. Errors in commands are printed as "control-error <text>".
 class ControlSession {
 public:
@@ -79,6 +88,9 @@ private:
     void WatchDice(const ResultOwnerSystem::ResultOwnersContainer& board);
     void PrintSkills(const ResultOwnerSystem::ResultOwnersContainer& board,
                      const Velto::Velto_Runeclash::Skills::SelectedSkillsManager* skills);
+    // Finds the scene's card screen once it exists and hears its shown offers.
+    void WatchCards();
+    void PrintOffer(const Velto::Runeclash::UI::CardsPanel& panel);
 
     engine::World& _world;
     std::ostream& _out;
@@ -97,6 +109,9 @@ private:
     std::map<const ResultOwnerSystem::ResultOwner*, bool> _landed;
     // A round started or a pick was applied: printed at the frame's end, once every listener has acted.
     bool _skillsDue = false;
+    engine::Ref<Velto::Runeclash::UI::CardsPanel> _cards;
+    engine::EventHandlerId _cardsShowedHandler = 0;
+    bool _offerDue = false;
     bool _quit = false;
 };
 

@@ -33,6 +33,7 @@
 #include "game/UI/Element/RawCubeImage.h"
 #include "game/UI/Element/RewardButtons/RewardAttemptsButton.h"
 #include "game/UI/Element/RewardButtons/RewardButtonView.h"
+#include "game/Visual/DiceIconSprites.h"
 
 namespace {
 
@@ -313,7 +314,8 @@ engine::TemplateRef<CardsPanel> CardsPanelTemplateBuilder::Build(const CardsPane
              {SkillCategoryType::General, SkillCategoryType::Orange, SkillCategoryType::Yellow,
               SkillCategoryType::Green, SkillCategoryType::Blue, SkillCategoryType::Purple}) {
             panel._slotConfig._sprites.push_back({category, "", UiSprites::kRoundedPanel, UiSprites::kRing,
-                                                  UiSprites::kRoundedPanel, UiSprites::kRoundedPanel});
+                                                  UiSprites::kRoundedPanel,
+                                                  Velto::DiceIconSprites::SkillCardBackground(category)});
         }
     });
 }

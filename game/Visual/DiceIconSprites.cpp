@@ -143,6 +143,11 @@ private:
     int _made = 0;
 };
 
+using Velto::Velto_Runeclash::Skills::SkillCategoryType;
+constexpr SkillCategoryType kSkillCategories[] = {SkillCategoryType::General, SkillCategoryType::Orange,
+                                                  SkillCategoryType::Yellow,  SkillCategoryType::Green,
+                                                  SkillCategoryType::Blue,    SkillCategoryType::Purple};
+
 }  // namespace
 
 namespace Velto {
@@ -189,7 +194,51 @@ int DiceIconSprites::Register(engine::World& world, const Velto::Runeclash::Data
             paint.Tile(icons.CardStarsBack, shade, "Icon/star");
         }
     }
+    for (const SkillCategoryType category : kSkillCategories) {
+        paint.Tile(SkillCardBackground(category), SkillCardBackgroundColour(category), nullptr);
+    }
     return paint.made();
+}
+
+glm::vec4 DiceIconSprites::ColourOf(SkillCategoryType category) {
+    switch (category) {
+        case SkillCategoryType::General:
+            return {0.9f, 0.72f, 0.3f, 1.0f};
+        case SkillCategoryType::Yellow:
+            return ColourOf(TypeDice::yellow);
+        case SkillCategoryType::Green:
+            return ColourOf(TypeDice::green);
+        case SkillCategoryType::Blue:
+            return ColourOf(TypeDice::blue);
+        case SkillCategoryType::Purple:
+            return ColourOf(TypeDice::purple);
+        case SkillCategoryType::Orange:
+            break;
+    }
+    return {0.95f, 0.55f, 0.2f, 1.0f};
+}
+
+std::string DiceIconSprites::SkillCardBackground(SkillCategoryType category) {
+    switch (category) {
+        case SkillCategoryType::General:
+            return "card_skill_general";
+        case SkillCategoryType::Orange:
+            return "card_skill_orange";
+        case SkillCategoryType::Yellow:
+            return "card_skill_yellow";
+        case SkillCategoryType::Green:
+            return "card_skill_green";
+        case SkillCategoryType::Blue:
+            return "card_skill_blue";
+        case SkillCategoryType::Purple:
+            return "card_skill_purple";
+    }
+    return "card_skill_general";
+}
+
+glm::vec4 DiceIconSprites::SkillCardBackgroundColour(SkillCategoryType category) {
+    const glm::vec4 colour = ColourOf(category);
+    return {colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1.0f};
 }
 
 glm::vec4 DiceIconSprites::ColourOf(TypeDice typeDice) {

@@ -16,6 +16,8 @@
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Core/ISController.h"
 #include "game/Data/PlayerSave.h"
+#include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SkillManager.h"
 #include "game/UI/CardsPanel/StatsViewers/CardHeroViewer.h"
 #include "game/UI/CardsPanel/StatsViewers/CardSidesViewer.h"
 #include "game/UI/CardsPanel/StatsViewers/CardSkillViewer.h"
@@ -394,6 +396,28 @@ TEST_F(CardsPanelTest, DieAndSkillCardsSendDesignEventsSideCardsNone) {
                                         "Suggested", era}));
     EXPECT_EQ(analytics->Calls()[1].name, "SkillBattle");
     EXPECT_EQ(analytics->Calls()[1].dimensions, (std::vector<std::string>{"Name_Frost", "Suggested", era}));
+}
+
+// A skill card names the skill and describes it at the level the player owns, with its round icon.
+TEST_F(CardsPanelTest, ASkillCardShowsTheSkillsNameAndItsDescriptionAtItsLevel) {
+    using Velto::Velto_Runeclash::Skills::SkillType;
+    const auto damage =
+        SceneService<Velto::Velto_Runeclash::Skills::SkillManager>().GetSpellByType(SkillType::Damage);
+    auto& owner = SceneService<Velto::Velto_Runeclash::Skills::OpenSkillManager>();
+    owner.AddOpenSkill(damage.get());
+    owner.AddOpenSkill(damage.get());
+    ASSERT_EQ(damage->Level(), 2);
+    auto card = std::make_shared<Velto::SkillUpgradeCardConfig>();
+    card->PickedSkill = damage;
+    solver.offers.push_back({card});
+    StartRound();
+
+    auto* body = dynamic_cast<Velto::Runeclash::UI::CardSkillViewer*>(Slot(0).ActiveBody());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->_skillNameText.Get()->text(), "Damage");
+    EXPECT_EQ(body->_descriptionText.Get()->text(), "Damage of the board's dice +15%.");
+    EXPECT_EQ(body->_cell.Get()->_background.Get()->sprite(), damage->SkillConfig().CircleIcon());
+    EXPECT_FALSE(body->_cell.Get()->_iconCentered.Get()->gameObject().activeSelf());
 }
 
 TEST_F(CardsPanelTest, EachCardShowsTheBodyOfItsKind) {

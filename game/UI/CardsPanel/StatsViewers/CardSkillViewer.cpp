@@ -1,5 +1,6 @@
 #include "game/UI/CardsPanel/StatsViewers/CardSkillViewer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/Configs/Upgrades/SkillUpgradeCardConfig.h"
@@ -10,13 +11,18 @@ namespace Velto::Runeclash::UI {
 void CardSkillViewer::Show(const Velto::DiceUpgradeConfigBase& upgrade, const Data::DiceConfig* /*dice*/) {
     const auto* card = dynamic_cast<const Velto::SkillUpgradeCardConfig*>(&upgrade);
     const Velto_Runeclash::Skills::ISkill* skill = card != nullptr ? card->PickedSkill.get() : nullptr;
-    // Skills carry no display name or round icon yet: the card shows the skill's id and the card's own text
-    // and first icon.
+    // The skill's name and its first stat's description at its current level (plain: the text element
+    // draws no colour tags).
     if (engine::ui::Text* name = _skillNameText.Get()) {
-        name->SetText(skill != nullptr ? skill->UId() : upgrade.Tittle());
+        name->SetText(skill != nullptr ? skill->SkillConfig().SpellName() : upgrade.Tittle());
     }
     if (engine::ui::Text* description = _descriptionText.Get()) {
-        description->SetText(upgrade.Description);
+        std::string text = upgrade.Description;
+        if (skill != nullptr && !skill->SkillConfig().GetStats().empty()) {
+            text = skill->SkillConfig().GetStats().front().GetDescription(std::max(skill->Level() - 1, 0),
+                                                                          false, false);
+        }
+        description->SetText(text);
     }
     if (engine::ui::Image* border = _border.Get(); border != nullptr && _slotConfig != nullptr) {
         border->SetSprite(_slotConfig
@@ -26,7 +32,10 @@ void CardSkillViewer::Show(const Velto::DiceUpgradeConfigBase& upgrade, const Da
                               .CircleBorder);
     }
     if (CardCell* cell = _cell.Get()) {
-        cell->Set(upgrade.Icons.empty() ? std::string() : upgrade.Icons.front(), std::string());
+        const std::string icon = skill != nullptr        ? skill->SkillConfig().CircleIcon()
+                                 : upgrade.Icons.empty() ? std::string()
+                                                         : upgrade.Icons.front();
+        cell->Set(icon, std::string());
     }
 }
 
