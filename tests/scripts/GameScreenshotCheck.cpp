@@ -37,7 +37,7 @@ constexpr int kSplashFrame = 20;
 constexpr int kOfferFrame = 240;
 // About twenty seconds into the first battle, when the first waves meet the player's units; the first is
 // tried first.
-constexpr std::array<int, 4> kBattleFrames = {1300, 1150, 1450, 1600};
+constexpr std::array<int, 4> kBattleFrames = {1150, 1300, 1450, 1600};
 
 using Pixel = glm::u8vec4;
 
@@ -219,6 +219,17 @@ void CheckSplash(const std::string& game, const std::string& folder) {
 
 // Each reported unit of a side counts when its colour shows within two pixels of its point (another unit, a
 // hit flash or a health bar may hide a few).
+// How many units of that side show their colour at their printed point.
+int SeenUnits(const Run& run, const Image& image, const std::string& what,
+              const std::function<bool(const Pixel&)>& colour) {
+    const auto [first, last] = run.points.equal_range(what);
+    int seen = 0;
+    for (auto it = first; it != last; ++it) {
+        seen += CountAround(image, it->second, 2, colour) > 0 ? 1 : 0;
+    }
+    return seen;
+}
+
 void CheckUnits(const Run& run, const Image& image, const std::string& what,
                 const std::function<bool(const Pixel&)>& colour) {
     const auto [first, last] = run.points.equal_range(what);
@@ -293,13 +304,16 @@ void CheckBattle(const std::string& game, const std::string& folder, int offerTi
     const std::string path = folder + "/game_battle.png";
     // The opening offer is taken as a player would take it: a press on its first card. A window's frames
     // follow real time, so on a busy machine the chosen frame may fall where one side has no unit in the
-    // field (between waves, or behind the next round's offer); a few frames around it are tried then.
+    // field (between waves, or behind the next round's offer) or stand hidden behind the other side's; a few
+    // frames around it are tried then.
     Run run;
     int frame = 0;
     for (const int tried : kBattleFrames) {
         frame = tried;
         run = RunGame(game, path, frame, "--picks first");
-        if (run.points.count("BlueUnit") > 0 && run.points.count("RedUnit") > 0) {
+        const auto shot = PngFile::Read(path);
+        if (shot && SeenUnits(run, *shot, "BlueUnit", IsBlue) > 0 &&
+            SeenUnits(run, *shot, "RedUnit", IsRed) > 0) {
             break;
         }
         std::printf("note: frame %d shows %zu blue and %zu red units\n", frame, run.points.count("BlueUnit"),

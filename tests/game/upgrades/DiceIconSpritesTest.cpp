@@ -38,6 +38,13 @@ std::set<std::string> IconNames(const Velto::Runeclash::Data::GameBalance& balan
             }
         }
     }
+    // And the skill cards' backgrounds, one per category.
+    using Velto::Velto_Runeclash::Skills::SkillCategoryType;
+    for (const SkillCategoryType category :
+         {SkillCategoryType::General, SkillCategoryType::Orange, SkillCategoryType::Yellow,
+          SkillCategoryType::Green, SkillCategoryType::Blue, SkillCategoryType::Purple}) {
+        names.insert(Velto::DiceIconSprites::SkillCardBackground(category));
+    }
     names.erase("");
     return names;
 }
