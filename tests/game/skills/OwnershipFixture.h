@@ -70,7 +70,7 @@ private:
 };
 
 // One catalogue entry: its type and category (the trigger does not matter to ownership).
-struct SkillSpec {
+struct SkillEntry {
     SkillType type;
     SkillCategoryType category = SkillCategoryType::General;
 };
@@ -82,17 +82,17 @@ protected:
     void SetUp() override { Boot(); }
 
     // The registry of these skills, made through the game's factory over the saved entries.
-    void Make(const std::vector<SkillSpec>& specs, std::vector<SkillSaveData> saved = {}) {
+    void Make(const std::vector<SkillEntry>& entries, std::vector<SkillSaveData> saved = {}) {
         saver.saved = std::move(saved);
         levels = std::make_unique<LevelSkillManager>(&saver);
         registry = std::make_unique<SkillManager>();
         open =
             std::make_unique<OpenSkillManager>(&saver, levels.get(), registry.get(), &Profile(), &analytics);
         SkillFactory factory(open.get(), levels.get());
-        for (const SkillSpec& spec : specs) {
-            const int number = static_cast<int>(spec.type);
-            auto config = SkillConfigTypes::Create(spec.type, std::to_string(number),
-                                                   SkillTriggerType::OnAttack, spec.category);
+        for (const SkillEntry& entry : entries) {
+            const int number = static_cast<int>(entry.type);
+            auto config = SkillConfigTypes::Create(entry.type, std::to_string(number),
+                                                   SkillTriggerType::OnAttack, entry.category);
             config->SetTexts("Skill" + std::to_string(number), "");
             configs.push_back(config);
             registry->AddSpell(factory.Create(*config));
