@@ -36,6 +36,8 @@ Options:
                            first (the first card), random (a card drawn from the seeded random) or all
                            (take-all when it is shown, else the first card). Default: in a window the
                            player picks; headless, first
+  --ads MODE               what the advertising service answers: available (a rewarded advertisement is
+                           always ready, so a fallen tower offers the revive) or none (default)
   --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the
                            source tree this program was built from, else ./assets)
   --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
         }
         static const std::set<std::string> kWithValue = {
             "--seconds", "--seed",       "--time-scale",       "--level", "--dice", "--assets",
-            "--data",    "--screenshot", "--screenshot-frame", "--picks"};
+            "--data",    "--screenshot", "--screenshot-frame", "--picks", "--ads"};
         if (kWithValue.count(flag) == 0) {
             std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;
@@ -148,6 +150,12 @@ int main(int argc, char** argv) {
                 std::cerr << "option --picks needs first, random or all\n";
                 return 2;
             }
+        } else if (flag == "--ads") {
+            if (value != "available" && value != "none") {
+                std::cerr << "option --ads needs available or none\n";
+                return 2;
+            }
+            play.adsAvailable = value == "available";
         } else if (flag == "--screenshot") {
             play.screenshotPath = value;
         } else {

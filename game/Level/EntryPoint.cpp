@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/di/ArgumentNullException.h"
+#include "game/ads/ZerboRewardInterHandler.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ T* Required(T* argument, const char* paramName) {
 }  // namespace
 
 void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
+                           Velto::ZerboRewardInterHandler* rewardHandler,
                            Velto::DiceConfigsController* diceConfigsController, Level* level,
                            PlayersContainer* charactersContainer, PlayerInput* playerInput,
                            ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
@@ -26,6 +28,7 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
     // spellCreator, level, charactersContainer, playerInput, uIHandler, resultOwnersContainer, playerSave,
     // shopInitializer. Each collaborator takes its place there as it joins.
     _balance = Required(balance, "balance");
+    _rewardHandler = Required(rewardHandler, "rewardHandler");
     _diceConfigsController = Required(diceConfigsController, "diceConfigsController");
     _level = Required(level, "level");
     _playersContainer = Required(charactersContainer, "charactersContainer");
@@ -41,7 +44,8 @@ void EntryPoint::Start() {
     // 1: all skills (SkillCreator.CreateAll, SkillManager.AddSpell).
     // 2: the dice configurations.
     _diceConfigsController->Init();
-    // 3: the ads wrapper (ZerboRewardInterHandler.Init(balance, playerSave)).
+    // 3: the ads wrapper.
+    _rewardHandler->Init(_balance, _playerSave);
     // 4: the level: the era looks and the list of level balances.
     _level->Init(_balance->Environment.get(), _balance->Levels);
     // 5: the players: both towers built, the player and the enemy AI initialised.
@@ -59,5 +63,8 @@ void EntryPoint::Start() {
 }
 
 void EntryPoint::OnDestroy() {
-    // The ads wrapper's tear-down (ZerboRewardInterHandler.OnDestroy) joins here with the ads wrapper.
+    // The ads wrapper's tear-down: its subscriptions to the advertising service.
+    if (_rewardHandler != nullptr) {
+        _rewardHandler->OnDestroy();
+    }
 }

@@ -9,6 +9,7 @@
 #include "game/Level/Level.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/ads/ZerboRewardInterHandler.h"
 
 // The game scene's one initialiser: receives its collaborators by injection and, on its first frame, sets the
 // scene's services up in a fixed order, each step finishing before the next. It owns none of them.
@@ -17,6 +18,7 @@ public:
     // Checks and stores each argument in turn; the first missing one throws ArgumentNullException with its
     // parameter name, after the ones before it have been stored.
     void Construct(Velto::Runeclash::Data::GameBalance* balance,
+                   Velto::ZerboRewardInterHandler* rewardHandler,
                    Velto::DiceConfigsController* diceConfigsController, Level* level,
                    PlayersContainer* charactersContainer, PlayerInput* playerInput,
                    ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
@@ -30,6 +32,7 @@ public:
 
 private:
     Velto::Runeclash::Data::GameBalance* _balance = nullptr;
+    Velto::ZerboRewardInterHandler* _rewardHandler = nullptr;
     Velto::DiceConfigsController* _diceConfigsController = nullptr;
     Level* _level = nullptr;
     PlayersContainer* _playersContainer = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,11 +8,9 @@
 #include "engine/core/Event.h"
 #include "engine/di/Args.h"
 #include "engine/services/IAdvertisingService.h"
+#include "engine/services/IAnalyticsService.h"
 #include "game/ads/AdsType.h"
 
-namespace engine::services {
-class IAnalyticsService;
-}
 namespace Velto::Runeclash::Data {
 class GameBalance;
 class PlayerSave;
@@ -28,7 +27,8 @@ class ZerboRewardInterHandler {
 public:
     using RewardRecord = engine::services::IAdvertisingService::RewardRecord;
     using AdRecord = engine::services::IAdvertisingService::AdRecord;
-    using Inject = engine::di::Args<engine::services::IAdvertisingService&, engine::services::IAnalyticsService&>;
+    using Inject =
+        engine::di::Args<engine::services::IAdvertisingService&, engine::services::IAnalyticsService&>;
 
     static constexpr const char* kInterstitialPlacementName = "Pick_card_upgrade";
     // The placement kind the analytics notice carries for a rewarded advertisement.
@@ -62,6 +62,8 @@ public:
     AdsType CurrentShowVideoAdsType() const { return _currentShowVideoAdsType; }
     Runeclash::Data::PlayerSave* GetPlayerSave() const { return _playerSave; }
     engine::services::IAdvertisingService& Service() const { return _ads; }
+    // Expires when the wrapper goes, for holders that may outlive it (the difficulty singleton).
+    std::weak_ptr<const void> LifeToken() const { return _life; }
 
     engine::Event<const RewardRecord&, const AdRecord&>& RewardReceived() { return _rewardReceived; }
     engine::Event<>& RewardCloset() { return _rewardCloset; }
@@ -78,6 +80,7 @@ private:
     Runeclash::Data::PlayerSave* _playerSave = nullptr;
     AdsType _currentShowVideoAdsType = AdsType::None;
     bool _subscribed = false;
+    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
     engine::EventHandlerId _earnedHandler = 0;
     engine::EventHandlerId _failedHandler = 0;
     engine::EventHandlerId _closedHandler = 0;
