@@ -29,6 +29,7 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
     // shopInitializer. Each collaborator takes its place there as it joins.
     _balance = Required(balance, "balance");
     _rewardHandler = Required(rewardHandler, "rewardHandler");
+    _rewardHandlerLife = _rewardHandler->LifeToken();
     _diceConfigsController = Required(diceConfigsController, "diceConfigsController");
     _level = Required(level, "level");
     _playersContainer = Required(charactersContainer, "charactersContainer");
@@ -64,7 +65,7 @@ void EntryPoint::Start() {
 
 void EntryPoint::OnDestroy() {
     // The ads wrapper's tear-down: its subscriptions to the advertising service.
-    if (_rewardHandler != nullptr) {
+    if (_rewardHandler != nullptr && !_rewardHandlerLife.expired()) {
         _rewardHandler->OnDestroy();
     }
 }

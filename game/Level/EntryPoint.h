@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
@@ -33,6 +35,8 @@ public:
 private:
     Velto::Runeclash::Data::GameBalance* _balance = nullptr;
     Velto::ZerboRewardInterHandler* _rewardHandler = nullptr;
+    // The wrapper belongs to the scene's scope, which may end before this object goes.
+    std::weak_ptr<const void> _rewardHandlerLife;
     Velto::DiceConfigsController* _diceConfigsController = nullptr;
     Level* _level = nullptr;
     PlayersContainer* _playersContainer = nullptr;
