@@ -1,6 +1,7 @@
 #include "app/game/PlayCommand.h"
 
 #include "app/game/ControlSession.h"
+#include "engine/services/LocalAdvertisingService.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -172,6 +173,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         // Headless, the first battle's result is the answer; in a window the game goes on.
         runOptions.nextBattleDelay = windowed ? 4.0f : -1.0f;
         runner.Boot(runOptions);
+        runner.App().ProjectContainer().Resolve<engine::services::LocalAdvertisingService>().SetAvailable(
+            options.adsAvailable);
         if (const std::string& remote = runner.App().remoteConfigError(); !remote.empty()) {
             out << remote << "; the built-in values stand.\n";
         }

@@ -40,6 +40,8 @@ Options:
                            first (the first card), random (a card drawn from the seeded random) or all
                            (take-all when it is shown, else the first card). Default: in a window the
                            player picks; headless, first
+  --ads MODE               what the advertising service answers: available (a rewarded advertisement is
+                           always ready, so a fallen tower offers the revive) or none (default)
   --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the
                            source tree this program was built from, else ./assets)
   --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
@@ -116,8 +118,8 @@ int main(int argc, char** argv) {
             continue;
         }
         static const std::set<std::string> kWithValue = {
-            "--seconds", "--seed",       "--time-scale",       "--level", "--dice",  "--assets",
-            "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills"};
+            "--seconds", "--seed",       "--time-scale",       "--level", "--dice",   "--assets",
+            "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills", "--ads"};
         if (kWithValue.count(flag) == 0) {
             std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;
@@ -159,6 +161,12 @@ int main(int argc, char** argv) {
                 std::cerr << error.what() << "\nTry 'runeclash --help'.\n";
                 return 2;
             }
+        } else if (flag == "--ads") {
+            if (value != "available" && value != "none") {
+                std::cerr << "option --ads needs available or none\n";
+                return 2;
+            }
+            play.adsAvailable = value == "available";
         } else if (flag == "--screenshot") {
             play.screenshotPath = value;
         } else {

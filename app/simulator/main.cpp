@@ -46,8 +46,10 @@ Options:
   --picks MODE       how the upgrade offers are taken, by a press on the card screen as a player would:
                      first (the first card, the default), random (a card drawn from the seeded random) or
                      all (take-all when it is shown, else the first card)
-  --revive-ad        a rewarded advertisement is available, so the revive is offered when the player's tower
-                     falls while waves remain
+  --ads MODE         what the advertising service answers: available (a rewarded advertisement is ready,
+                     so the revive is offered when the player's tower falls while waves remain) or none
+                     (the default)
+  --revive-ad        the same as --ads available
   --decline-revive   decline the revive when it is offered (default: take it)
   --assets DIR       the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the source tree
                      this program was built from, else ./assets)
@@ -181,6 +183,11 @@ int main(int argc, char** argv) {
             options.picks = *mode;
         } else if (arg == "--revive-ad") {
             options.reviveAdAvailable = true;
+        } else if (arg == "--ads") {
+            if (!value(text) || (text != "available" && text != "none")) {
+                return Fail("--ads needs available or none");
+            }
+            options.reviveAdAvailable = text == "available";
         } else if (arg == "--decline-revive") {
             options.takeRevive = false;
         } else if (arg == "--assets") {

@@ -12,6 +12,8 @@ public:
     virtual ~IAnalyticsService() = default;
 
     virtual void DesignEvent(const std::string& name, const std::vector<std::string>& dimensions) = 0;
+    // A rewarded advertisement was offered to the player under that placement name and kind.
+    virtual void RewardedAdOffered(const std::string& placementName, const std::string& placementKind) = 0;
 };
 
 }  // namespace engine::services

@@ -6,4 +6,9 @@ void NullAnalyticsService::DesignEvent(const std::string& name, const std::vecto
     _calls.push_back({name, dimensions});
 }
 
+void NullAnalyticsService::RewardedAdOffered(const std::string& placementName,
+                                             const std::string& placementKind) {
+    _calls.push_back({kRewardedAdOffered, {placementName, placementKind}});
+}
+
 }  // namespace engine::services

@@ -15,7 +15,11 @@ public:
         std::vector<std::string> dimensions;
     };
 
+    static constexpr const char* kRewardedAdOffered = "rewarded advertisement offered";
+
     void DesignEvent(const std::string& name, const std::vector<std::string>& dimensions) override;
+    // Kept as a call named kRewardedAdOffered with the placement name and kind as its dimensions.
+    void RewardedAdOffered(const std::string& placementName, const std::string& placementKind) override;
 
     const std::vector<Call>& Calls() const { return _calls; }
     void Clear() { _calls.clear(); }

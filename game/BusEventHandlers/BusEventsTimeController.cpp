@@ -1,8 +1,10 @@
 #include "game/BusEventHandlers/BusEventsTimeController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
 #include "game/Core/TimeScaleHandler.h"
@@ -22,8 +24,9 @@ void BusEventsTimeController::Construct(Velto::GlobalGameEventBus* eventBus,
 }
 
 void BusEventsTimeController::Awake() {
-    _origFixedDeltaTime = engine::Time::fixedDeltaTime();
-    _remoteMultiplierTime = static_cast<float>(DVR::SpeedMultiplier().Value());
+    // Not the engine's current step: a reload while paused wakes with 1000 s there.
+    _origFixedDeltaTime = engine::World::Current().options().fixedDeltaTime;
+    _remoteMultiplierTime = SafeFactor(static_cast<float>(DVR::SpeedMultiplier().Value()));
     Unsubscribe();
     if (_eventBus != nullptr) {
         _eventBus->SubscribeTo(GameEvent::RoundStarted, this, &BusEventsTimeController::OnRoundStarted);
@@ -40,6 +43,16 @@ void BusEventsTimeController::Awake() {
 
 void BusEventsTimeController::OnDestroy() {
     Unsubscribe();
+    _tweenTime.Kill();
+    _tweenFixedTime.Kill();
+    if (engine::World::TryCurrent() != nullptr) {
+        engine::Time::SetTimeScale(_origTimeScale);
+        engine::Time::SetFixedDeltaTime(_origFixedDeltaTime);
+    }
+}
+
+float BusEventsTimeController::SafeFactor(float factor) {
+    return (std::isfinite(factor) && factor > 0.0f && factor <= kMaxFactor) ? factor : 1.0f;
 }
 
 void BusEventsTimeController::Unsubscribe() {
@@ -65,9 +78,10 @@ void BusEventsTimeController::OnRoundStarted(GameEvent /*e*/, const std::any& /*
 }
 
 void BusEventsTimeController::OnRoundTimeSpeedReceived(GameEvent /*e*/, const std::any& payload) {
-    // A payload that is not a float counts as the normal speed.
+    // A payload that is not a float, or not a usable factor, counts as the normal speed.
     const float* factor = std::any_cast<float>(&payload);
-    SetRoundTimeScale(_remoteMultiplierTime * _origTimeScale * (factor != nullptr ? *factor : 1.0f));
+    SetRoundTimeScale(_remoteMultiplierTime * _origTimeScale *
+                      SafeFactor(factor != nullptr ? *factor : 1.0f));
 }
 
 void BusEventsTimeController::OnRoundPauseSet(GameEvent /*e*/, const std::any& payload) {
@@ -92,6 +106,10 @@ void BusEventsTimeController::OnTimeEnded() {
 
 void BusEventsTimeController::SetRoundTimeScale(float timeScale) {
     _currentTimeScale = timeScale;
+    // Under a pause the new scale waits for the last release.
+    if (_pauseRequests > 0) {
+        return;
+    }
     AnimateTo(_currentTimeScale, _origFixedDeltaTime);
 }
 

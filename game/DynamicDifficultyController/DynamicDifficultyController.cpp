@@ -6,11 +6,14 @@
 
 #include "game/Data/PlayerSave.h"
 #include "game/GameSettings.h"
-#include "game/Players/IRewardAdvertising.h"
 #include "game/Utils/GlobalGameEventBus.h"
+#include "game/ads/ZerboRewardInterHandler.h"
 
 void DynamicDifficultyController::InjectFrom(engine::di::Container& container) {
     container.Inject(*this);
+    if (container.HasRegistration<Velto::ZerboRewardInterHandler>()) {
+        SetRewardAdvertising(&container.Resolve<Velto::ZerboRewardInterHandler>());
+    }
 }
 
 void DynamicDifficultyController::Inject(GameSettings* gameSettings, Velto::GlobalGameEventBus* eventBus,
@@ -36,13 +39,21 @@ void DynamicDifficultyController::Inject(GameSettings* gameSettings, Velto::Glob
     }
 }
 
-void DynamicDifficultyController::SetRewardAdvertising(IRewardAdvertising* advertising) {
-    if (_rewardAdvertising != nullptr) {
-        _rewardAdvertising->ReviveRewardReceived().Remove(_rewardHandler);
+void DynamicDifficultyController::SetRewardAdvertising(Velto::ZerboRewardInterHandler* advertising) {
+    if (_rewardAdvertising != nullptr && !_rewardAdvertisingLife.expired()) {
+        _rewardAdvertising->RewardReceived().Remove(_rewardHandler);
     }
     _rewardAdvertising = advertising;
+    _rewardAdvertisingLife.reset();
     if (_rewardAdvertising != nullptr) {
-        _rewardHandler = _rewardAdvertising->ReviveRewardReceived().Add([this] { OnReviveRewardReceived(); });
+        _rewardAdvertisingLife = _rewardAdvertising->LifeToken();
+        _rewardHandler = _rewardAdvertising->RewardReceived().Add(
+            [this](const Velto::ZerboRewardInterHandler::RewardRecord& reward,
+                   const Velto::ZerboRewardInterHandler::AdRecord& /*ad*/) {
+                if (_rewardAdvertising->CheckPlacement(reward, Velto::AdsType::RevivePlayer)) {
+                    OnReviveRewardReceived();
+                }
+            });
     }
 }
 

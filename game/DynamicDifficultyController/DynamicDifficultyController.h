@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <any>
 
 #include "engine/core/Event.h"
@@ -14,7 +16,9 @@ namespace Velto::Runeclash::Data {
 class PlayerSave;
 }
 class GameSettings;
-class IRewardAdvertising;
+namespace Velto {
+class ZerboRewardInterHandler;
+}
 
 // The difficulty modifier, saved in the settings ("DifficultyModifier"): from level index 3 on, a loss lowers
 // it by one and a first-attempt win without a revive raises it by one (at index 3 every such win does). Each
@@ -35,7 +39,9 @@ public:
     void Inject(GameSettings* gameSettings, Velto::GlobalGameEventBus* eventBus,
                 Velto::Runeclash::Data::PlayerSave* playerSave);
     // The advertising wrapper whose revive reward marks a round as revived (optional).
-    void SetRewardAdvertising(IRewardAdvertising* advertising);
+    // The wrapper whose RewardReceived under the revive's placement marks the round as revived; the game
+    // scene's own when injected. It may go before this singleton.
+    void SetRewardAdvertising(Velto::ZerboRewardInterHandler* advertising);
 
     int DifficultyModifier() const { return _difficultyModifier; }
     // 1 + 0.08 x modifier.
@@ -58,6 +64,7 @@ private:
     GameSettings* _gameSettings = nullptr;
     Velto::GlobalGameEventBus* _eventBus = nullptr;
     Velto::Runeclash::Data::PlayerSave* _playerSave = nullptr;
-    IRewardAdvertising* _rewardAdvertising = nullptr;
+    Velto::ZerboRewardInterHandler* _rewardAdvertising = nullptr;
+    std::weak_ptr<const void> _rewardAdvertisingLife;
     engine::EventHandlerId _rewardHandler = 0;
 };

@@ -34,6 +34,7 @@
 #include "game/Skills/SkillManager.h"
 #include "game/Skills/SkillRandomizer.h"
 #include "game/Utils/GlobalGameEventBus.h"
+#include "game/ads/ZerboRewardInterHandler.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 6: a new UIHandler, instantiated here at the origin with no rotation and no parent
     // 7
     builder.Register<TimeScaleHandler>();
-    // 8: ZerboRewardInterHandler
+    // 8
+    builder.Register<ZerboRewardInterHandler>();
     // 9
     builder.Register<DiceConfigsController>();
     builder.Register<DiceLvlReseter>();

@@ -1,4 +1,5 @@
 #include "game/Installers/ProjectInstaller.h"
+#include "engine/services/LocalAdvertisingService.h"
 #include "engine/services/NullAnalyticsService.h"
 
 #include <stdexcept>
@@ -140,6 +141,9 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // The analytics service: a recorder that sends nothing.
     builder.RegisterAs<engine::services::NullAnalyticsService, engine::services::IAnalyticsService,
                        engine::services::NullAnalyticsService>();
+    // The advertising service: the local stand-in, nothing available until the game's options say so.
+    builder.RegisterAs<engine::services::LocalAdvertisingService, engine::services::IAdvertisingService,
+                       engine::services::LocalAdvertisingService>();
 
     builder.OnBuilt([this](engine::di::Container& container) { Create(container); });
 }

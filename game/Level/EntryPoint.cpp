@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/di/ArgumentNullException.h"
+#include "game/ads/ZerboRewardInterHandler.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ T* Required(T* argument, const char* paramName) {
 }  // namespace
 
 void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
+                           Velto::ZerboRewardInterHandler* rewardHandler,
                            Velto::DiceConfigsController* diceConfigsController,
                            Velto::Velto_Runeclash::Skills::SkillManager* spellManager,
                            Velto::Velto_Runeclash::Skills::SkillCreator* spellCreator, Level* level,
@@ -28,6 +30,8 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
     // spellCreator, level, charactersContainer, playerInput, uIHandler, resultOwnersContainer, playerSave,
     // shopInitializer. Each collaborator takes its place there as it joins.
     _balance = Required(balance, "balance");
+    _rewardHandler = Required(rewardHandler, "rewardHandler");
+    _rewardHandlerLife = _rewardHandler->LifeToken();
     _diceConfigsController = Required(diceConfigsController, "diceConfigsController");
     _spellManager = Required(spellManager, "spellManager");
     _spellCreator = Required(spellCreator, "spellCreator");
@@ -46,7 +50,8 @@ void EntryPoint::Start() {
     _spellManager->AddSpell(_spellCreator->CreateAll());
     // 2: the dice configurations.
     _diceConfigsController->Init();
-    // 3: the ads wrapper (ZerboRewardInterHandler.Init(balance, playerSave)).
+    // 3: the ads wrapper.
+    _rewardHandler->Init(_balance, _playerSave);
     // 4: the level: the era looks and the list of level balances.
     _level->Init(_balance->Environment.get(), _balance->Levels);
     // 5: the players: both towers built, the player and the enemy AI initialised.
@@ -64,5 +69,8 @@ void EntryPoint::Start() {
 }
 
 void EntryPoint::OnDestroy() {
-    // The ads wrapper's tear-down (ZerboRewardInterHandler.OnDestroy) joins here with the ads wrapper.
+    // The ads wrapper's tear-down: its subscriptions to the advertising service.
+    if (_rewardHandler != nullptr && !_rewardHandlerLife.expired()) {
+        _rewardHandler->OnDestroy();
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
@@ -11,6 +13,7 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/SkillCreator.h"
 #include "game/Skills/SkillManager.h"
+#include "game/ads/ZerboRewardInterHandler.h"
 
 // The game scene's one initialiser: receives its collaborators by injection and, on its first frame, sets the
 // scene's services up in a fixed order, each step finishing before the next. It owns none of them.
@@ -19,6 +22,7 @@ public:
     // Checks and stores each argument in turn; the first missing one throws ArgumentNullException with its
     // parameter name, after the ones before it have been stored.
     void Construct(Velto::Runeclash::Data::GameBalance* balance,
+                   Velto::ZerboRewardInterHandler* rewardHandler,
                    Velto::DiceConfigsController* diceConfigsController,
                    Velto::Velto_Runeclash::Skills::SkillManager* spellManager,
                    Velto::Velto_Runeclash::Skills::SkillCreator* spellCreator, Level* level,
@@ -34,6 +38,9 @@ public:
 
 private:
     Velto::Runeclash::Data::GameBalance* _balance = nullptr;
+    Velto::ZerboRewardInterHandler* _rewardHandler = nullptr;
+    // The wrapper belongs to the scene's scope, which may end before this object goes.
+    std::weak_ptr<const void> _rewardHandlerLife;
     Velto::DiceConfigsController* _diceConfigsController = nullptr;
     Velto::Velto_Runeclash::Skills::SkillManager* _spellManager = nullptr;
     Velto::Velto_Runeclash::Skills::SkillCreator* _spellCreator = nullptr;

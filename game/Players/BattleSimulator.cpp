@@ -10,6 +10,7 @@
 #include "engine/di/Container.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/save/SaveStore.h"
+#include "engine/services/LocalAdvertisingService.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Core/GameApp.h"
@@ -22,7 +23,6 @@
 #include "game/Players/EnemyAI.h"
 #include "game/Players/IPlayersScreens.h"
 #include "game/Players/PlayersContainer.h"
-#include "game/Players/RewardAdvertisingStandIn.h"
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/OpenSkillManager.h"
@@ -76,7 +76,6 @@ public:
     int _battleStartFrame = -1;
     bool _ended = false;
     ScriptedScreens screens;
-    RewardAdvertisingStandIn advertising;
     // Goes before the app whose bus and round data it listens to.
     std::unique_ptr<OfferPicker> picker;
 };
@@ -195,12 +194,8 @@ void BattleSimulator::Start() {
     auto& rounds = project.Resolve<RoundDataManager>();
     session.players = &players;
     session.rounds = &rounds;
-    session.advertising.SetAvailable(_options.reviveAdAvailable);
-    players.SetRewardAdvertising(&session.advertising);
+    project.Resolve<engine::services::LocalAdvertisingService>().SetAvailable(_options.reviveAdAvailable);
     players.SetScreens(&session.screens);
-    if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
-        difficulty->SetRewardAdvertising(&session.advertising);
-    }
     auto count = [&session](const char* side, Side& counts, bool spawned) {
         return [&session, side, &counts, spawned](Unit& unit) {
             (spawned ? counts.spawned : counts.killed) += 1;
@@ -278,10 +273,6 @@ BattleSimulator::Result BattleSimulator::Play() {
         session.bus->UnsubscribeFrom(e, Velto::GlobalGameEventBus::Handler::Make(&session, 0, {}));
     }
     session.players->SetScreens(nullptr);
-    session.players->SetRewardAdvertising(nullptr);
-    if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
-        difficulty->SetRewardAdvertising(nullptr);
-    }
     session.players = nullptr;
     return std::move(result);
 }

@@ -17,7 +17,6 @@
 #include "game/Level/Level.h"
 #include "game/Players/EnemyAI.h"
 #include "game/Players/IPlayersScreens.h"
-#include "game/Players/IRewardAdvertising.h"
 #include "game/Players/Player.h"
 #include "game/ResultOwnerSystem/ResultOwner.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
@@ -26,9 +25,34 @@
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Unit.h"
 #include "game/Utils/GlobalGameEventBus.h"
+#include "game/ads/ZerboRewardInterHandler.h"
 
 void PlayersContainer::InjectFrom(engine::di::Container& container) {
     container.Inject(*this);
+    if (container.HasRegistration<Velto::ZerboRewardInterHandler>()) {
+        SetRewardAdvertising(&container.Resolve<Velto::ZerboRewardInterHandler>());
+    }
+}
+
+void PlayersContainer::SetRewardAdvertising(Velto::ZerboRewardInterHandler* advertising) {
+    if (_rewardAdvertising != nullptr) {
+        _rewardAdvertising->RewardCloset().Remove(_rewardClosetHandler);
+        _rewardAdvertising->Service().RewardedFailed().Remove(_showFailedHandler);
+    }
+    _rewardAdvertising = advertising;
+    if (_rewardAdvertising != nullptr) {
+        _rewardClosetHandler = _rewardAdvertising->RewardCloset().Add([this] {
+            if (_rewardAdvertising->CurrentShowVideoAdsType() == Velto::AdsType::RevivePlayer) {
+                GetReward();
+            }
+        });
+        _showFailedHandler = _rewardAdvertising->Service().RewardedFailed().Add(
+            [this](const Velto::ZerboRewardInterHandler::AdRecord& ad) {
+                if (ad.placementName == _rewardAdvertising->PlacementName(Velto::AdsType::RevivePlayer)) {
+                    LevelLose();
+                }
+            });
+    }
 }
 
 void PlayersContainer::Construct(Level* level, EnemyAI* enemyAI, Player* player,
@@ -67,8 +91,6 @@ void PlayersContainer::Awake() {
         _eventBus->SubscribeTo(Velto::GameEvent::RoundEnded, this, &PlayersContainer::ClearUnit);
         _busSubscribed = true;
     }
-    // The advertising wrapper's closed-reward and display-failure notices are heard here once it joins; no
-    // road of the game shows an advertisement, so neither comes.
 }
 
 int PlayersContainer::LevelIndex() const {
@@ -226,6 +248,7 @@ void PlayersContainer::DropSubscriptions() {
         _busSubscribed = false;
     }
     SetScreens(nullptr);
+    SetRewardAdvertising(nullptr);
     if (_playerTower != nullptr) {
         _playerTower->Died().Remove(_playerDiedHandler);
     }

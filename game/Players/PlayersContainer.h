@@ -15,6 +15,7 @@ class Transform;
 namespace Velto {
 class DiceConfigsController;
 class GlobalGameEventBus;
+class ZerboRewardInterHandler;
 }  // namespace Velto
 namespace Velto::Runeclash::Data {
 class GameBalance;
@@ -32,7 +33,6 @@ class BaseTower;
 class EnemyAI;
 class HealthBarsContainer;
 class IPlayersScreens;
-class IRewardAdvertising;
 class Level;
 class MainTower;
 class Player;
@@ -61,9 +61,11 @@ public:
                    Velto::Runeclash::Data::GameBalance* balance,
                    Velto::DiceConfigsController* diceConfigsController, RoundDataManager* roundDataManager,
                    Velto::GlobalGameEventBus* eventBus, UnitTemplateLibrary* unitTemplates);
-    // Collaborators that join later; each is optional. Without screens the revive cannot be offered.
+    // Collaborators that join later; each is optional. Without screens or the advertising wrapper the revive
+    // cannot be offered. The wrapper's RewardCloset revives when its current placement is the revive's; the
+    // service's failed show under the revive's placement loses the round.
     void SetScreens(IPlayersScreens* screens);
-    void SetRewardAdvertising(IRewardAdvertising* advertising) { _rewardAdvertising = advertising; }
+    void SetRewardAdvertising(Velto::ZerboRewardInterHandler* advertising);
     void SetHealthBarsContainer(HealthBarsContainer* container) { _healthBarsContainer = container; }
     void SetSelectedSkillsManager(Velto::Velto_Runeclash::Skills::SelectedSkillsManager* skills) {
         _selectedSkillsManager = skills;
@@ -116,7 +118,7 @@ private:
     EnemyAI* _enemyAI = nullptr;
     Player* _player = nullptr;
     IPlayersScreens* _screens = nullptr;
-    IRewardAdvertising* _rewardAdvertising = nullptr;
+    Velto::ZerboRewardInterHandler* _rewardAdvertising = nullptr;
     HealthBarsContainer* _healthBarsContainer = nullptr;
     Velto::Runeclash::Data::LevelVisualConfig* _levelVisualConfig = nullptr;
     ResultOwnerSystem::ResultOwnersContainer* _resultOwnersContainer = nullptr;
@@ -137,6 +139,8 @@ private:
     bool _busSubscribed = false;
     engine::EventHandlerId _rewardGetedHandler = 0;
     engine::EventHandlerId _closeHandler = 0;
+    engine::EventHandlerId _rewardClosetHandler = 0;
+    engine::EventHandlerId _showFailedHandler = 0;
     engine::EventHandlerId _playerDiedHandler = 0;
     engine::EventHandlerId _enemyUnitDiedHandler = 0;
     engine::EventHandlerId _enemyDiedHandler = 0;

@@ -6,10 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderMode.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/Templates/CardsPanelTemplateBuilder.h"
 #include "game/UI/BattleRoundPanel.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
+#include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
+#include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
 #include "game/UI/UIHandler.h"
 
 engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, const std::string& pickClip) {
@@ -34,6 +37,18 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
     battleDynamic.gameObject().SetActive(false);
     auto& battle = battleRect.gameObject().AddComponent<Velto::Runeclash::UI::BattleRoundPanel>();
     battle.SetCanvases(&battleCanvas);
+
+    // A plain speed button at the top right until the battle screen's own layout takes it over.
+    RectTransform& speedRect =
+        UiFactory::CreateRect(battleRect.transform(), kBattleSpeedName, {240.0f, 96.0f});
+    speedRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    speedRect.SetAnchoredPosition({-150.0f, -260.0f});
+    speedRect.gameObject().AddComponent<BattleSpeedController>();
+    Button& speedButton = UiFactory::CreateButton(speedRect.transform(), kBattleSpeedButtonName,
+                                                  BattleSpeedButton::Label(0), {240.0f, 96.0f});
+    auto& speed = speedButton.gameObject().AddComponent<BattleSpeedButton>();
+    engine::Transform* speedLabel = speedButton.transform().Find("Text");
+    speed.Setup(speedLabel != nullptr ? speedLabel->gameObject().GetComponent<Text>() : nullptr, nullptr, {});
 
     auto& cards =
         engine::Instantiate(CardsPanelTemplateBuilder::Build(layout, pickClip), &cameraCanvas.transform());

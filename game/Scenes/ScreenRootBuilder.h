@@ -18,6 +18,10 @@ public:
     static constexpr const char* kOverlayCanvasName = "OverlayCanvas";
     static constexpr const char* kCameraCanvasName = "CameraCanvas";
     static constexpr const char* kBattlePanelName = "Battle";
+    // The battle-speed selector on the battle screen, so that it announces the chosen speed each time the
+    // screen shows after a round start; its button is "BattleSpeedButton".
+    static constexpr const char* kBattleSpeedName = "BattleSpeed";
+    static constexpr const char* kBattleSpeedButtonName = "BattleSpeedButton";
 
     // Builds into the active scene (call from a scene builder, after the main camera exists); returns the
     // root that carries the UIHandler.

@@ -244,8 +244,10 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
     auto* input = &SceneService<PlayerInput>();
     auto* board = &SceneService<ResultOwnerSystem::ResultOwnersContainer>();
     auto* profile = &Profile();
+    auto* ads = &SceneService<Velto::ZerboRewardInterHandler>();
     struct Case {
         GameBalance* balance;
+        Velto::ZerboRewardInterHandler* ads;
         DiceConfigsController* dice;
         SkillManager* skills;
         SkillCreator* creator;
@@ -257,31 +259,34 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
         const char* missing;
     };
     const std::vector<Case> cases = {
-        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "balance"},
-        {balance, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "balance"},
+        {balance, nullptr, dice, skills, creator, level, players, input, board, profile, "rewardHandler"},
+        {balance, ads, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
          "diceConfigsController"},
-        {nullptr, dice, skills, creator, level, players, input, board, profile, "balance"},
-        {balance, dice, nullptr, creator, level, players, input, board, profile, "spellManager"},
-        {balance, dice, skills, nullptr, nullptr, players, input, board, profile, "spellCreator"},
-        {balance, dice, skills, creator, nullptr, players, input, board, profile, "level"},
-        {balance, dice, skills, creator, level, nullptr, input, board, profile, "charactersContainer"},
-        {balance, dice, skills, creator, level, players, nullptr, nullptr, nullptr, "playerInput"},
-        {balance, dice, skills, creator, level, players, input, nullptr, profile, "resultOwnersContainer"},
-        {balance, dice, skills, creator, level, players, input, board, nullptr, "playerSave"},
+        {nullptr, ads, dice, skills, creator, level, players, input, board, profile, "balance"},
+        {balance, ads, dice, nullptr, creator, level, players, input, board, profile, "spellManager"},
+        {balance, ads, dice, skills, nullptr, nullptr, players, input, board, profile, "spellCreator"},
+        {balance, ads, dice, skills, creator, nullptr, players, input, board, profile, "level"},
+        {balance, ads, dice, skills, creator, level, nullptr, input, board, profile, "charactersContainer"},
+        {balance, ads, dice, skills, creator, level, players, nullptr, nullptr, nullptr, "playerInput"},
+        {balance, ads, dice, skills, creator, level, players, input, nullptr, profile,
+         "resultOwnersContainer"},
+        {balance, ads, dice, skills, creator, level, players, input, board, nullptr, "playerSave"},
     };
     auto& entry =
         world().Scenes().CreateScene("Probe").CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
         try {
-            entry.Construct(c.balance, c.dice, c.skills, c.creator, c.level, c.players, c.input, c.board,
-                            c.profile);
+            entry.Construct(c.balance, c.ads, c.dice, c.skills, c.creator, c.level, c.players, c.input,
+                            c.board, c.profile);
             ADD_FAILURE() << "no error";
         } catch (const engine::di::ArgumentNullException& error) {
             EXPECT_EQ(error.ParamName(), c.missing);
         }
     }
-    EXPECT_NO_THROW(entry.Construct(balance, dice, skills, creator, level, players, input, board, profile));
+    EXPECT_NO_THROW(
+        entry.Construct(balance, ads, dice, skills, creator, level, players, input, board, profile));
 }
 
 }  // namespace

@@ -24,15 +24,19 @@ protected:
         settings = &Project<GameSettings>();
         settings->SetParam("DifficultyModifier", 0);
         difficulty->Inject(settings, &bus, &Profile());
-        difficulty->SetRewardAdvertising(&advertising);
+        difficulty->SetRewardAdvertising(&Wrapper());
+        Ads().SetAvailable(true);
     }
 
-    // One round at a saved level; 'W' win, 'L' loss, 'R' win after the revive's reward.
+    // One round at a saved level; 'W' win, 'L' loss, 'R' win after the revive's reward, 'O' win after another
+    // placement's reward.
     int Play(int savedLevel, char outcome) {
         Profile().SetCurrentLevel(savedLevel);
         bus.DispatchEvent(GameEvent::RoundStarted);
-        if (outcome == 'R') {
-            advertising.ReviveRewardReceived().Invoke();
+        if (outcome == 'R' || outcome == 'O') {
+            // A rewarded advertisement shown to the end: the revive's, or another placement's.
+            Wrapper().ShowRewardAd(outcome == 'R' ? Velto::AdsType::RevivePlayer : Velto::AdsType::Skill);
+            Step();
         }
         bus.DispatchEvent(GameEvent::RoundEnded, outcome != 'L');
         return difficulty->DifficultyModifier();
@@ -73,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TableCase{"AtThreeEveryWinRaisesAndEveryLossLowers", 3, "WWLW", {1, 2, 1, 2}},
                     TableCase{"AtThreeARevivedWinKeepsIt", 3, "RW", {0, 1}},
                     TableCase{"AboveThreeOnlyAFirstAttemptWinRaises", 6, "LLWW", {-1, -2, -2, -1}},
-                    TableCase{"AboveThreeARevivedWinKeepsIt", 6, "RW", {0, 1}}),
+                    TableCase{"AboveThreeARevivedWinKeepsIt", 6, "RW", {0, 1}},
+                    TableCase{"AnotherPlacementsRewardIsNoRevive", 3, "OW", {1, 2}}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DifficultyTest, TheSavedModifierIsReadWhenTheSceneIsBuiltAndMakesTheHealthFactor) {

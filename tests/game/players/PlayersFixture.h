@@ -8,19 +8,20 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/services/LocalAdvertisingService.h"
 #include "game/Configs/Level/EnemiesWave.h"
 #include "game/DynamicDifficultyController/DynamicDifficultyController.h"
 #include "game/Players/EnemyAI.h"
 #include "game/Players/IPlayersScreens.h"
 #include "game/Players/Player.h"
 #include "game/Players/PlayersContainer.h"
-#include "game/Players/RewardAdvertisingStandIn.h"
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/ResultOwner.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Interfaces/IHealth.h"
 #include "game/Unit/Unit.h"
+#include "game/ads/ZerboRewardInterHandler.h"
 #include "support/GameBootFixture.h"
 
 namespace players_test {
@@ -46,7 +47,8 @@ public:
 };
 
 // The real game scene on the first level (its battle starts with the scene), with a revive screen that only
-// takes notes and the advertising stand-in. Bus events are also logged with their game time.
+// takes notes; the advertising service is the project's local one. Bus events are also logged with their game
+// time.
 class PlayersFixture : public testing_support::GameBootFixture {
 protected:
     PlayersFixture() { PoolManager::ClearPool(); }
@@ -88,7 +90,6 @@ protected:
                                    }));
         }
         Players().SetScreens(&screens);
-        Players().SetRewardAdvertising(&advertising);
         if (savedLevel > 0) {
             PressStart();
         }
@@ -98,6 +99,11 @@ protected:
     }
 
     PlayersContainer& Players() { return SceneService<PlayersContainer>(); }
+    // The project's advertising service (nothing available unless set) and the scene's wrapper over it.
+    engine::services::LocalAdvertisingService& Ads() {
+        return Project<engine::services::LocalAdvertisingService>();
+    }
+    Velto::ZerboRewardInterHandler& Wrapper() { return SceneService<Velto::ZerboRewardInterHandler>(); }
     ResultOwnerSystem::ResultOwnersContainer& Board() {
         return SceneService<ResultOwnerSystem::ResultOwnersContainer>();
     }
@@ -134,7 +140,6 @@ protected:
     }
 
     RecordingScreens screens;
-    RewardAdvertisingStandIn advertising;
     std::vector<std::pair<std::string, float>> timed;
     float battleStart = 0.0f;
 };

@@ -27,7 +27,7 @@ class ReviveOfferTest : public PlayersFixture, public testing::WithParamInterfac
 TEST_P(ReviveOfferTest, IsOfferedOnlyWithAnAdvertisementAndWavesToCome) {
     const OfferCase& c = GetParam();
     BootBattle(BalanceWithWaves(Waves(2, 1.0f)));
-    advertising.SetAvailable(c.adAvailable);
+    Ads().SetAvailable(c.adAvailable);
     StepSeconds(c.lastWaveOnField ? 2.3f : 0.6f);
     ASSERT_EQ(Enemy().CurrentWave(), c.lastWaveOnField ? 2 : 1);
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReviveOfferTest,
 
 TEST_F(ReviveTest, TakingItRestoresHalfTheTowerClearsTheEnemyAndSendsTenUnitsOfTheLastDiesFirstKind) {
     BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
-    advertising.SetAvailable(true);
+    Ads().SetAvailable(true);
     ResultOwnerSystem::ResultOwner& holder = PlaceDie(1);
     StepSeconds(1.2f);
     ASSERT_FALSE(RedTower().Units().empty());
@@ -88,7 +88,7 @@ TEST_F(ReviveTest, TakingItRestoresHalfTheTowerClearsTheEnemyAndSendsTenUnitsOfT
 
 TEST_F(ReviveTest, WithoutADieOnTheBoardTheReviveSendsNoUnits) {
     BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
-    advertising.SetAvailable(true);
+    Ads().SetAvailable(true);
     StepSeconds(0.6f);
     Fell(BlueTower());
     screens.rewardGeted.Invoke();
@@ -100,7 +100,7 @@ TEST_F(ReviveTest, WithoutADieOnTheBoardTheReviveSendsNoUnits) {
 
 TEST_F(ReviveTest, DecliningItLosesTheRound) {
     BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
-    advertising.SetAvailable(true);
+    Ads().SetAvailable(true);
     StepSeconds(0.6f);
     Fell(BlueTower());
     screens.close.Invoke();
@@ -190,6 +190,63 @@ TEST_F(ReviveTest, KillsGiveNoExperienceOnceThePlayersTowerHasFallenAndTheRounds
     EXPECT_TRUE(RedTower().Units().empty());
     EXPECT_TRUE(BlueTower().Units().empty());
     EXPECT_FALSE(BlueTower().IsCanRegisterUnits());
+}
+
+}  // namespace
+}  // namespace players_test
+
+namespace players_test {
+namespace {
+
+// The availability is asked at each fall, never remembered: a round lost without an advertisement does not
+// keep the next round from offering the revive.
+TEST_F(ReviveTest, EachFallAsksTheServiceAgain) {
+    BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
+    StepSeconds(0.6f);
+    Fell(BlueTower());
+    StepSeconds(3.0f);
+    ASSERT_EQ(Round().Result, RoundResult::Lose);
+    EXPECT_EQ(screens.revivesShown, 0);
+
+    Ads().SetAvailable(true);
+    PressStart();
+    DeclineOffer();
+    StepSeconds(0.6f);
+    ASSERT_EQ(Round().State(), RoundState::Playing);
+    Fell(BlueTower());
+    EXPECT_EQ(screens.revivesShown, 1);
+    int asked = 0;
+    for (const auto& call : Ads().Calls()) {
+        asked += call.method == "IsRewardedReady" ? 1 : 0;
+    }
+    EXPECT_EQ(asked, 2);
+}
+
+// The show road: a rewarded advertisement under the revive's placement that closes revives the tower.
+TEST_F(ReviveTest, RevivePlacementClosedRevivesTheTower) {
+    BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
+    Ads().SetAvailable(true);
+    StepSeconds(0.6f);
+    Fell(BlueTower());
+    ASSERT_EQ(screens.revivesShown, 1);
+    Wrapper().ShowRewardAd(Velto::AdsType::RevivePlayer);
+    Step();
+    EXPECT_TRUE(Players().UsedRevive());
+    EXPECT_GT(BlueTower().Health()->CurrentHealth(), 0.0f);
+    EXPECT_EQ(Wrapper().CurrentShowVideoAdsType(), Velto::AdsType::None);
+    EXPECT_EQ(Round().State(), RoundState::Playing);
+}
+
+TEST_F(ReviveTest, FailedShowUnderTheRevivePlacementLosesTheRound) {
+    BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
+    Ads().SetAvailable(true);
+    StepSeconds(0.6f);
+    Fell(BlueTower());
+    Ads().SetAvailable(false);
+    Wrapper().ShowRewardAd(Velto::AdsType::RevivePlayer);
+    StepSeconds(3.0f);
+    EXPECT_FALSE(Players().UsedRevive());
+    EXPECT_EQ(Round().Result, RoundResult::Lose);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FallenTowerWavesTest,
 
 TEST_F(WavesTest, WhileTheReviveIsOfferedNoWaveComesAndTakingItLetsTheWavesGoOn) {
     BootBattle(BalanceWithWaves(Waves(3, 0.3f)));
-    advertising.SetAvailable(true);
+    Ads().SetAvailable(true);
     StepSeconds(0.6f);
     Fell(BlueTower());
     ASSERT_EQ(screens.revivesShown, 1);

@@ -111,11 +111,28 @@ TEST_F(BattleSpeedControllerTest, ChosenIndexIsSavedAtOnceAndSurvivesARestart) {
     EXPECT_EQ(label->text(), "Speed x3");
 }
 
-TEST_F(BattleSpeedControllerTest, SavedIndexPastTheChoicesFallsBackToTheFirst) {
-    saves.profile->SetCurrentIndexSpeedMultiplier(7);
+class SavedIndexOutsideTest : public BattleSpeedControllerTest, public ::testing::WithParamInterface<int> {};
+
+// A save from a balance with more choices (or a hand-edited one) plays the first speed and keeps its value.
+TEST_P(SavedIndexOutsideTest, ReadsAsTheFirstChoiceAndKeepsTheStoredValue) {
+    saves.profile->SetCurrentIndexSpeedMultiplier(GetParam());
     auto& selector = MakeSelector();
     EXPECT_EQ(selector.IndexSpeedMultiplier(), 0);
     EXPECT_EQ(published, std::vector<float>{1.0f});
+    EXPECT_EQ(label->text(), "Speed x1");
+    EXPECT_EQ(saves.Value(Velto::Runeclash::Data::PlayerSave::_keyIndexSpeedMultiplier), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, SavedIndexOutsideTest, ::testing::Values(3, 7, -1));
+
+// The label goes first (a screen rebuilt under the button); a later press must not write through it.
+TEST_F(BattleSpeedControllerTest, PressAfterTheLabelIsGoneStillChangesTheSpeed) {
+    auto& selector = MakeSelector();
+    engine::Object::Destroy(&label->gameObject());
+    Step();
+    selector.SpeedButton()->ClickButton();
+    EXPECT_EQ(selector.IndexSpeedMultiplier(), 1);
+    EXPECT_EQ(published, (std::vector<float>{1.0f, 1.5f}));
 }
 
 TEST(BattleSpeedButtonTest, LabelShowsThePlaceNotTheFactor) {

@@ -1,4 +1,6 @@
 #include <any>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -123,27 +125,48 @@ TEST_F(BusEventsTimeControllerTest, TwoPausesNeedTwoReleases) {
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
 }
 
-TEST_F(BusEventsTimeControllerTest, SpeedChangeWhilePausedAppliesAtOnceAndOnRelease) {
+TEST_F(BusEventsTimeControllerTest, ChangesWhilePausedWaitForTheLastRelease) {
     auto& controller = MakeController();
     Dispatch(GameEvent::RoundStarted);
-    Pause(true);
+    Pause(true);  // the upgrade offer
     Settle();
-    Speed(2.0f);
+    Speed(2.0f);  // a press on the speed button under the offer
     Settle();
     EXPECT_EQ(controller.PauseRequests(), 1);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
-    Pause(true);  // a second pause while one is held changes nothing
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 1000.0f);
+    EXPECT_FLOAT_EQ(controller.CurrentTimeScale(), 3.0f);
+    Pause(true);  // the settings screen over it
     Settle();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
     Pause(false);
-    Pause(false);
-    Speed(1.0f);
-    Pause(true);
     Settle();
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     Pause(false);
     Settle();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+}
+
+// Every kind of round change is held back by a pause, not only the speed.
+TEST_F(BusEventsTimeControllerTest, StartEndAndCountdownWhilePausedStayAtZero) {
+    MakeController();
+    Pause(true);
+    Settle();
+    Dispatch(GameEvent::RoundStarted);
+    Settle();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    countdown.SetTime(0.5f);
+    countdown.Start();
+    countdown.Update(1.0f);
+    Settle();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Dispatch(GameEvent::RoundEnded, true);
+    Settle();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 1000.0f);
+    Pause(false);
+    Settle();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(BusEventsTimeControllerTest, ReleaseWithoutPauseRestoresTheRoundSpeed) {
@@ -189,16 +212,56 @@ TEST_F(BusEventsTimeControllerTest, CountdownEndReturnsToTheRemoteFactor) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
 }
 
-TEST_F(BusEventsTimeControllerTest, ReadsTheFixedStepWhenItWakes) {
-    engine::Time::SetFixedDeltaTime(0.01f);
+// A scene reloaded while paused wakes its controller with the engine at 1000 s; the normal step is still the
+// world's configured one.
+TEST_F(BusEventsTimeControllerTest, ReloadWhilePausedRestoresTheConfiguredFixedStep) {
+    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetFixedDeltaTime(BusEventsTimeController::kPausedFixedDeltaTime);
     auto& controller = MakeController();
-    EXPECT_FLOAT_EQ(controller.OrigFixedDeltaTime(), 0.01f);
-    Pause(true);
+    EXPECT_FLOAT_EQ(controller.OrigFixedDeltaTime(), 0.02f);
+    Dispatch(GameEvent::RoundStarted);
     Settle();
-    Pause(false);
-    Settle();
-    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
 }
+
+TEST_F(BusEventsTimeControllerTest, DestroyedWhilePausedLeavesNormalTime) {
+    auto& controller = MakeController();
+    Dispatch(GameEvent::RoundStarted);
+    Settle();
+    Pause(true);
+    Step(2);  // the pause's change still running
+    engine::Object::Destroy(&controller.gameObject());
+    Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+    Settle();  // a tween left running would pull it back to 0
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+}
+
+class BadFactorTest : public BusEventsTimeControllerTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BadFactorTest, RemoteFactorCountsAsOne) {
+    _remote.Apply({{DVR::kSpeedMultiplierName, GetParam()}});
+    auto& controller = MakeController();
+    EXPECT_FLOAT_EQ(controller.RemoteMultiplierTime(), 1.0f);
+    Dispatch(GameEvent::RoundStarted);
+    Settle();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_P(BadFactorTest, SpeedPayloadCountsAsOne) {
+    MakeController();
+    Dispatch(GameEvent::RoundStarted);
+    Speed(static_cast<float>(GetParam()));
+    Settle();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, BadFactorTest,
+                         ::testing::Values(0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity(),
+                                           100.5));
 
 TEST_F(BusEventsTimeControllerTest, DestroyedControllerStopsListening) {
     auto& controller = MakeController();

@@ -22,7 +22,7 @@ std::string BattleSpeedButton::Label(int index) {
 void BattleSpeedButton::Awake() {
     _battleSpeedController = GetComponentInParent<BattleSpeedController>(true);
     _button = GetComponent<engine::ui::Button>();
-    if (_button != nullptr) {
+    if (_button) {
         _clickHandler = _button->onClick().AddListener([this] { ClickButton(); });
     }
 }
@@ -32,25 +32,25 @@ void BattleSpeedButton::OnEnable() {
 }
 
 void BattleSpeedButton::OnDestroy() {
-    if (_button != nullptr) {
+    if (_button) {
         _button->onClick().RemoveListener(_clickHandler);
-        _button = nullptr;
     }
+    _button.Reset();
 }
 
 void BattleSpeedButton::ClickButton() {
-    if (_battleSpeedController != nullptr) {
+    if (_battleSpeedController) {
         _battleSpeedController->ClickSpeedUp();
     }
     Refresh();
 }
 
 void BattleSpeedButton::Refresh() {
-    const int index = _battleSpeedController != nullptr ? _battleSpeedController->IndexSpeedMultiplier() : 0;
-    if (_tmpText != nullptr) {
+    const int index = _battleSpeedController ? _battleSpeedController->IndexSpeedMultiplier() : 0;
+    if (_tmpText) {
         _tmpText->SetText(Label(index));
     }
-    if (_image != nullptr && index >= 0 && index < static_cast<int>(_sprites.size())) {
+    if (_image && index >= 0 && index < static_cast<int>(_sprites.size())) {
         _image->SetSprite(_sprites[static_cast<std::size_t>(index)]);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine::ui {
 class Button;
@@ -33,10 +34,11 @@ public:
 private:
     void Refresh();
 
-    BattleSpeedController* _battleSpeedController = nullptr;
-    engine::ui::Text* _tmpText = nullptr;
-    engine::ui::Image* _image = nullptr;
+    // Handles, not pointers: the selector or the button may go before this component.
+    engine::Ref<BattleSpeedController> _battleSpeedController;
+    engine::Ref<engine::ui::Text> _tmpText;
+    engine::Ref<engine::ui::Image> _image;
     std::vector<std::string> _sprites;
-    engine::ui::Button* _button = nullptr;
+    engine::Ref<engine::ui::Button> _button;
     engine::EventHandlerId _clickHandler = 0;
 };

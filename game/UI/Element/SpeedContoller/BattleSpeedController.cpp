@@ -31,7 +31,7 @@ void BattleSpeedController::Awake() {
 }
 
 void BattleSpeedController::OnEnable() {
-    if (_battleSpeedButton != nullptr) {
+    if (_battleSpeedButton) {
         _battleSpeedButton->gameObject().SetActive(true);
     }
     for (engine::GameObject* object : _rewardSpeedObject) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/di/IInjectable.h"
 
 namespace engine {
@@ -46,13 +47,13 @@ public:
     int IndexSpeedMultiplier() const { return _indexSpeedMultiplier; }
     // The factor of the current choice; 1 when the balance has none.
     float CurrentMultiplier() const;
-    BattleSpeedButton* SpeedButton() const { return _battleSpeedButton; }
+    BattleSpeedButton* SpeedButton() const { return _battleSpeedButton.Get(); }
 
 private:
     int ChoiceCount() const;
     void Publish() const;
 
-    BattleSpeedButton* _battleSpeedButton = nullptr;
+    engine::Ref<BattleSpeedButton> _battleSpeedButton;
     std::vector<engine::GameObject*> _rewardSpeedObject;
     int _indexSpeedMultiplier = 0;
 
