@@ -275,8 +275,26 @@ int main(int argc, char** argv) {
         }
     }
 
-    // 4. The next round: nothing selected, plain ratios.
-    if (roundEnded || game.WaitFor("event RoundEnded", kRoundSeconds)) {
+    // 4. The rest of the round, each later offer answered with its first card; then the next round: nothing
+    // selected, plain ratios.
+    while (!roundEnded) {
+        const bool heard = game.ReadUntil(
+            [](const std::string& line) {
+                return line.rfind("offer ", 0) == 0 || line.rfind("event RoundEnded", 0) == 0;
+            },
+            kRoundSeconds);
+        if (!heard) {
+            break;
+        }
+        roundEnded = game.lines().back().rfind("event RoundEnded", 0) == 0;
+        if (!roundEnded) {
+            if (const std::optional<Listed> card = game.WaitForListed(IsShownCard, kAnswerSeconds)) {
+                Click(game, *card);
+                game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds);
+            }
+        }
+    }
+    if (roundEnded) {
         const std::size_t next = game.lines().size();
         Check(game.WaitFor("event RoundStarted", kRoundSeconds), "the next round starts");
         game.ReadFor(1.0);
