@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Instantiate.h"
+#include "engine/ui/Image.h"
 #include "game/Tower/TowerViewer.h"
+#include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Vfx/ISpawnTrailOwner.h"
 #include "game/Visual/FlyingText.h"
@@ -144,10 +146,12 @@ TEST_F(TowerTest, EachTowerKeepsOnlyItsOwnUnitsAndBindsABarForEach) {
     Unit& theirs = SpawnAt(*red, "Statue", glm::vec3(-30.0f, 0.0f, 0.0f));
     EXPECT_EQ(blue->Units(), std::vector<Unit*>{&mine});
     EXPECT_EQ(red->Units(), std::vector<Unit*>{&theirs});
-    ASSERT_EQ(bars.Bindings().size(), 2u);
-    EXPECT_EQ(bars.Bindings()[0].color, engine::render::Color(0, 1, 0, 1));
-    EXPECT_EQ(bars.Bindings()[1].color, engine::render::Color(1, 0, 0, 1));
-    EXPECT_EQ(bars.Bindings()[0].target, mine.SpawnHealthBar());
+    const std::vector<HealthBar*> made = bars.HealthBars();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->_fill->color(), engine::render::Color(0, 1, 0, 1));
+    EXPECT_EQ(made[1]->_fill->color(), engine::render::Color(1, 0, 0, 1));
+    EXPECT_EQ(made[0]->Target(), mine.SpawnHealthBar());
+    EXPECT_EQ(made[1]->Health(), theirs.Health());
 }
 
 TEST_F(TowerTest, TheFallRemovesTheTowersUnitsAndRestartStandsItUpAtFullHealth) {
