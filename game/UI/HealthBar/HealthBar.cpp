@@ -67,6 +67,7 @@ void HealthBar::Init(std::shared_ptr<IHealth> health, bool isValueShowed, bool i
     }
     _targetPosition = _anchor;
     _hasTarget = _anchor.Get() != nullptr;
+    SetViewActive(true);
     _fullValue = _health->CurrentHealth();
     Fade();
     if (auto* text = _valueText.Get(); text != nullptr && isValueShowed) {
@@ -168,15 +169,25 @@ void HealthBar::OnDied() {
     // Steps still waiting belong to this holder: they end here, not when the bar is destroyed.
     _waits.CancelNow();
     _waits = engine::async::CancellationTokenSource();
-    _canvasSize = glm::vec2(0.0f);
     _targetPosition.Reset();
     _hasTarget = false;
+    const bool tower = _anchor.Get() != nullptr;
+    if (!tower) {
+        _canvasSize = glm::vec2(0.0f);
+    }
     _health.reset();
     _isActive = false;
     if (auto* text = _valueText.Get(); text != nullptr && text->gameObject().activeSelf()) {
         text->gameObject().SetActive(false);
     }
+    SetViewActive(false);
     gameObject().SetActive(false);
+}
+
+void HealthBar::SetViewActive(bool active) {
+    if (auto* rect = _rectTransform.Get(); rect != nullptr && &rect->gameObject() != &gameObject()) {
+        rect->gameObject().SetActive(active);
+    }
 }
 
 void HealthBar::Fade() {

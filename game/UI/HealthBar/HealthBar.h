@@ -73,6 +73,9 @@ public:
     void Upgrade(const IHealth& health);
     void SetHealth(float health);
 
+    // The canvas size a tower's bar scales the viewport by (a unit's bar gets it at Init).
+    void SetCanvasSize(const glm::vec2& size) { _canvasSize = size; }
+
     const std::shared_ptr<IHealth>& Health() const { return _health; }
     float FullValue() const { return _fullValue; }
     // The anchor the bar follows, or none.
@@ -86,6 +89,8 @@ public:
 
 private:
     void Listen();
+    // A tower's view lives on the canvas, apart from the bar's own object.
+    void SetViewActive(bool active);
     void StopListening();
     void FillAll();
     void ShowValue();

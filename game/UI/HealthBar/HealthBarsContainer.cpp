@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageType.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiFactory.h"
 #include "game/Tower/MainTower.h"
 #include "game/UI/HealthBar/HealthBar.h"
@@ -143,21 +145,46 @@ glm::vec2 HealthBarsContainer::CanvasSize() const {
 }
 
 HealthBar& HealthBarsContainer::CreateBar() {
+    const std::string name = "HealthBar" + std::to_string(_healthBars.size());
+    engine::ui::RectTransform& rect = engine::ui::UiFactory::CreateRect(transform(), name, {90.0f, 14.0f});
+    auto& bar = rect.gameObject().AddComponent<HealthBar>();
+    BuildView(bar, name, {90.0f, 14.0f});
+    return bar;
+}
+
+void HealthBarsContainer::AttachTowerBar(HealthBar& towerBar) {
+    if (towerBar._rectTransform.Get() != nullptr) {
+        return;
+    }
+    BuildView(towerBar, "TowerBar" + towerBar.gameObject().name(), {200.0f, 22.0f});
+    engine::ui::RectTransform& rect = *towerBar._rectTransform;
+    engine::ui::Text& number = engine::ui::UiFactory::CreateText(rect.transform(), "Value", "", 36,
+                                                                 {1.0f, 1.0f, 1.0f, 1.0f}, {200.0f, 44.0f});
+    number.rectTransform().SetAnchors(glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f));
+    number.rectTransform().SetAnchoredPosition(glm::vec2(0.0f, 26.0f));
+    number.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    number.gameObject().SetActive(false);
+    towerBar._valueText = &number;
+    towerBar._anchor = &towerBar.transform();
+    towerBar.SetCanvasSize(CanvasSize());
+}
+
+void HealthBarsContainer::BuildView(HealthBar& bar, const std::string& name, const glm::vec2& size) {
     using namespace engine::ui;
     // A bar is anchored at the canvas's lower left corner, so its position is the viewport point times the
     // canvas size. The visible part holds a dark frame, the back fill (white, trailing) and the fill.
-    RectTransform& rect =
-        UiFactory::CreateRect(transform(), "HealthBar" + std::to_string(_healthBars.size()), {90.0f, 14.0f});
-    rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-    auto& bar = rect.gameObject().AddComponent<HealthBar>();
-    RectTransform& part = UiFactory::CreateStretched(rect.transform(), "Visible");
-    UiFactory::CreateImage(part.transform(), "Frame", "", {0.05f, 0.05f, 0.05f, 0.85f}, {90.0f, 14.0f})
+    RectTransform* rect = bar.gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr || &rect->transform() != &bar.transform() ||
+        rect->transform().parent() != &transform()) {
+        rect = &UiFactory::CreateRect(transform(), name, size);
+    }
+    rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    RectTransform& part = UiFactory::CreateStretched(rect->transform(), "Visible");
+    UiFactory::CreateImage(part.transform(), "Frame", "", {0.05f, 0.05f, 0.05f, 0.85f}, size)
         .rectTransform()
         .SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
-    Image& back =
-        UiFactory::CreateImage(part.transform(), "BackFill", "", {1.0f, 1.0f, 1.0f, 1.0f}, {90.0f, 14.0f});
-    Image& fill =
-        UiFactory::CreateImage(part.transform(), "Fill", "", {1.0f, 0.0f, 0.0f, 1.0f}, {90.0f, 14.0f});
+    Image& back = UiFactory::CreateImage(part.transform(), "BackFill", "", {1.0f, 1.0f, 1.0f, 1.0f}, size);
+    Image& fill = UiFactory::CreateImage(part.transform(), "Fill", "", {1.0f, 0.0f, 0.0f, 1.0f}, size);
     for (Image* image : {&back, &fill}) {
         image->SetType(ImageType::Filled);
         image->rectTransform().SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
@@ -166,6 +193,5 @@ HealthBar& HealthBarsContainer::CreateBar() {
     bar._healthBar = &part.gameObject();
     bar._fill = &fill;
     bar._backFill = &back;
-    bar._rectTransform = &rect;
-    return bar;
+    bar._rectTransform = rect;
 }

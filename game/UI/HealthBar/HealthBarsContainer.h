@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -47,6 +48,10 @@ public:
     void UpgradeHealthBar(const IHealth& health);
     void HealthBarVisible(const IHealth* health, bool isVisible);
 
+    // Gives a tower's own bar a view on this canvas that follows the bar's object (the tower's anchor) and
+    // shows the health as a number. Once per bar; a bar that already has a view keeps it.
+    void AttachTowerBar(HealthBar& towerBar);
+
     // Every bar made, in order of making.
     std::vector<HealthBar*> HealthBars() const;
     // The bar bound to the health (the last one), or none.
@@ -54,6 +59,8 @@ public:
 
 private:
     HealthBar& CreateBar();
+    // A bar's rectangle, visible part and fills under the container, wired into the bar.
+    void BuildView(HealthBar& bar, const std::string& name, const glm::vec2& size);
     glm::vec2 CanvasSize() const;
 
     std::vector<engine::Ref<HealthBar>> _healthBars;
