@@ -20,8 +20,15 @@ void ParticleController::OnEnable() {
     }
 }
 
+void ParticleController::SetHeld(bool held) {
+    _held = held;
+    if (held && _particleSystem != nullptr) {
+        _particleSystem->loop = true;
+    }
+}
+
 void ParticleController::OnStopped() {
-    if (_returning || !IsAlive() || !gameObject().activeInHierarchy()) {
+    if (_held || _returning || !IsAlive() || !gameObject().activeInHierarchy()) {
         return;
     }
     _returning = true;
