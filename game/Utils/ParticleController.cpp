@@ -16,6 +16,10 @@ void ParticleController::Awake() {
 void ParticleController::OnEnable() {
     _returning = false;
     if (_particleSystem != nullptr) {
+        // Shown again, it plays from its start: a system hidden mid-play would otherwise resume.
+        _restarting = true;
+        _particleSystem->Stop(true, true);
+        _restarting = false;
         _particleSystem->Play();
     }
 }
@@ -28,7 +32,7 @@ void ParticleController::SetHeld(bool held) {
 }
 
 void ParticleController::OnStopped() {
-    if (_held || _returning || !IsAlive() || !gameObject().activeInHierarchy()) {
+    if (_held || _restarting || _returning || !IsAlive() || !gameObject().activeInHierarchy()) {
         return;
     }
     _returning = true;

@@ -32,4 +32,5 @@ private:
     engine::EventHandlerId _stoppedHandler = 0;
     bool _returning = false;
     bool _held = false;
+    bool _restarting = false;
 };
