@@ -11,8 +11,10 @@ class HealthBarsContainer;
 class BattleCanvasSeam {
 public:
     static constexpr const char* kBarsName = "HealthBars";
+    static constexpr const char* kIndicatorsName = "Indicators";
 
     // A stretched "HealthBars" layer on the canvas, drawn under the canvas's later children, with the
     // container on it; the container scales the viewport by the canvas's size.
+    // Above it, the floating texts: a FlyingText relay and the indicators panel that shows what it relays.
     static HealthBarsContainer& Attach(engine::ui::Canvas& canvas);
 };
