@@ -48,7 +48,7 @@ void FloatingTextFeedback::PlayAt(const glm::vec3& worldPosition, float /*intens
         camera != nullptr ? camera->WorldToViewportPoint(worldPosition) : glm::vec3(0.5f, 0.5f, 1.0f);
     const engine::render::Rect area = parent->rect();
     Instance& instance = Take();
-    instance.start = glm::vec2(area.width * viewport.x, area.height * viewport.y);
+    instance.start = glm::vec2(area.width * viewport.x, area.height * viewport.y + startOffset);
     instance.gradient = colorGradient;
     instance.color = color;
     instance.age = 0.0f;

@@ -32,7 +32,9 @@ public:
     engine::Gradient colorGradient;
     glm::vec4 color{1.0f};
     float rise = 120.0f;
-    int fontSize = 44;
+    // Where a text starts, above the point (so that it leaves what was hit in sight).
+    float startOffset = 40.0f;
+    int fontSize = 32;
 
     FloatingTextFeedback() { duration = 0.8f; }
 

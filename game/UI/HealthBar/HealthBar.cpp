@@ -190,6 +190,10 @@ void HealthBar::SetViewActive(bool active) {
     }
 }
 
+void HealthBar::SetCanvas(engine::ui::RectTransform* canvas) {
+    _canvas = canvas;
+}
+
 void HealthBar::Fade() {
     if (auto* part = _healthBar.Get()) {
         part->SetActive(false);
@@ -248,6 +252,10 @@ void HealthBar::LateUpdate() {
     engine::ui::RectTransform* rect = _rectTransform.Get();
     if (camera == nullptr || rect == nullptr) {
         return;
+    }
+    if (const engine::ui::RectTransform* canvas = _canvas.Get()) {
+        const engine::render::Rect area = canvas->rect();
+        _canvasSize = glm::vec2(area.width, area.height);
     }
     const glm::vec3 viewport = camera->WorldToViewportPoint(target->position());
     rect->SetAnchoredPosition(glm::vec2(_canvasSize.x * viewport.x, _canvasSize.y * viewport.y));

@@ -75,6 +75,8 @@ public:
 
     // The canvas size a tower's bar scales the viewport by (a unit's bar gets it at Init).
     void SetCanvasSize(const glm::vec2& size) { _canvasSize = size; }
+    // The canvas whose current size the bar follows by, when given (its size is known only once laid out).
+    void SetCanvas(engine::ui::RectTransform* canvas);
 
     const std::shared_ptr<IHealth>& Health() const { return _health; }
     float FullValue() const { return _fullValue; }
@@ -102,6 +104,7 @@ private:
     glm::vec2 _canvasSize{0.0f};
     engine::Ref<engine::Transform> _targetPosition;
     engine::Ref<engine::render::Camera> _camera;
+    engine::Ref<engine::ui::RectTransform> _canvas;
     bool _hasTarget = false;
     bool _isActive = false;
     float _fullValue = 0.0f;

@@ -57,6 +57,7 @@ HealthBar& HealthBarsContainer::SpawnHealthBar(engine::Transform* target, std::s
 void HealthBarsContainer::InitHealthBar(HealthBar& healthBar, engine::Transform* target,
                                         std::shared_ptr<IHealth> health, const glm::vec2& size,
                                         const engine::render::Color& color, bool isValueShowed) {
+    healthBar.SetCanvas(_canvas.Get());
     healthBar.Init(CanvasSize(), target, size, std::move(health), color, isValueShowed);
     if (HasMainTowerAbove(target)) {
         healthBar.UnFade();
@@ -167,6 +168,7 @@ void HealthBarsContainer::AttachTowerBar(HealthBar& towerBar) {
     towerBar._valueText = &number;
     towerBar._anchor = &towerBar.transform();
     towerBar.SetCanvasSize(CanvasSize());
+    towerBar.SetCanvas(_canvas.Get());
 }
 
 void HealthBarsContainer::BuildView(HealthBar& bar, const std::string& name, const glm::vec2& size) {
