@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/FeedbackPlayer.h"
 #include "engine/ui/FloatingTextFeedback.h"
 #include "game/Unit/Unit.h"
@@ -49,14 +51,31 @@ engine::ui::FloatingTextFeedback* IndicatorsPanel::FeedbackFloatingText() const 
     if (player == nullptr) {
         return nullptr;
     }
-    const auto found = player->FeedbacksOf<engine::ui::FloatingTextFeedback>();
-    return found.empty() ? nullptr : found.front();
+    for (const auto& feedback : player->Feedbacks()) {
+        if (auto* text = dynamic_cast<engine::ui::FloatingTextFeedback*>(feedback.get())) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+bool IndicatorsPanel::CanShow() const {
+    // Headless with drawing off the texts are seen by nobody: a hit costs no more than this test.
+    const auto* render = engine::World::Current().TryExtension<engine::render::RenderSystem>();
+    if (render != nullptr && !render->enabled()) {
+        return false;
+    }
+    const engine::ui::FeedbackPlayer* player = _feedbackPlayer.Get();
+    return player != nullptr && player->CanPlay();
 }
 
 void IndicatorsPanel::SpawnDamageText(float damage, const std::string& icon, const engine::Gradient* col,
                                       const glm::vec3& position) {
+    if (!CanShow()) {
+        return;
+    }
     engine::ui::FloatingTextFeedback* text = FeedbackFloatingText();
-    if (text == nullptr || !_feedbackPlayer->CanPlay()) {
+    if (text == nullptr) {
         return;
     }
     text->forceColor = true;
@@ -67,8 +86,11 @@ void IndicatorsPanel::SpawnDamageText(float damage, const std::string& icon, con
 }
 
 void IndicatorsPanel::SpawnXp(Unit& unit) {
+    if (!CanShow()) {
+        return;
+    }
     engine::ui::FloatingTextFeedback* text = FeedbackFloatingText();
-    if (text == nullptr || !_feedbackPlayer->CanPlay()) {
+    if (text == nullptr) {
         return;
     }
     // The icon stays as the killing blow's number left it.

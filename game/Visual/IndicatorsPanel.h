@@ -46,6 +46,7 @@ public:
 
 private:
     void Unbind();
+    bool CanShow() const;
 
     engine::Ref<Velto::FlyingText> _flyingText;
     engine::EventHandlerId _damageHandler = 0;

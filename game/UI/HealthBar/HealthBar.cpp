@@ -54,6 +54,8 @@ void HealthBar::Init(const glm::vec2& canvasSize, engine::Transform* target, con
     }
     Listen();
     _isActive = true;
+    // Following is per-frame work that only a drawn world needs.
+    SetEnabled(IsDrawn());
     FillAll();
 }
 
@@ -139,7 +141,27 @@ void HealthBar::ChangeHealth(float value) {
     if (auto* fill = _fill.Get()) {
         fill->SetFillAmount(fill->fillAmount() + Step(value));
     }
+    if (!IsDrawn()) {
+        // Headless with drawing off nobody sees the back fill trail: it follows at once, with no wait.
+        ApplyBackFill(value);
+        return;
+    }
     ChangeBackFill(value, _waits.Token()).Forget();
+}
+
+bool HealthBar::IsDrawn() {
+    const auto* render = engine::World::Current().TryExtension<engine::render::RenderSystem>();
+    return render == nullptr || render->enabled();
+}
+
+void HealthBar::ApplyBackFill(float value) {
+    if (auto* back = _backFill.Get(); back != nullptr && gameObject().activeInHierarchy()) {
+        back->SetFillAmount(back->fillAmount() + Step(value));
+    }
+    ShowValue();
+    if (FillIsFull()) {
+        Fade();
+    }
 }
 
 engine::async::Task<> HealthBar::ChangeBackFill(float value, engine::async::CancellationToken token) {
@@ -149,13 +171,7 @@ engine::async::Task<> HealthBar::ChangeBackFill(float value, engine::async::Canc
     } catch (const engine::async::OperationCanceledException&) {
         co_return;
     }
-    if (auto* back = _backFill.Get(); back != nullptr && gameObject().activeInHierarchy()) {
-        back->SetFillAmount(back->fillAmount() + Step(value));
-    }
-    ShowValue();
-    if (FillIsFull()) {
-        Fade();
-    }
+    ApplyBackFill(value);
 }
 
 void HealthBar::ShowValue() {
@@ -241,8 +257,7 @@ void HealthBar::LateUpdate() {
         return;
     }
     // Headless with drawing off nobody sees the bar: following it would only cost.
-    if (const auto* render = engine::World::Current().TryExtension<engine::render::RenderSystem>();
-        render != nullptr && !render->enabled()) {
+    if (!IsDrawn()) {
         return;
     }
     if (_camera.Get() == nullptr) {

@@ -36,6 +36,7 @@ class IHealth;
 // fill is full, so an unhurt holder shows no bar. A bar whose full value is 0 or less draws empty.
 //
 // Release (OnDied) ends the bar's pending back-fill steps, so a reused bar only ever shows its new holder.
+// With drawing off (headless) the bar neither follows its target nor waits: the back fill follows at once.
 class HealthBar final : public engine::Component {
 public:
     HealthBar() = default;
@@ -98,6 +99,9 @@ private:
     void ShowValue();
     float Step(float value) const;
     bool FillIsFull() const;
+    // Whether this world draws (headless runs switch drawing off).
+    static bool IsDrawn();
+    void ApplyBackFill(float value);
     engine::async::Task<> ChangeBackFill(float value, engine::async::CancellationToken token);
 
     std::shared_ptr<IHealth> _health;

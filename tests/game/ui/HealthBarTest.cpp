@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Interfaces/IHealth.h"
@@ -244,6 +245,18 @@ TEST_F(HealthBarTest, ATowersBarBindsItsHealthOnceAndCountsFromItsCurrentValue) 
     health->Reduce(250.0f);
     EXPECT_FLOAT_EQ(bar._fill->fillAmount(), 0.5f);
     EXPECT_TRUE(bar.IsImageVisible());
+}
+
+TEST_F(HealthBarTest, WithDrawingOffTheBackFillFollowsAtOnceAndTheBarDoesNotFollowItsTarget) {
+    world().Extension<engine::render::RenderSystem>().SetEnabled(false);
+    auto health = std::make_shared<TestHealth>(100.0f);
+    HealthBar& bar = Spawn(health);
+    EXPECT_FALSE(bar.enabled());
+    health->Reduce(30.0f);
+    EXPECT_FLOAT_EQ(Fill(bar), 0.7f);
+    EXPECT_FLOAT_EQ(BackFill(bar), 0.7f);
+    health->Increase(30.0f);
+    EXPECT_FALSE(bar.IsImageVisible());
 }
 
 }  // namespace
