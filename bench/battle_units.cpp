@@ -1,6 +1,8 @@
 // The cost of one battle frame per unit, with 100, 500 and 2000 units a side, through the spatial index and
 // (for comparison) through the plain scans. BattleFrame steps the battle as the headless simulator does, with
 // the render frame off; BattleFrameDrawn also builds the render frame each step, as a windowed game does.
+// The ...WithBars cases give every unit its health bar on a battle canvas, with the floating damage texts
+// and "+XP": headless they must cost next to nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +15,15 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
 #include "game/Configs/Units/UnitTemplateConfig.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Templates/TowerTemplateBuilder.h"
 #include "game/Templates/UnitTemplateLibrary.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/HealthBar/BattleCanvasSeam.h"
+#include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Component/TargetDetector.h"
 #include "game/Unit/Unit.h"
 
@@ -46,7 +52,7 @@ UnitTemplateConfig Config(const std::string& name, UnitKind kind, float distance
 
 // Two armies facing each other across a gap on a wide field, a fifth of them archers.
 struct Battle {
-    Battle(int perSide, bool drawn)
+    Battle(int perSide, bool drawn, bool bars = false)
         : world(engine::WorldOptions{7}),
           units({Config("Soldier", UnitKind::Melee, 1.5f), Config("Bowman", UnitKind::Range, 7.0f)}) {
         PoolManager::ClearPool();
@@ -63,6 +69,12 @@ struct Battle {
         red->InitTowerViewer(0);
         blue->SetIsCanRegisterUnits(true);
         red->SetIsCanRegisterUnits(true);
+        if (bars) {
+            HealthBarsContainer& container =
+                BattleCanvasSeam::Attach(engine::ui::UiFactory::CreateCanvas("BattleCanvas"));
+            blue->SetHeathBarContainer(&container);
+            red->SetHeathBarContainer(&container);
+        }
         engine::Random random(11);
         const float width = 20.0f + static_cast<float>(perSide) / 20.0f;
         for (int i = 0; i < perSide; ++i) {
@@ -86,11 +98,11 @@ struct Battle {
 
 // Each battle is played for 5 s of game time from the moment the armies meet, then set up again (off the
 // clock), so every frame measured is one of a battle in full swing.
-void PlayBattleFrames(benchmark::State& state, bool drawn) {
+void PlayBattleFrames(benchmark::State& state, bool drawn, bool bars = false) {
     constexpr int kFramesPerBattle = 300;
     const int perSide = static_cast<int>(state.range(0));
     TargetDetector::SetUseSpatialIndex(state.range(1) != 0);
-    auto battle = std::make_unique<Battle>(perSide, drawn);
+    auto battle = std::make_unique<Battle>(perSide, drawn, bars);
     int played = 0;
     std::int64_t frames = 0;
     std::size_t unitsSeen = 0;
@@ -98,7 +110,7 @@ void PlayBattleFrames(benchmark::State& state, bool drawn) {
         if (played == kFramesPerBattle) {
             state.PauseTiming();
             battle.reset();
-            battle = std::make_unique<Battle>(perSide, drawn);
+            battle = std::make_unique<Battle>(perSide, drawn, bars);
             played = 0;
             state.ResumeTiming();
         }
@@ -124,6 +136,16 @@ void BattleFrameDrawn(benchmark::State& state) {
     PlayBattleFrames(state, true);
 }
 
+// Headless with every unit's bar and the floating texts.
+void BattleFrameWithBars(benchmark::State& state) {
+    PlayBattleFrames(state, false, true);
+}
+
+// Drawn, with the bars and texts.
+void BattleFrameWithBarsDrawn(benchmark::State& state) {
+    PlayBattleFrames(state, true, true);
+}
+
 // 100, 500 and 2 000 units a side, through the spatial index and then through the plain scans.
 void ArmySizesWithAndWithoutIndex(benchmark::internal::Benchmark* b) {
     b->ArgNames({"per_side", "index"});
@@ -137,6 +159,20 @@ void ArmySizesWithAndWithoutIndex(benchmark::internal::Benchmark* b) {
 BENCHMARK(BattleFrame)->Apply(ArmySizesWithAndWithoutIndex)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BattleFrameDrawn)
+    ->ArgNames({"per_side", "index"})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BattleFrameWithBars)
+    ->ArgNames({"per_side", "index"})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BattleFrameWithBarsDrawn)
     ->ArgNames({"per_side", "index"})
     ->Args({100, 1})
     ->Args({500, 1})

@@ -23,6 +23,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/CoreSettings.h"
 #include "game/Core/GameApp.h"
@@ -33,9 +35,12 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Sounds/SoundClipLibrary.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/HealthBar/HealthBar.h"
+#include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Unit.h"
 #include "game/Utils/GlobalGameEventBus.h"
+#include "game/Vfx/SpawnTrail.h"
 
 namespace runeclash {
 
@@ -97,6 +102,25 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
     }
     for (const Bullet* bullet : world.Scenes().FindObjectsOfType<Bullet>()) {
         print("Bullet", bullet->transform().position());
+    }
+    // The bars shown over hurt units (green for the player's, red for the enemy's), the towers' numbers and
+    // the trails in flight.
+    if (const auto* bars = world.Scenes().FindObjectOfType<HealthBarsContainer>()) {
+        for (const HealthBar* bar : bars->HealthBars()) {
+            if (bar->gameObject().activeInHierarchy() && bar->IsImageVisible() && bar->Target() != nullptr &&
+                bar->_fill.Get() != nullptr) {
+                print(bar->_fill->color().g > 0.5f ? "BlueBar" : "RedBar", bar->Target()->position());
+            }
+        }
+    }
+    if (const HealthBar* towerBar = players->EnemyTower()->OwnHealthBar();
+        towerBar != nullptr && towerBar->_valueText.Get() != nullptr &&
+        towerBar->_valueText->gameObject().activeInHierarchy()) {
+        print("EnemyTowerNumber", towerBar->transform().position());
+        out << "text EnemyTowerNumber " << towerBar->_valueText->text() << "\n";
+    }
+    for (const SpawnTrail* trail : world.Scenes().FindObjectsOfType<SpawnTrail>()) {
+        print("Trail", trail->transform().position());
     }
 }
 

@@ -167,12 +167,12 @@ void RenderSystem::Gather(RenderFrame& frame) {
                 trail->time > 0.0f ? std::clamp(trail->AgeOf(i) / trail->time, 0.0f, 1.0f) : 1.0f;
             item.points.push_back(trail->GetPosition(i));
             item.widths.push_back(trail->startWidth + (trail->endWidth - trail->startWidth) * age);
-            item.colors.push_back(trail->startColor + (trail->endColor - trail->startColor) * age);
+            item.colors.push_back(trail->ColorAt(age));
         }
         // The ribbon reaches the object itself.
         item.points.push_back(trail->transform().position());
         item.widths.push_back(trail->startWidth);
-        item.colors.push_back(trail->startColor);
+        item.colors.push_back(trail->ColorAt(0.0f));
         frame.trails.push_back(std::move(item));
     }
 

@@ -24,6 +24,15 @@ void TrailRenderer::OnDestroy() {
     }
 }
 
+Color TrailRenderer::ColorAt(float place) const {
+    Color color = _colorGradient ? Color(_colorGradient->Evaluate(place))
+                                 : startColor + (endColor - startColor) * place;
+    if (const std::optional<Color> base = _block.GetColor(PropertyId(kBaseColorName))) {
+        color = Color(base->r, base->g, base->b, color.a);
+    }
+    return color;
+}
+
 void TrailRenderer::LateUpdate() {
     Sample(engine::Time::time());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/tween/AnimationCurve.h"
 
 namespace engine::ui {
@@ -22,6 +24,12 @@ public:
     virtual void Apply(float t) = 0;
     // Puts back what Capture remembered.
     virtual void Restore() = 0;
+
+    // A kind that shows something at a place in the world (a floating text) starts it here, before the
+    // play's first write; the others ignore it.
+    virtual void PlayAt(const glm::vec3& /*worldPosition*/, float /*intensity*/) {}
+    // Moves what such a kind still shows on its own (texts outlive a play); true while something is shown.
+    virtual bool Advance(float /*gameDt*/, float /*realDt*/) { return false; }
 };
 
 }  // namespace engine::ui

@@ -40,6 +40,16 @@ void FeedbackPlayer::Play() {
     _playing = true;
 }
 
+void FeedbackPlayer::PlayAt(const glm::vec3& worldPosition, float intensity) {
+    if (CanPlay()) {
+        for (const auto& feedback : _feedbacks) {
+            feedback->PlayAt(worldPosition, intensity);
+        }
+        _advancing = true;
+    }
+    Play();
+}
+
 void FeedbackPlayer::Stop() {
     _playing = false;
 }
@@ -60,6 +70,14 @@ float FeedbackPlayer::TotalDuration() const {
 }
 
 void FeedbackPlayer::Update() {
+    if (_advancing) {
+        bool showing = false;
+        for (const auto& feedback : _feedbacks) {
+            showing =
+                feedback->Advance(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()) || showing;
+        }
+        _advancing = showing;
+    }
     if (!_playing) {
         return;
     }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Feedback.h"
 
@@ -25,6 +27,9 @@ namespace engine::ui {
 //   feedback to its end at once and is not playing; being disabled while playing does the same, so a wait
 //   for !IsPlaying() always ends.
 // - Stop leaves the targets where they are; Restore puts back the remembered values and stops.
+// - PlayAt(position, intensity) starts what shows at a place (a FloatingTextFeedback spawns a text there),
+//   then plays; nothing is spawned when the player cannot run (CanPlay). What was spawned moves on in game
+//   or real time after the play itself has ended.
 class FeedbackPlayer final : public engine::Component {
 public:
     template <class T>
@@ -48,6 +53,9 @@ public:
 
     void Initialization();
     void Play();
+    void PlayAt(const glm::vec3& worldPosition, float intensity = 1.0f);
+    // Whether a play would run (object active, component enabled).
+    bool CanPlay() const { return isActiveAndEnabled(); }
     void Stop();
     void Restore();
     bool IsPlaying() const { return _playing; }
@@ -64,6 +72,7 @@ private:
     std::vector<std::unique_ptr<Feedback>> _feedbacks;
     bool _playing = false;
     bool _captured = false;
+    bool _advancing = false;
     float _gameElapsed = 0.0f;
     float _realElapsed = 0.0f;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/di/ArgumentNullException.h"
+#include "game/CameraController/CamShaker.h"
 #include "game/ads/ZerboRewardInterHandler.h"
 
 namespace {
@@ -59,7 +60,10 @@ void EntryPoint::Start() {
     // 6: the board.
     _resultOwnersContainer->Init(_playersContainer->GetPlayer());
     // 7: the screen shell (UIHandler.Init(level)).
-    // 8: the camera shaker (CamShaker.Init(playersContainer)).
+    // 8: the camera shaker, on the battle camera (a scene without one has nothing to shake).
+    if (auto* shaker = gameObject().world().Scenes().FindObjectOfType<Velto::CamShaker>()) {
+        shaker->Init(*_playersContainer);
+    }
     // 9: the shop (ShopInitializer.Init).
     // 10: the input: every action of the game scene's own PlayerInput.
     _playerInput->Enable();

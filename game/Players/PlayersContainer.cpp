@@ -216,8 +216,9 @@ void PlayersContainer::OnEnemyTowerDied(BaseTower& /*tower*/) {
 void PlayersContainer::GetReward() {
     _usedRevive = true;
     _enemyTower->RemoveAllUnits();
+    // A unit still on the field (landed from a late trail) keeps its bar; none is made again.
     if (_healthBarsContainer != nullptr) {
-        _healthBarsContainer->Deactivate();
+        _healthBarsContainer->DeactivateOffField();
     }
     _playerTower->Restart();
     _playerTower->InitHealthbar(true);

@@ -13,6 +13,7 @@
 #include "game/CameraController/CamBase/BattleCam.h"
 #include "game/CameraController/CamBase/ChestCam.h"
 #include "game/CameraController/CamBase/LobbyCam.h"
+#include "game/CameraController/CamShaker.h"
 #include "game/Sounds/AmbientStarter.h"
 
 namespace {
@@ -50,8 +51,11 @@ CamBases BattleStageBuilder::Build(engine::Scene& scene) {
     CamBases cameras;
     cameras.emplace_back(
         &MakeCam<LobbyCam>(scene, kLobbyCamName, kLobbyPosition, kLobbyTarget, CamBase::kMainPriority));
-    cameras.emplace_back(
-        &MakeCam<BattleCam>(scene, kBattleCamName, kCameraPosition, kCameraTarget, CamBase::kHiddenPriority));
+    auto& battleCam =
+        MakeCam<BattleCam>(scene, kBattleCamName, kCameraPosition, kCameraTarget, CamBase::kHiddenPriority);
+    cameras.emplace_back(&battleCam);
+    battleCam.gameObject().AddComponent<Velto::CamShaker>()._camera =
+        battleCam.GetComponent<engine::render::VirtualCamera>();
     cameras.emplace_back(
         &MakeCam<ChestCam>(scene, kChestCamName, kChestCamPosition, kChestPoint, CamBase::kHiddenPriority));
 

@@ -16,6 +16,7 @@
 #include "game/Scenes/ScreenRootBuilder.h"
 #include "game/Templates/BoardTemplateBuilder.h"
 #include "game/Templates/PlayersTemplateBuilder.h"
+#include "game/UI/UIHandler.h"
 
 GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
                                    const std::filesystem::path& assetsDir)
@@ -45,8 +46,12 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
 
     // The screens, on the main camera.
     // A card's click sounds CardClick; its pick effect the upgrade chime.
-    ScreenRootBuilder::Build(_cardsPanelLayout,
-                             _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "");
+    engine::GameObject& screens = ScreenRootBuilder::Build(
+        _cardsPanelLayout, _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "");
+    // The units' and towers' bars, on the battle canvas.
+    if (auto* handler = screens.GetComponent<Velto::Runeclash::UI::UIHandler>()) {
+        players.SetHealthBarsContainer(handler->HealthBars());
+    }
 
     // Game time stops while a pause (an upgrade offer, a revive) is held.
     scene.CreateGameObject("BusEventsTimeController").AddComponent<BusEventsTimeController>();

@@ -13,6 +13,8 @@
 #include "game/UI/CardsPanel/CardsPanel.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
+#include "game/UI/HealthBar/BattleCanvasSeam.h"
+#include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/UI/UIHandler.h"
 
 engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, const std::string& pickClip) {
@@ -53,6 +55,9 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
     auto& cards =
         engine::Instantiate(CardsPanelTemplateBuilder::Build(layout, pickClip), &cameraCanvas.transform());
     battle._cardsPanel = &cards;
+
+    // The battle canvas is the screen shell's to give; until it does, the bars hang on the camera canvas.
+    handler._healthBarsContainer = &BattleCanvasSeam::Attach(cameraCanvas);
 
     handler._panels.emplace_back(&battle);
     handler._panels.emplace_back(&cards);

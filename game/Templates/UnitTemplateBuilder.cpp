@@ -125,7 +125,8 @@ engine::TemplateRef<Unit> UnitTemplateBuilder::Build(const UnitTemplateConfig& c
         unit->_spawnEffect = EffectTemplates::Spawn();
         unit->_dieEffect = EffectTemplates::Death();
         unit->_spawnHealthBar = &barAnchor.transform();
-        unit->_sizeHealthBar = glm::vec2(1.0f * scale, 0.15f);
+        // In battle-canvas units (1080 x 1920).
+        unit->_sizeHealthBar = glm::vec2(90.0f * scale, 14.0f);
         unit->_hitContactSpot = &hitSpot.transform();
         unit->_vfxsContainer = &effects;
         unit->_childRotateTransfrom = &model.transform();

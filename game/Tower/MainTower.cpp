@@ -142,6 +142,9 @@ void MainTower::InitHealthbar(bool isColorChange) {
     if (_healthBar == nullptr) {
         return;
     }
+    if (_healthBarsContainer != nullptr) {
+        _healthBarsContainer->AttachTowerBar(*_healthBar);
+    }
     _healthBar->Init(Health(), true, isColorChange);
     _healthBar->ChangeVisible(false);
 }

@@ -16,12 +16,23 @@ void ParticleController::Awake() {
 void ParticleController::OnEnable() {
     _returning = false;
     if (_particleSystem != nullptr) {
+        // Shown again, it plays from its start: a system hidden mid-play would otherwise resume.
+        _restarting = true;
+        _particleSystem->Stop(true, true);
+        _restarting = false;
         _particleSystem->Play();
     }
 }
 
+void ParticleController::SetHeld(bool held) {
+    _held = held;
+    if (held && _particleSystem != nullptr) {
+        _particleSystem->loop = true;
+    }
+}
+
 void ParticleController::OnStopped() {
-    if (_returning || !IsAlive() || !gameObject().activeInHierarchy()) {
+    if (_held || _restarting || _returning || !IsAlive() || !gameObject().activeInHierarchy()) {
         return;
     }
     _returning = true;

@@ -16,6 +16,10 @@ public:
     ParticleController() = default;
 
     engine::render::ParticleSystem* System() const { return _particleSystem; }
+    // An effect held in a unit's list: it loops until its holder hides it and never returns itself to the
+    // pool (the list still holds it, and another unit would take it).
+    void SetHeld(bool held);
+    bool IsHeld() const { return _held; }
 
     void Awake() override;
     void OnEnable() override;
@@ -27,4 +31,6 @@ private:
     engine::render::ParticleSystem* _particleSystem = nullptr;
     engine::EventHandlerId _stoppedHandler = 0;
     bool _returning = false;
+    bool _held = false;
+    bool _restarting = false;
 };

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Gradient.h"
 #include "engine/tween/Tweens.h"
 #include "game/Pool/PoolManager.h"
 #include "game/Vfx/ISpawnTrailOwner.h"
@@ -35,9 +37,15 @@ void SpawnTrail::CreateGradient(const engine::render::Color& color, engine::rend
     if (trail == nullptr) {
         return;
     }
-    // Colour throughout; faded in and out at the ends, 0.75 opaque along the middle.
-    trail->startColor = glm::vec4(color.r, color.g, color.b, 0.75f);
-    trail->endColor = glm::vec4(color.r, color.g, color.b, 0.0f);
+    // The colour throughout; transparent at both ends, 0.75 opaque along the middle.
+    const glm::vec3 opaque(color.r, color.g, color.b);
+    trail->SetColorGradient(
+        engine::Gradient({{opaque, 0.0f}, {opaque, 1.0f}},
+                         {{0.0f, 0.0f}, {_alphaForPath, 0.1f}, {_alphaForPath, 0.9f}, {0.0f, 1.0f}}));
+    engine::render::MaterialPropertyBlock block;
+    trail->GetPropertyBlock(block);
+    block.SetColor(engine::render::TrailRenderer::kBaseColorName, color);
+    trail->SetPropertyBlock(block);
 }
 
 void SpawnTrail::OnDisable() {

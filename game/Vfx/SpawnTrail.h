@@ -29,6 +29,7 @@ public:
     float _jumpPower = 1.0f;
     int _jumpCount = 1;
     glm::vec3 _offsetUnit{0.0f, 5.0f, -1.0f};
+    float _alphaForPath = 0.75f;
     engine::render::TrailRenderer* _trail = nullptr;
 
     void OnDisable() override;

@@ -34,6 +34,7 @@ void UnitVfxsContainer::SpawnVfx(const engine::TemplateRef<ParticleController>& 
 void UnitVfxsContainer::CreateVfx(const engine::TemplateRef<ParticleController>& template_,
                                   const glm::vec3& localPosition) {
     ParticleController& made = PoolManager::GetPool(template_, transform().position());
+    made.SetHeld(true);
     made.transform().SetParent(&transform(), false);
     made.transform().SetLocalPosition(localPosition);
     _vfxs.push_back(&made);

@@ -1,9 +1,10 @@
-// Runs the game command three times in a window (under a virtual display, xvfb-run): once for an early frame,
+// Runs the game command a few times in a window (under a virtual display, xvfb-run): once for an early frame,
 // which must show the splash with its bar and title; once just after it, while the round's opening offer is
 // up, which must show the offered card in the die's colour and the offer's title over the dimmed battle; and
 // once well into the first battle, with the offer taken as a player would, which must show the two towers,
-// the board, the die and units of both sides where the game's camera puts them. The game prints those
-// screen points and its UI listing; this reads the PNG files and checks the pixels there.
+// the board, the die and units of both sides where the game's camera puts them, the bars over hurt units of
+// both sides and the enemy tower's number; and once just after a throw, which must show the unit's trail. The
+// game prints those screen points and its UI listing; this reads the PNG files and checks the pixels there.
 //
 //   game_screenshot_check <runeclash> <output folder> <assets folder>
 #include <algorithm>
@@ -244,6 +245,46 @@ void CheckUnits(const Run& run, const Image& image, const std::string& what,
                                                 std::to_string(seen) + " of " + std::to_string(reported));
 }
 
+// A bar's fills: pure green over the player's units, pure red over the enemy's.
+bool IsBarGreen(const Pixel& p) {
+    return p.g > 170 && p.r < 90 && p.b < 90;
+}
+bool IsBarRed(const Pixel& p) {
+    return p.r > 170 && p.g < 60 && p.b < 60;
+}
+// The towers' numbers are white.
+bool IsWhite(const Pixel& p) {
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
+
+// Pixels passing the test in the box of that half size around the point.
+int CountInBox(const Image& image, const glm::vec2& at, const glm::vec2& half,
+               const std::function<bool(const Pixel&)>& test) {
+    int count = 0;
+    for (float dy = -half.y; dy <= half.y; dy += 1.0f) {
+        for (float dx = -half.x; dx <= half.x; dx += 1.0f) {
+            count += test(At(image, at.x + dx, at.y + dy)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Some bar of the kind shows its fill colour around its holder's bar point (a bar 90 x 14 in the 1080 x 1920
+// layout).
+void CheckBars(const Run& run, const Image& image, const std::string& what,
+               const std::function<bool(const Pixel&)>& colour) {
+    const float scale = static_cast<float>(image.width) / 1080.0f;
+    const auto [first, last] = run.points.equal_range(what);
+    int best = 0;
+    for (auto it = first; it != last; ++it) {
+        best = std::max(best, CountInBox(image, it->second, glm::vec2(48.0f, 9.0f) * scale, colour));
+    }
+    Check(run.points.count(what) > 0,
+          std::to_string(run.points.count(what)) + " " + what + "s shown over hurt units");
+    Check(best >= 20,
+          what + " drawn in its fill colour (" + std::to_string(best) + " pixels at the best one)");
+}
+
 // The offer's title: gold letters in a 1000 x 120 box 520 above the middle of the 1080 x 1920 layout.
 int TitlePixels(const Image& image) {
     const float scale = static_cast<float>(image.width) / 1080.0f;
@@ -313,7 +354,8 @@ void CheckBattle(const std::string& game, const std::string& folder, int offerTi
         run = RunGame(game, path, frame, "--picks first");
         const auto shot = PngFile::Read(path);
         if (shot && SeenUnits(run, *shot, "BlueUnit", IsBlue) > 0 &&
-            SeenUnits(run, *shot, "RedUnit", IsRed) > 0) {
+            SeenUnits(run, *shot, "RedUnit", IsRed) > 0 && run.points.count("BlueBar") > 0 &&
+            run.points.count("RedBar") > 0) {
             break;
         }
         std::printf("note: frame %d shows %zu blue and %zu red units\n", frame, run.points.count("BlueUnit"),
@@ -347,11 +389,49 @@ void CheckBattle(const std::string& game, const std::string& folder, int offerTi
     single("Die", IsBlue, 3, 1);
     CheckUnits(run, image, "BlueUnit", IsBlue);
     CheckUnits(run, image, "RedUnit", IsRed);
+    CheckBars(run, image, "BlueBar", IsBarGreen);
+    CheckBars(run, image, "RedBar", IsBarRed);
+    // The enemy tower's health as a number, white, just above its bar.
+    if (const auto number = run.points.find("EnemyTowerNumber"); number != run.points.end()) {
+        const float scale = static_cast<float>(image.width) / 1080.0f;
+        const int white = CountInBox(image, number->second + glm::vec2(0.0f, 26.0f * scale),
+                                     glm::vec2(90.0f, 20.0f) * scale, IsWhite);
+        Check(white >= 15,
+              "the enemy tower's number is written (" + std::to_string(white) + " white pixels)");
+    } else {
+        Check(false, "the enemy tower's number on the screen");
+    }
     // The offer's title was the card screen's, not something of the battle's picture.
     const int title = TitlePixels(image);
     Check(offerTitlePixels < 0 || title * 4 < offerTitlePixels,
           "the battle holds no offer's title where the offer had it (" + std::to_string(title) +
               " gold pixels)");
+    if (Failures() > 0) {
+        std::printf("%s", run.output.c_str());
+    }
+}
+
+// Just after a throw: a unit flies from the die to its tower on a trail in the die's colour (blue for the
+// first die). The die throws every few seconds and a trail lives under half a second, so frames a third of a
+// second apart are tried from the first throw on until one catches a trail.
+void CheckTrail(const std::string& game, const std::string& folder) {
+    const std::string path = folder + "/game_trail.png";
+    Run run;
+    for (int frame = 440; frame <= 800 && run.points.count("Trail") == 0; frame += 20) {
+        run = RunGame(game, path, frame, "--picks first");
+    }
+    Check(run.points.count("Trail") > 0, "a trail in flight in one of the frames tried");
+    Image image;
+    if (run.points.count("Trail") == 0 || !ReadPicture(path, image)) {
+        return;
+    }
+    const float scale = static_cast<float>(image.width) / 1080.0f;
+    int best = 0;
+    const auto [first, last] = run.points.equal_range("Trail");
+    for (auto it = first; it != last; ++it) {
+        best = std::max(best, CountAround(image, it->second, static_cast<int>(30.0f * scale), IsBlue));
+    }
+    Check(best >= 8, "the trail is drawn in its die's colour (" + std::to_string(best) + " pixels)");
     if (Failures() > 0) {
         std::printf("%s", run.output.c_str());
     }
@@ -371,5 +451,6 @@ int main(int argc, char** argv) {
     CheckSplash(game, folder);
     const int offerTitle = CheckOffer(game, folder, argv[3]);
     CheckBattle(game, folder, offerTitle);
+    CheckTrail(game, folder);
     return Finish();
 }

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/tween/Gradient.h"
 #include "support/WorldFixture.h"
 
 using engine::GameObject;
@@ -128,6 +130,22 @@ TEST_F(EffectsTest, TrailKeepsRecentPointsOnly) {
     EXPECT_EQ(frame.trails[0].points.size(), static_cast<std::size_t>(trail.positionCount()) + 1);
     trail.Clear();
     EXPECT_EQ(trail.positionCount(), 0);
+}
+
+TEST_F(EffectsTest, ATrailsGradientColoursItAlongItsLengthAndItsBaseColourKeepsTheGradientsAlpha) {
+    GameObject& go = GameObject::Create("Trail");
+    auto& trail = go.AddComponent<TrailRenderer>();
+    trail.SetColorGradient(
+        engine::Gradient({{glm::vec3(1.0f, 0.0f, 0.0f), 0.0f}, {glm::vec3(0.0f, 0.0f, 1.0f), 1.0f}},
+                         {{0.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 1.0f}}));
+    EXPECT_EQ(trail.ColorAt(0.0f), Color(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(trail.ColorAt(0.5f), Color(0.5f, 0.0f, 0.5f, 1.0f));
+
+    MaterialPropertyBlock block;
+    block.SetColor(TrailRenderer::kBaseColorName, Color(0.2f, 0.8f, 0.4f, 0.3f));
+    trail.SetPropertyBlock(block);
+    EXPECT_EQ(trail.ColorAt(0.5f), Color(0.2f, 0.8f, 0.4f, 1.0f));
+    EXPECT_EQ(trail.ColorAt(1.0f), Color(0.2f, 0.8f, 0.4f, 0.0f));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/Buff/RecoveryBuff.h"
 #include "game/Buff/StunBuff.h"
 #include "game/Buff/UnitBuffReceiver.h"
+#include "game/Pool/PoolManager.h"
 #include "game/Templates/EffectTemplates.h"
 #include "game/Utils/ParticleController.h"
 #include "game/Vfx/UnitVfxsContainer.h"
@@ -337,6 +338,27 @@ TEST_F(BuffTest, ThePooledUnitsNextLifeStartsWithoutBuffsOrTheirEffects) {
     StepSeconds(2.5f);
     EXPECT_TRUE(hits.times.empty());
     EXPECT_EQ(again.Health()->CurrentHealth(), 100.0f);
+}
+
+TEST_F(BuffTest, AnEffectInAUnitsListLoopsUntilHiddenAndIsReplayedFromItsStart) {
+    Unit& unit = SpawnAt(*blue, "Statue", kField);
+    auto& effects = *unit.GetComponentInChildren<Velto::UnitVfxsContainer>(true);
+    // A one-shot burst: on its own it would stop and go back to the pool while the list still holds it.
+    const engine::TemplateRef<ParticleController>& burst = EffectTemplates::Hit();
+    effects.SpawnVfx(burst, glm::vec3(0.0f, 1.0f, 0.0f));
+    ParticleController* held = effects.GetVfx(burst);
+    ASSERT_NE(held, nullptr);
+    StepSeconds(3.0f);
+    EXPECT_TRUE(held->gameObject().activeInHierarchy());
+    EXPECT_EQ(&held->transform().parent()->gameObject(), &effects.gameObject());
+    EXPECT_EQ(PoolManager::PoolCount(burst.name()), 0);
+
+    effects.DeactivateVfx(burst);
+    effects.SpawnVfx(burst, glm::vec3(0.0f, 2.0f, 0.0f));
+    EXPECT_EQ(effects.GetVfx(burst), held);
+    EXPECT_EQ(effects.Vfxs().size(), 1u);
+    EXPECT_EQ(held->System()->time(), 0.0f);
+    EXPECT_EQ(held->transform().localPosition(), glm::vec3(0.0f, 2.0f, 0.0f));
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Instantiate.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/Tower/TowerViewer.h"
+#include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Vfx/ISpawnTrailOwner.h"
+#include "game/Vfx/SpawnTrail.h"
 #include "game/Visual/FlyingText.h"
 #include "tests/game/units/BattleFixture.h"
 
@@ -67,6 +72,23 @@ TEST_F(TowerTest, ADiesUnitsTravelOnATrailAndAppearAtTheirSpawnPointsWhenItLands
     EXPECT_EQ(Positions(*twoPoints), (std::vector<glm::vec3>{Point(0), Point(1)}));
     StepSeconds(0.2f);
     EXPECT_EQ(PoolManager::PoolCount("SpawnTrail"), 2);
+}
+
+TEST_F(TowerTest, ATrailFliesInTheDiesColourTransparentAtBothEndsAndEndsAboveAndBehindTheSpawnPoint) {
+    twoPoints->SpawnUnit(units.Get("Statue"), 1, units.DefaultStats("Statue"), &die);
+    Step();
+    auto* trail = world().Scenes().FindObjectOfType<SpawnTrail>();
+    ASSERT_NE(trail, nullptr);
+    const engine::render::TrailRenderer& line = *trail->_trail;
+    const engine::render::Color yellow = die.TrailColor();
+    EXPECT_EQ(line.ColorAt(0.0f), engine::render::Color(yellow.r, yellow.g, yellow.b, 0.0f));
+    EXPECT_FLOAT_EQ(line.ColorAt(0.5f).a, 0.75f);
+    EXPECT_EQ(line.ColorAt(1.0f).a, 0.0f);
+    engine::render::MaterialPropertyBlock block;
+    line.GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor(engine::render::TrailRenderer::kBaseColorName), yellow);
+    StepSeconds(0.3f);
+    EXPECT_EQ(trail->transform().position(), Point(0) + glm::vec3(0.0f, 5.0f, -1.0f));
 }
 
 TEST_F(TowerTest, NothingIsMadeWhileTheTowerRefusesUnitsNorWhenATrailLandsAfterIt) {
@@ -144,10 +166,12 @@ TEST_F(TowerTest, EachTowerKeepsOnlyItsOwnUnitsAndBindsABarForEach) {
     Unit& theirs = SpawnAt(*red, "Statue", glm::vec3(-30.0f, 0.0f, 0.0f));
     EXPECT_EQ(blue->Units(), std::vector<Unit*>{&mine});
     EXPECT_EQ(red->Units(), std::vector<Unit*>{&theirs});
-    ASSERT_EQ(bars.Bindings().size(), 2u);
-    EXPECT_EQ(bars.Bindings()[0].color, engine::render::Color(0, 1, 0, 1));
-    EXPECT_EQ(bars.Bindings()[1].color, engine::render::Color(1, 0, 0, 1));
-    EXPECT_EQ(bars.Bindings()[0].target, mine.SpawnHealthBar());
+    const std::vector<HealthBar*> made = bars.HealthBars();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->_fill->color(), engine::render::Color(0, 1, 0, 1));
+    EXPECT_EQ(made[1]->_fill->color(), engine::render::Color(1, 0, 0, 1));
+    EXPECT_EQ(made[0]->Target(), mine.SpawnHealthBar());
+    EXPECT_EQ(made[1]->Health(), theirs.Health());
 }
 
 TEST_F(TowerTest, TheFallRemovesTheTowersUnitsAndRestartStandsItUpAtFullHealth) {
