@@ -110,6 +110,7 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
     run.dice = options.dice;
     run.saveDice = options.dice.has_value();
     run.skills = options.skills;
+    run.selectSkills = options.selectSkills;
 }
 
 }  // namespace

@@ -838,7 +838,8 @@ void ParseOwnSkillFields(const BalanceJsonReader& r, Sk::SkillConfigBase& config
         shownVfx(c->Vfx);
         c->Remainder = r.Float("Remainder", 0.0f, kMaxStat, 1.0f);
         if (c->Remainder <= 0.0f) {
-            r.Fail("Remainder", json(c->Remainder), "of " + skill + " must be above 0: it is the health left");
+            r.Fail("Remainder", json(c->Remainder),
+                   "of " + skill + " must be above 0: it is the health left");
         }
     } else if (auto* c = dynamic_cast<Sk::ReviveSkillConfig*>(&config)) {
         shownVfx(c->Vfx);
