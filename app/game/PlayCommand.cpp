@@ -40,7 +40,9 @@
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Unit.h"
 #include "game/Utils/GlobalGameEventBus.h"
+#include "game/Utils/ParticleController.h"
 #include "game/Vfx/SpawnTrail.h"
+#include "game/Vfx/UnitVfxsContainer.h"
 
 namespace runeclash {
 
@@ -86,6 +88,14 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
         for (const Unit* unit : tower->Units()) {
             const engine::Transform* body = unit->transform().Find("Model/Body");
             print(what, body != nullptr ? body->position() : unit->transform().position());
+            // The effects shown on the unit (skill auras, a stun's or a poison's), by template.
+            if (const auto* effects = unit->GetComponentInChildren<Velto::UnitVfxsContainer>(true)) {
+                for (const ParticleController* vfx : effects->Vfxs()) {
+                    if (vfx != nullptr && vfx->gameObject().activeInHierarchy()) {
+                        print(("Effect:" + vfx->gameObject().name()).c_str(), vfx->transform().position());
+                    }
+                }
+            }
         }
     };
     print("PlayerTower", players->PlayerTower()->transform().position() + kTowerWallPoint);
@@ -135,6 +145,7 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
     run.dice = options.dice;
     run.saveDice = options.dice.has_value();
     run.skills = options.skills;
+    run.selectSkills = options.selectSkills;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ public:
         std::optional<std::vector<int>> dice;
         // Skills opened at these levels for the run, gained into the save as a player's would be.
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
+        std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> selectSkills;
         // How offers are taken (GameRunner); none: the player's clicks in a window, the first card headless.
         std::optional<OfferPicker::Mode> picks;
         // Prints the UI listing whenever it changes (ControlSession).

@@ -36,6 +36,8 @@ Options:
                            dice stay as they are)
   --skills T:L,...         open these skills at these levels (skill type : level 1 to 5, such as
                            38:2,40:1) as gains of the player's save; a higher saved level stays
+  --select-skills T:L,...  open these skills like --skills and select them in every round, as round
+                           picks would
   --picks MODE             take every upgrade offer by a press on its card screen, as a player would:
                            first (the first card), random (a card drawn from the seeded random) or all
                            (take-all when it is shown, else the first card). Default: in a window the
@@ -119,7 +121,8 @@ int main(int argc, char** argv) {
         }
         static const std::set<std::string> kWithValue = {
             "--seconds", "--seed",       "--time-scale",       "--level", "--dice",   "--assets",
-            "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills", "--ads"};
+            "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills", "--select-skills",
+            "--ads"};
         if (kWithValue.count(flag) == 0) {
             std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;
@@ -167,6 +170,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             play.adsAvailable = value == "available";
+        } else if (flag == "--select-skills") {
+            try {
+                play.selectSkills =
+                    Velto::Velto_Runeclash::Skills::DesignerSkills::Parse(value, "--select-skills");
+            } catch (const std::invalid_argument& error) {
+                std::cerr << error.what() << "\nTry 'runeclash --help'.\n";
+                return 2;
+            }
         } else if (flag == "--screenshot") {
             play.screenshotPath = value;
         } else {

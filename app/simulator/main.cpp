@@ -36,6 +36,8 @@ Options:
                      has it)
   --skills T:L,...   open these skills at these levels for the run (skill type : level 1 to 5, such as
                      38:2,40:1), as gains of the run's own save
+  --select-skills T:L,...  open these skills like --skills and select them for the battle, as round
+                     picks would
   --seed N           seed of the game's random generator (default 1); the same seed gives the same battle
   --runs N           play N battles in this one process, with the seeds N, N+1, ... from --seed on, the
                      balance read once (default 1); one JSON object per line for each battle, then a line
@@ -154,6 +156,16 @@ int main(int argc, char** argv) {
             }
             try {
                 options.skills = Velto::Velto_Runeclash::Skills::DesignerSkills::Parse(text);
+            } catch (const std::invalid_argument& error) {
+                return Fail(error.what());
+            }
+        } else if (arg == "--select-skills") {
+            if (!value(text)) {
+                return Fail("--select-skills needs skills, such as 33:5,31:5");
+            }
+            try {
+                options.selectSkills =
+                    Velto::Velto_Runeclash::Skills::DesignerSkills::Parse(text, "--select-skills");
             } catch (const std::invalid_argument& error) {
                 return Fail(error.what());
             }

@@ -1,5 +1,6 @@
 #include "game/Configs/BalanceLoader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
@@ -35,6 +36,8 @@
 #include "game/Skills/SkillConfigs/SkillConfigTypes.h"
 #include "game/Skills/SkillConfigs/SniperFocusSkillConfig.h"
 #include "game/Skills/SkillConfigs/StunChanceSkillConfig.h"
+#include "game/Sounds/SoundClipLibrary.h"
+#include "game/Templates/EffectTemplates.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -321,6 +324,18 @@ void ParseUnitTemplates(LoadSession& session, const BalanceJsonReader& r, GameBa
         unit.BulletPrefab = entry.String("BulletPrefab", "");
         if (unit.Kind == UnitKind::Range && unit.BulletPrefab.empty()) {
             entry.FailValue("BulletPrefab", "\"\"", "a ranged unit needs a bullet template");
+        }
+        // The shooting skills fire the unit's bullets; a melee unit has none to fire.
+        if (unit.Kind != UnitKind::Range) {
+            for (const int type : unit.SkillsType) {
+                const auto skill = static_cast<Sk::SkillType>(type);
+                if (skill == Sk::SkillType::PiercingShot || skill == Sk::SkillType::MultiShot ||
+                    skill == Sk::SkillType::SniperFocus || skill == Sk::SkillType::PoisonMastery) {
+                    entry.FailValue("SkillsType", std::to_string(type),
+                                    "is a bullet skill, and the unit template \"" + unit.Name +
+                                        "\" has no bullet template");
+                }
+            }
         }
         unit.Color = ParseColor(entry, "Color");
         unit.Scale = entry.Float("Scale", 0.05f, 100.0f, 1.0f);
@@ -768,50 +783,68 @@ Sk::StatDescriptionData ParseSkillStat(const BalanceJsonReader& r) {
 
 // The fields a configuration class has of its own (templates and clips by name).
 void ParseOwnSkillFields(const BalanceJsonReader& r, Sk::SkillConfigBase& config) {
+    const std::string skill = "skill " + config.UId() + " (" + config.SpellName() + ")";
     auto vfx = [&](std::string& field) { field = r.String("Vfx", ""); };
-    auto clip = [&](std::string& field) { field = r.String("HitClip", ""); };
+    // A unit skill shows its effect when a unit is made: a missing one must stop the load, not that spawn.
+    auto shownVfx = [&](std::string& field) {
+        vfx(field);
+        if (EffectTemplates::Find(field) == nullptr) {
+            r.Fail("Vfx", json(field), "of " + skill + " is no effect template the game has");
+        }
+    };
+    auto clip = [&](std::string& field) {
+        field = r.String("HitClip", "");
+        const auto& names = Velto::Runeclash::Sounds::SoundClipLibrary::BattleClipNames();
+        if (std::find(names.begin(), names.end(), field) == names.end()) {
+            r.Fail("HitClip", json(field), "of " + skill + " is no battle clip the game registers");
+        }
+    };
     if (auto* c = dynamic_cast<Sk::ShieldWallSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
         c->ColorHealthBar = ParseColor(r, "ColorHealthBar");
     } else if (auto* c = dynamic_cast<Sk::DoubleStrikeSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<Sk::PiercingShotSkillConfig*>(&config)) {
         vfx(c->Vfx);
         clip(c->HitClip);
     } else if (auto* c = dynamic_cast<Sk::MultiShotSkillConfig*>(&config)) {
         clip(c->HitClip);
     } else if (auto* c = dynamic_cast<Sk::SniperFocusSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
         clip(c->HitClip);
     } else if (auto* c = dynamic_cast<Sk::DefendersShieldSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<SkConfigs::RighteousFurySkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<SkConfigs::HeroResolveSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<Sk::MassSpecializationSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<Sk::PoisonMasterySkillConfig*>(&config)) {
         c->PercentDamage = r.Float("PercentDamage", 0.0f, 1.0f, 0.2f);
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
         c->Icon = r.String("Icon", "");
         c->Color = engine::Gradient::FromTo(ParseColor(r, "ColorFrom"), ParseColor(r, "ColorTo"));
         clip(c->HitClip);
     } else if (auto* c = dynamic_cast<Sk::StunChanceSkillConfig*>(&config)) {
         c->Duration = r.Int("Duration", 1, 50, 2);
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
         clip(c->HitClip);
     } else if (auto* c = dynamic_cast<Sk::KamikadzeSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
         c->PercentChance = r.Float("PercentChance", 0.0f, 100.0f, 0.0f);
         c->ExplodeRadius = r.Float("ExplodeRadius", 0.0f, 1000.0f, 0.0f);
     } else if (auto* c = dynamic_cast<Sk::SecondWindSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
         c->Remainder = r.Float("Remainder", 0.0f, kMaxStat, 1.0f);
+        if (c->Remainder <= 0.0f) {
+            r.Fail("Remainder", json(c->Remainder),
+                   "of " + skill + " must be above 0: it is the health left");
+        }
     } else if (auto* c = dynamic_cast<Sk::ReviveSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<SkConfigs::RegenerationSkillConfig*>(&config)) {
-        vfx(c->Vfx);
+        shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<Velto::RestoreBaseSkillConfig*>(&config)) {
         vfx(c->Vfx);
     } else if (auto* c = dynamic_cast<Velto::AutoRepairBaseSkillConfig*>(&config)) {

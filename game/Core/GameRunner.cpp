@@ -130,6 +130,9 @@ void GameRunner::OnSceneStarted() {
     Velto::Velto_Runeclash::Skills::DesignerSkills::Apply(
         _options.skills, scene.Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(),
         scene.Resolve<Velto::Velto_Runeclash::Skills::OpenSkillManager>());
+    Velto::Velto_Runeclash::Skills::DesignerSkills::Apply(
+        _options.selectSkills, scene.Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(),
+        scene.Resolve<Velto::Velto_Runeclash::Skills::OpenSkillManager>());
     _blue = _players->PlayerTower();
     _red = _players->EnemyTower();
     auto count = [this](bool blue, bool spawned) {
@@ -161,6 +164,10 @@ void GameRunner::StartBattle() {
         _level->Restart();
         _level->StartBattle();
     }
+    // After the restart, which empties the selection.
+    Velto::Velto_Runeclash::Skills::DesignerSkills::Select(
+        _options.selectSkills,
+        _app->GameSceneContainer()->Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(), *_skills);
     _current = BattleResult{};
     _current.battle = ++_battles;
     _current.level = _app->ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().GetCurrentLevel();

@@ -51,6 +51,8 @@ public:
         std::optional<std::vector<int>> dice;
         // Skills opened at these levels once the game scene has started (gained as a player would, so saved).
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
+        // Opened like `skills`, and selected at the start of every battle.
+        std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> selectSkills;
         // How offers are taken; None leaves them to the player (a window's clicks).
         OfferPicker::Mode picks = OfferPicker::Mode::First;
         // Whether the dice above join the player's saved dice (a die on the board belongs to the player);

@@ -26,6 +26,7 @@
 #include "game/Pool/PoolManager.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Unit.h"
@@ -188,6 +189,9 @@ void BattleSimulator::Start() {
     Velto::Velto_Runeclash::Skills::DesignerSkills::Apply(
         _options.skills, scene->Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(),
         scene->Resolve<Velto::Velto_Runeclash::Skills::OpenSkillManager>());
+    Velto::Velto_Runeclash::Skills::DesignerSkills::Apply(
+        _options.selectSkills, scene->Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(),
+        scene->Resolve<Velto::Velto_Runeclash::Skills::OpenSkillManager>());
     auto& players = scene->Resolve<PlayersContainer>();
     auto& board = scene->Resolve<ResultOwnerSystem::ResultOwnersContainer>();
     auto& level = scene->Resolve<Level>();
@@ -214,6 +218,9 @@ void BattleSimulator::Start() {
         level.Restart();
         level.StartBattle();
     }
+    Velto::Velto_Runeclash::Skills::DesignerSkills::Select(
+        _options.selectSkills, scene->Resolve<Velto::Velto_Runeclash::Skills::SkillManager>(),
+        scene->Resolve<Velto::Velto_Runeclash::Skills::SelectedSkillsManager>());
     session._battleStartFrame = engine::Time::frameCount();
     session.start = engine::Time::time();
     for (const int id : _options.dice) {

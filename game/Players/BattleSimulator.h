@@ -42,6 +42,8 @@ public:
         int diceLevel = 0;  // the upgrade level of every placed die; 0 keeps the saved one
         // Skills opened at these levels once the game scene has started, as gains of the run's own save.
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
+        // Opened like `skills`, and selected for the battle.
+        std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> selectSkills;
         std::uint64_t seed = 1;
         float frameTime = 1.0f / 60.0f;  // seconds of game time per frame
         // The battle is cut off (result "None") after this much game time, or after as many frames as four

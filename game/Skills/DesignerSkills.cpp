@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/Skills/OpenSkillManager.h"
+#include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillImplementation/SkillBase.h"
 #include "game/Skills/SkillManager.h"
 
@@ -71,6 +72,18 @@ void DesignerSkills::Apply(const std::vector<Entry>& entries, SkillManager& skil
         const auto skill = skills.GetSpellByType(entry.type);
         while (skill->Level() < entry.level) {
             openSkills.AddOpenSkill(skill.get());
+        }
+    }
+}
+
+void DesignerSkills::Select(const std::vector<Entry>& entries, SkillManager& skills,
+                            SelectedSkillsManager& selected) {
+    for (const Entry& entry : entries) {
+        if (selected.IsSkillSelected(entry.type)) {
+            continue;
+        }
+        if (std::shared_ptr<ISkill> skill = skills.GetSpellByType(entry.type)) {
+            selected.AddSkill(std::move(skill));
         }
     }
 }

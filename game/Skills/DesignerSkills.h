@@ -8,6 +8,7 @@
 namespace Velto::Velto_Runeclash::Skills {
 
 class OpenSkillManager;
+class SelectedSkillsManager;
 class SkillManager;
 
 // Skills a designer opens for a run from the command line ("38:2,40:1": type:level), gained as a player
@@ -25,6 +26,10 @@ public:
     static std::vector<Entry> Parse(const std::string& text, const std::string& option = "--skills");
     // Gains each skill until it stands at its level at least (a higher level stays).
     static void Apply(const std::vector<Entry>& entries, SkillManager& skills, OpenSkillManager& openSkills);
+    // Selects each skill for the round, in the listed order, as a pick would (a type already selected stays
+    // as it is). The round's restart empties the selection, so a caller selects again for every round.
+    static void Select(const std::vector<Entry>& entries, SkillManager& skills,
+                       SelectedSkillsManager& selected);
 };
 
 }  // namespace Velto::Velto_Runeclash::Skills

@@ -41,6 +41,11 @@ enum class SoundClipLibrary::Recipe {
     TowerExplosion,
     FlipCube,
     GroundContact,
+    PiercingHit,
+    MultiHit,
+    SniperHit,
+    PoisonHit,
+    StunHit,
 };
 
 namespace {
@@ -136,13 +141,39 @@ AudioClipPtr SoundClipLibrary::Make(const std::string& name, Recipe recipe) {
             return AudioSynth::Mix(name,
                                    {AudioSynth::NoiseBurst(part + "noise", 0.05f, 41, 0.3f),
                                     AudioSynth::Tone(part + "thud", 150.0f, 0.08f, Waveform::Sine, 0.4f)});
+        case Recipe::PiercingHit:
+            return AudioSynth::Sweep(name, 1800.0f, 3200.0f, 0.07f, Waveform::Saw, 0.18f);
+        case Recipe::MultiHit:
+            return Notes(name, {kE5, kG5, kC6}, 0.045f, Waveform::Triangle, 0.25f);
+        case Recipe::SniperHit:
+            return AudioSynth::Mix(
+                name, {AudioSynth::NoiseBurst(part + "crack", 0.04f, 51, 0.6f),
+                       AudioSynth::Sweep(part + "snap", 1400.0f, 200.0f, 0.05f, Waveform::Square, 0.3f)});
+        case Recipe::PoisonHit:
+            return AudioSynth::Mix(
+                name, {AudioSynth::NoiseBurst(part + "hiss", 0.3f, 61, 0.2f),
+                       AudioSynth::Sweep(part + "wet", 260.0f, 180.0f, 0.12f, Waveform::Sine, 0.25f)});
+        case Recipe::StunHit:
+            return AudioSynth::Mix(
+                name, {AudioSynth::Sweep(part + "bonk", 420.0f, 220.0f, 0.08f, Waveform::Triangle, 0.4f),
+                       AudioSynth::Tone(part + "ring", 1760.0f, 0.35f, Waveform::Sine, 0.12f)});
     }
     return AudioSynth::Tone(name, kA4, 0.1f);
 }
 
 const std::vector<std::string>& SoundClipLibrary::BattleClipNames() {
-    static const std::vector<std::string> names = {
-        kHit, kShot, kUnitSpawn, kUnitDie, kTowerExplosion, kFlipCube, kGroundContact};
+    static const std::vector<std::string> names = {kHit,
+                                                   kShot,
+                                                   kUnitSpawn,
+                                                   kUnitDie,
+                                                   kTowerExplosion,
+                                                   kFlipCube,
+                                                   kGroundContact,
+                                                   kHitPiercingShot,
+                                                   kHitMultiShot,
+                                                   kHitSniperFocus,
+                                                   kHitPoisonMastery,
+                                                   kHitStunChance};
     return names;
 }
 
@@ -195,6 +226,11 @@ int SoundClipLibrary::RegisterClips(const Data::SoundsConfig* config) {
         {kTowerExplosion, Recipe::TowerExplosion},
         {kFlipCube, Recipe::FlipCube},
         {kGroundContact, Recipe::GroundContact},
+        {kHitPiercingShot, Recipe::PiercingHit},
+        {kHitMultiShot, Recipe::MultiHit},
+        {kHitSniperFocus, Recipe::SniperHit},
+        {kHitPoisonMastery, Recipe::PoisonHit},
+        {kHitStunChance, Recipe::StunHit},
     };
     for (const auto& [name, recipe] : battle) {
         made += RegisterOne(name, recipe) ? 1 : 0;

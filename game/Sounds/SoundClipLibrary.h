@@ -29,6 +29,12 @@ public:
     static constexpr const char* kTowerExplosion = "TowerExplosion";
     static constexpr const char* kFlipCube = "FlipCube";
     static constexpr const char* kGroundContact = "GroundContact";
+    // The unit skills' hits.
+    static constexpr const char* kHitPiercingShot = "HitPiercingShot";
+    static constexpr const char* kHitMultiShot = "HitMultiShot";
+    static constexpr const char* kHitSniperFocus = "HitSniperFocus";
+    static constexpr const char* kHitPoisonMastery = "HitPoisonMastery";
+    static constexpr const char* kHitStunChance = "HitStunChance";
 
     // The battle's clip names above.
     static const std::vector<std::string>& BattleClipNames();

@@ -90,7 +90,34 @@ const engine::TemplateRef<ParticleController>* EffectTemplates::Find(const std::
             return &made;
         }
     }
+    for (const engine::TemplateRef<ParticleController>& made : SkillEffects()) {
+        if (made.name() == name) {
+            return &made;
+        }
+    }
     return nullptr;
+}
+
+const std::vector<engine::TemplateRef<ParticleController>>& EffectTemplates::SkillEffects() {
+    static const std::vector<engine::TemplateRef<ParticleController>> made = [] {
+        std::vector<engine::TemplateRef<ParticleController>> all;
+        all.push_back(Aura("VfxDoubleStrike", {1.0f, 0.55f, 0.1f, 1.0f}, 16.0f, 0.4f));
+        all.push_back(Aura("VfxHeroResolve", {1.0f, 0.84f, 0.2f, 1.0f}, 16.0f, 0.4f));
+        all.push_back(Aura("VfxMassSpecialization", {0.95f, 0.15f, 0.1f, 1.0f}, 16.0f, 0.4f));
+        all.push_back(Aura("VfxRighteousFury", {0.75f, 0.05f, 0.2f, 1.0f}, 16.0f, 0.4f));
+        all.push_back(Aura("VfxDefendersShield", {1.0f, 1.0f, 1.0f, 1.0f}, 18.0f, 0.6f));
+        all.push_back(Aura("VfxShieldWall", {0.2f, 0.45f, 1.0f, 1.0f}, 0.0f, 0.5f));
+        all.push_back(Aura("VfxPoisonMastery", {0.35f, 0.9f, 0.2f, 1.0f}));
+        all.push_back(Aura("VfxStunChance", {1.0f, 0.9f, 0.1f, 1.0f}, 12.0f, 0.25f));
+        all.push_back(Burst("VfxSniperFocus", {0.9f, 0.95f, 1.0f, 1.0f}, 10, 0.35f));
+        all.push_back(Burst("VfxKamikadze", {1.0f, 0.45f, 0.1f, 1.0f}, 40, 0.6f));
+        all.push_back(Burst("VfxSeconWind", {0.6f, 1.0f, 0.9f, 1.0f}, 20, 0.5f));
+        all.push_back(Burst("VfxRevive", {1.0f, 1.0f, 0.7f, 1.0f}, 30, 0.7f));
+        all.push_back(Burst("VfxRegeneration", {0.4f, 1.0f, 0.5f, 1.0f}, 8, 0.4f));
+        all.push_back(Burst("VfxPiercingShot", {0.8f, 0.8f, 1.0f, 1.0f}, 6, 0.25f));
+        return all;
+    }();
+    return made;
 }
 
 const engine::TemplateRef<SpawnTrail>& EffectTemplates::Trail() {

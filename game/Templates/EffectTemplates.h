@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/TemplateRef.h"
 #include "engine/render/Color.h"
@@ -30,6 +31,10 @@ public:
     static const engine::TemplateRef<ParticleController>& Stun();
     static const engine::TemplateRef<ParticleController>& Block();
     static const engine::TemplateRef<SpawnTrail>& Trail();
+    // The effects the unit skills name in the balance: looping auras shown on the unit while the skill
+    // holds, and one-shot bursts. ShieldWall's aura emits nothing on its own: its burst is one particle per
+    // charge left.
+    static const std::vector<engine::TemplateRef<ParticleController>>& SkillEffects();
 
     // The named particle effect among those above, or nullptr: what a name in the balance may point at.
     static const engine::TemplateRef<ParticleController>* Find(const std::string& name);

@@ -81,7 +81,7 @@ Unit* MainTower::CreateUnit(const engine::TemplateRef<Unit>& unitPrefab, const g
     if (at != _units.end()) {
         _unitHandlers[static_cast<std::size_t>(at - _units.begin())] = handler;
     }
-    if (_healthBarsContainer != nullptr) {
+    if (_healthBarsContainer != nullptr && !unit.IsHealthBarHeld()) {
         const engine::render::Color color = GetPlayerType() == ::PlayerType::Blue
                                                 ? engine::render::Color(0, 1, 0, 1)
                                                 : engine::render::Color(1, 0, 0, 1);

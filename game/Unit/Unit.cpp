@@ -124,6 +124,8 @@ ComponentContainer Unit::BuildContainer() {
 void Unit::Init(PlayerType playerType, MainTower* towerEnemy,
                 const Velto::Runeclash::Data::UnitStats& stats) {
     ++_lifeCount;
+    _lifeStartFrame = gameObject().world().GetClock().frameCount();
+    _healthBarHeld = false;
     _towerEnemy = towerEnemy;
     _playerType = playerType;
     _properties->Update(stats);

@@ -99,6 +99,11 @@ public:
     UnitAnimator* Animator() const { return _animator; }
     engine::nav::NavMeshAgent* Agent() const;
     int LifeCount() const { return _lifeCount; }
+    // The world frame in which the current life began (a late bullet's effect must not reach a newer life).
+    int LifeStartFrame() const { return _lifeStartFrame; }
+    // While held, the tower binds no health bar to a new life (a shield skill binds it later itself).
+    bool IsHealthBarHeld() const { return _healthBarHeld; }
+    void SetHealthBarHeld(bool value) { _healthBarHeld = value; }
 
     void Awake() override;
     void Update() override;
@@ -167,6 +172,8 @@ private:
     int _workload = 0;
     bool _isReady = false;
     int _lifeCount = 0;
+    int _lifeStartFrame = 0;
+    bool _healthBarHeld = false;
     engine::Event<Unit&> _onDied;
     engine::EventHandlerId _diedHandler = 0;
     engine::EventHandlerId _towerDiedHandler = 0;

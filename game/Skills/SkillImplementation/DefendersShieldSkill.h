@@ -6,7 +6,7 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// DefendersShield (18). Its unit effect comes later; until then it passes the unit's parts through.
+// DefendersShield (18). Its value at the level of the wrapping fixes the unit's effect for that life.
 class DefendersShieldSkill final : public SkillBase {
 public:
     using Inject = engine::di::Args<const DefendersShieldSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
@@ -16,6 +16,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const DefendersShieldSkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<IDamagable> WrapDamagable(std::shared_ptr<IDamagable> currentAction,
+                                              ComponentContainer container) override;
 
 private:
     const DefendersShieldSkillConfig& _config;

@@ -6,7 +6,7 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// DoubleStrike (11). Its unit effect comes later; until then it passes the unit's parts through.
+// DoubleStrike (11). Its value at the level of the wrapping fixes the unit's effect for that life.
 class DoubleStrikeSkill final : public SkillBase {
 public:
     using Inject = engine::di::Args<const DoubleStrikeSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
@@ -16,6 +16,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const DoubleStrikeSkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> currentAction,
+                                                    ComponentContainer container) override;
 
 private:
     const DoubleStrikeSkillConfig& _config;

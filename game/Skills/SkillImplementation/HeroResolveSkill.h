@@ -6,7 +6,7 @@
 
 namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation {
 
-// HeroResolve (26). Its unit effect comes later; until then it passes the unit's parts through.
+// HeroResolve (26). Its value at the level of the wrapping fixes the unit's effect for that life.
 class HeroResolveSkill final : public Velto::Velto_Runeclash::Skills::SkillBase {
 public:
     using Inject = engine::di::Args<const SkillConfigs::HeroResolveSkillConfig&,
@@ -19,6 +19,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const SkillConfigs::HeroResolveSkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> currentAction,
+                                                    ComponentContainer container) override;
 
 private:
     const SkillConfigs::HeroResolveSkillConfig& _config;

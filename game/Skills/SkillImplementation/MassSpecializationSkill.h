@@ -6,7 +6,7 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// MassSpecialization (27). Its unit effect comes later; until then it passes the unit's parts through.
+// MassSpecialization (27). Its value at the level of the wrapping fixes the unit's effect for that life.
 class MassSpecializationSkill final : public SkillBase {
 public:
     using Inject =
@@ -17,6 +17,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const MassSpecializationSkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> currentAction,
+                                                    ComponentContainer container) override;
 
 private:
     const MassSpecializationSkillConfig& _config;

@@ -6,7 +6,7 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// PiercingShot (14). Its unit effect comes later; until then it passes the unit's parts through.
+// PiercingShot (14). Its value at the level of the wrapping fixes the unit's effect for that life.
 class PiercingShotSkill final : public SkillBase {
 public:
     using Inject = engine::di::Args<const PiercingShotSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
@@ -16,6 +16,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const PiercingShotSkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> currentAction,
+                                                    ComponentContainer container) override;
 
 private:
     const PiercingShotSkillConfig& _config;

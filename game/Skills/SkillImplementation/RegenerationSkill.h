@@ -6,7 +6,7 @@
 
 namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation {
 
-// Regeneration (49). Its unit effect comes later; until then it passes the unit's parts through.
+// Regeneration (49). Its value at the level of the wrapping fixes the unit's effect for that life.
 class RegenerationSkill final : public Velto::Velto_Runeclash::Skills::SkillBase {
 public:
     using Inject = engine::di::Args<const SkillConfigs::RegenerationSkillConfig&,
@@ -18,7 +18,12 @@ public:
                       Velto::Velto_Runeclash::Skills::LevelSkillManager* levelSpellManager)
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
+    // The recovery lasts longer than any battle.
+    static constexpr int kDurationSeconds = 1000;
+
     const SkillConfigs::RegenerationSkillConfig& Config() const { return _config; }
+
+    void WrapPassiveBuff(ComponentContainer container) override;
 
 private:
     const SkillConfigs::RegenerationSkillConfig& _config;

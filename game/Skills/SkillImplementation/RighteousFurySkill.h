@@ -6,7 +6,7 @@
 
 namespace Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillImplementation {
 
-// RighteousFury (25). Its unit effect comes later; until then it passes the unit's parts through.
+// RighteousFury (25). Its value at the level of the wrapping fixes the unit's effect for that life.
 class RighteousFurySkill final : public Velto::Velto_Runeclash::Skills::SkillBase {
 public:
     using Inject = engine::di::Args<const SkillConfigs::RighteousFurySkillConfig&,
@@ -19,6 +19,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const SkillConfigs::RighteousFurySkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<IDamagable> WrapDamagable(std::shared_ptr<IDamagable> currentAction,
+                                              ComponentContainer container) override;
 
 private:
     const SkillConfigs::RighteousFurySkillConfig& _config;

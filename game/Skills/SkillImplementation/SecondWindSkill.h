@@ -6,7 +6,7 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// SeconWind (47). Its unit effect comes later; until then it passes the unit's parts through.
+// SeconWind (47). Its value at the level of the wrapping fixes the unit's effect for that life.
 class SecondWindSkill final : public SkillBase {
 public:
     using Inject = engine::di::Args<const SecondWindSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
@@ -16,6 +16,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const SecondWindSkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<IDamagable> WrapDamagable(std::shared_ptr<IDamagable> currentAction,
+                                              ComponentContainer container) override;
 
 private:
     const SecondWindSkillConfig& _config;

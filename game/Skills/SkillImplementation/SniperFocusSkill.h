@@ -6,7 +6,7 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// SniperFocus (17). Its unit effect comes later; until then it passes the unit's parts through.
+// SniperFocus (17). Its value at the level of the wrapping fixes the unit's effect for that life.
 class SniperFocusSkill final : public SkillBase {
 public:
     using Inject = engine::di::Args<const SniperFocusSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
@@ -16,6 +16,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const SniperFocusSkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> currentAction,
+                                                    ComponentContainer container) override;
 
 private:
     const SniperFocusSkillConfig& _config;

@@ -6,7 +6,7 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// StunChance (33). Its unit effect comes later; until then it passes the unit's parts through.
+// StunChance (33). Its value at the level of the wrapping fixes the unit's effect for that life.
 class StunChanceSkill final : public SkillBase {
 public:
     using Inject = engine::di::Args<const StunChanceSkillConfig&, OpenSkillManager*, LevelSkillManager*>;
@@ -16,6 +16,9 @@ public:
         : SkillBase(config, openSpellManager, levelSpellManager), _config(config) {}
 
     const StunChanceSkillConfig& Config() const { return _config; }
+
+    std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> currentAction,
+                                                    ComponentContainer container) override;
 
 private:
     const StunChanceSkillConfig& _config;

@@ -113,10 +113,55 @@ INSTANTIATE_TEST_SUITE_P(
         SkillEdit{"ScriptedEntryNamingNoType", kOrder, "/Skills/0", json(50), "Skills[0]", "50"},
         SkillEdit{"ScriptedEntryZero", kOrder, "/Skills/1", json(0), "Skills[1]", "0"},
         SkillEdit{"ScriptedEntryNotANumber", kOrder, "/Skills/1", json("Damage"), "Skills[1]", "Damage"},
-        SkillEdit{"EmptyCostTable", "skill_buy.json", "/Costs", json::array(), "Costs", "a list of 0"}),
+        SkillEdit{"EmptyCostTable", "skill_buy.json", "/Costs", json::array(), "Costs", "a list of 0"},
+        // The unit skills' own fields: what a unit made with the skill shows, plays and reads.
+        SkillEdit{"ShieldWallEffectUnknown", kCatalogue, "/Spells/9/Vfx", json("VfxNoSuchShield"),
+                  "Spells[9].Vfx", "VfxNoSuchShield"},
+        SkillEdit{"RegenerationEffectMissing", kCatalogue, "/Spells/48/Vfx", std::nullopt, "Spells[48].Vfx",
+                  "\"\""},
+        SkillEdit{"PoisonMasteryClipUnknown", kCatalogue, "/Spells/30/HitClip", json("HitNoSuchClip"),
+                  "Spells[30].HitClip", "HitNoSuchClip"},
+        SkillEdit{"PoisonMasteryPercentDamageAbove1", kCatalogue, "/Spells/30/PercentDamage", json(1.5),
+                  "Spells[30].PercentDamage", "1.5"},
+        SkillEdit{"StunChanceDurationZero", kCatalogue, "/Spells/32/Duration", json(0), "Spells[32].Duration",
+                  "0"},
+        SkillEdit{"StunChanceDurationAbove50", kCatalogue, "/Spells/32/Duration", json(51),
+                  "Spells[32].Duration", "51"},
+        SkillEdit{"KamikadzeChanceAbove100", kCatalogue, "/Spells/45/PercentChance", json(101),
+                  "Spells[45].PercentChance", "101"},
+        SkillEdit{"KamikadzeRadiusBelow0", kCatalogue, "/Spells/45/ExplodeRadius", json(-1),
+                  "Spells[45].ExplodeRadius", "-1"},
+        SkillEdit{"SecondWindRemainderZero", kCatalogue, "/Spells/46/Remainder", json(0),
+                  "Spells[46].Remainder", "0"},
+        SkillEdit{"BulletSkillOnAMeleeUnit", "unit_templates.json", "/0/SkillsType/0", json(31),
+                  "[0].SkillsType", "31"}),
     [](const testing::TestParamInfo<SkillEdit>& info) { return std::string(info.param.name); });
 
 using SkillCatalogueLoadTest = SkillFilesFixture;
+
+// The error names the skill (or the unit template) as well as the field, so a designer finds it at once.
+TEST_F(SkillCatalogueLoadTest, AUnitSkillsBadFieldNamesTheSkill) {
+    Apply(SkillEdit{"", kCatalogue, "/Spells/9/Vfx", json("VfxNoSuchShield"), "", ""});
+    try {
+        BalanceLoader(Reader()).Load();
+        FAIL() << "an unknown effect loaded";
+    } catch (const BalanceLoadError& error) {
+        EXPECT_NE(std::string(error.what()).find("skill 10 (Shield Wall)"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(SkillCatalogueLoadTest, ABulletSkillOnAMeleeUnitNamesTheSkillAndTheUnit) {
+    Apply(SkillEdit{"", "unit_templates.json", "/0/SkillsType/0", json(14), "", ""});
+    try {
+        BalanceLoader(Reader()).Load();
+        FAIL() << "a bullet skill on a melee unit loaded";
+    } catch (const BalanceLoadError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("14"), std::string::npos) << text;
+        EXPECT_NE(text.find("BlueUnit1"), std::string::npos) << text;
+    }
+}
 
 // The edges of the value ranges load: a chance of 0 and 100, no cooldown cut, a ratio just above -100.
 TEST_F(SkillCatalogueLoadTest, TheEdgesOfTheRangesLoad) {

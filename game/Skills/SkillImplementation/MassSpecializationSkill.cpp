@@ -1,0 +1,15 @@
+#include "game/Skills/SkillImplementation/MassSpecializationSkill.h"
+
+#include "game/Unit/Behavior/MassSpecializationBehaviour.h"
+
+namespace Velto::Velto_Runeclash::Skills {
+
+std::shared_ptr<UnitSystem::IAction> MassSpecializationSkill::WrapAction(
+    std::shared_ptr<UnitSystem::IAction> currentAction, ComponentContainer container) {
+    const float value = _config.GetValue(Level());
+    return std::make_shared<
+        Velto::Assets::Velto_Runeclash::Scripts::Unit::Behavior::MassSpecializationBehaviour>(
+        std::move(currentAction), container, _config, value);
+}
+
+}  // namespace Velto::Velto_Runeclash::Skills
