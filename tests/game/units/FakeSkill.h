@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "game/Skills/ISkill.h"
+#include "game/Unit/ComponentContainer.h"
 #include "game/Unit/Interfaces/IAction.h"
+#include "support/StubSkill.h"
 
 namespace units_test {
 
@@ -23,14 +24,11 @@ public:
 };
 
 // A skill of any type and trigger whose wraps are recorded.
-class FakeSkill final : public Velto::Velto_Runeclash::Skills::ISkill {
+class FakeSkill final : public testing_support::StubSkill {
 public:
     FakeSkill(Velto::Velto_Runeclash::Skills::SkillType type,
               Velto::Velto_Runeclash::Skills::SkillTriggerType trigger)
-        : _config(std::to_string(static_cast<int>(type)), trigger, type) {}
-
-    const std::string& UId() const override { return _config.UId(); }
-    const Velto::Velto_Runeclash::Skills::SkillConfigBase& SkillConfig() const override { return _config; }
+        : StubSkill(type, trigger) {}
 
     std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> currentAction,
                                                     ComponentContainer) override {
@@ -44,26 +42,7 @@ public:
     }
     void WrapPassiveBuff(ComponentContainer) override { ++Wraps; }
 
-    int Level() const override { return LevelValue; }
-    void IncreaseLevel() override {
-        ++LevelValue;
-        _levelIncreased->Invoke();
-    }
-    engine::Event<>& LevelIncreasedEvent() override { return *_levelIncreased; }
-    bool IsOpen() const override { return Opened; }
-    engine::Event<>& OpenedEvent() override { return *_opened; }
-    void Open() override { Opened = true; }
-
-    int LevelValue = 1;
-    bool Opened = true;
-
     int Wraps = 0;
-
-private:
-    Velto::Velto_Runeclash::Skills::SkillConfigBase _config;
-    // Shared, so that a copied skill stays copyable.
-    std::shared_ptr<engine::Event<>> _levelIncreased = std::make_shared<engine::Event<>>();
-    std::shared_ptr<engine::Event<>> _opened = std::make_shared<engine::Event<>>();
 };
 
 }  // namespace units_test

@@ -17,6 +17,7 @@
 #include "game/Skills/ISkill.h"
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
+#include "support/StubSkill.h"
 #include "tests/game/players/PlayersFixture.h"
 
 namespace offers_test {
@@ -35,42 +36,11 @@ using Velto::Velto_Runeclash::Skills::SkillType;
 using CardList = BattleUpgradesConfig::CardList;
 
 // A skill of a given type, trigger and category that does nothing to units.
-class OfferSkill final : public Velto::Velto_Runeclash::Skills::ISkill {
+class OfferSkill final : public testing_support::StubSkill {
 public:
     OfferSkill(SkillType type, SkillCategoryType category,
                SkillTriggerType trigger = SkillTriggerType::OnAttack)
-        : _config(std::to_string(static_cast<int>(type)), trigger, type, category) {}
-
-    const std::string& UId() const override { return _config.UId(); }
-    const Velto::Velto_Runeclash::Skills::SkillConfigBase& SkillConfig() const override { return _config; }
-    std::shared_ptr<UnitSystem::IAction> WrapAction(std::shared_ptr<UnitSystem::IAction> action,
-                                                    ComponentContainer) override {
-        return action;
-    }
-    std::shared_ptr<IDamagable> WrapDamagable(std::shared_ptr<IDamagable> damagable,
-                                              ComponentContainer) override {
-        return damagable;
-    }
-    void WrapPassiveBuff(ComponentContainer) override {}
-
-    int Level() const override { return LevelValue; }
-    void IncreaseLevel() override {
-        ++LevelValue;
-        _levelIncreased->Invoke();
-    }
-    engine::Event<>& LevelIncreasedEvent() override { return *_levelIncreased; }
-    bool IsOpen() const override { return Opened; }
-    engine::Event<>& OpenedEvent() override { return *_opened; }
-    void Open() override { Opened = true; }
-
-    int LevelValue = 1;
-    bool Opened = true;
-
-private:
-    Velto::Velto_Runeclash::Skills::SkillConfigBase _config;
-    // Shared, so that a copied skill stays copyable.
-    std::shared_ptr<engine::Event<>> _levelIncreased = std::make_shared<engine::Event<>>();
-    std::shared_ptr<engine::Event<>> _opened = std::make_shared<engine::Event<>>();
+        : StubSkill(type, trigger, category) {}
 };
 
 // The real game scene on the first level with its battle running (the one wave waits 300 s); the player owns
