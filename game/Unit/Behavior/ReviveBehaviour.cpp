@@ -1,52 +1,18 @@
 #include "game/Unit/Behavior/ReviveBehaviour.h"
 
-#include "engine/core/Transform.h"
-#include "game/Pool/PoolManager.h"
 #include "game/Skills/SkillConfigs/ReviveSkillConfig.h"
-#include "game/Unit/Behavior/SkillBehaviourTools.h"
-#include "game/Unit/Interfaces/IHealth.h"
 #include "game/Unit/UnitProperties.h"
-#include "game/Utils/ParticleController.h"
 
 namespace UnitSystem {
 
 ReviveBehaviour::ReviveBehaviour(std::shared_ptr<IDamagable> previous, const ComponentContainer& container,
                                  const ::Velto::Velto_Runeclash::Skills::ReviveSkillConfig& config,
                                  float value)
-    : _vfxPrefab(SkillBehaviourTools::Effect(config.Vfx)),
-      _unitTransform(container.TransformUnit),
-      _previous(std::move(previous)),
-      _health(container.Health),
-      _maxHealth(container.Properties->MaxHealth),
-      _activateChancePercent(value) {}
+    : LethalHitRescue(std::move(previous), container, config.Vfx, value),
+      _maxHealth(container.Properties->MaxHealth) {}
 
-float ReviveBehaviour::OffsetDistance() const {
-    return _previous->OffsetDistance();
-}
-
-float ReviveBehaviour::HealthPercentage() const {
-    return _previous->HealthPercentage();
-}
-
-glm::vec3 ReviveBehaviour::GetPosition(const glm::vec3& /*from*/) const {
-    return _unitTransform != nullptr ? _unitTransform->position() : glm::vec3(0.0f);
-}
-
-void ReviveBehaviour::TakeDamage(float damage, const std::string& icon, const engine::Gradient* color) {
-    if (HealthPercentage() <= 0.0f) {
-        return;
-    }
-    // Drawn at every hit, lethal or not, so the generator's sequence does not hang on the unit's health.
-    const bool drawn = SkillBehaviourTools::Roll(_activateChancePercent);
-    const float current = _health != nullptr ? _health->CurrentHealth() : 0.0f;
-    if (!_isSkillActivated && _health != nullptr && current - damage <= 0.0f && drawn) {
-        _isSkillActivated = true;
-        if (_vfxPrefab && _unitTransform != nullptr) {
-            PoolManager::GetPool(_vfxPrefab, _unitTransform->position());
-        }
-        damage = current - _maxHealth;
-    }
-    _previous->TakeDamage(damage, icon, color);
+float ReviveBehaviour::RescuedDamage(float current, float /*damage*/) const {
+    return current - _maxHealth;
 }
 
 }  // namespace UnitSystem

@@ -2,11 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/TemplateRef.h"
-#include "game/Unit/ComponentContainer.h"
-#include "game/Unit/Interfaces/IDamagable.h"
+#include "game/Unit/Behavior/LethalHitRescue.h"
 
-class ParticleController;
 namespace Velto::Velto_Runeclash::Skills {
 class ReviveSkillConfig;
 }
@@ -15,27 +12,16 @@ namespace UnitSystem {
 
 // Once a life, with a chance of v % drawn at every hit, a lethal hit instead brings the unit back to its
 // maximum health.
-class ReviveBehaviour final : public IDamagable {
+class ReviveBehaviour final : public LethalHitRescue {
 public:
     ReviveBehaviour(std::shared_ptr<IDamagable> previous, const ComponentContainer& container,
                     const ::Velto::Velto_Runeclash::Skills::ReviveSkillConfig& config, float value);
 
-    float OffsetDistance() const override;
-    float HealthPercentage() const override;
-    glm::vec3 GetPosition(const glm::vec3& from) const override;
-    void TakeDamage(float damage, const std::string& icon = {},
-                    const engine::Gradient* color = nullptr) override;
-
-    bool IsSkillActivated() const { return _isSkillActivated; }
+protected:
+    float RescuedDamage(float current, float damage) const override;
 
 private:
-    engine::TemplateRef<ParticleController> _vfxPrefab;
-    engine::Transform* _unitTransform;
-    std::shared_ptr<IDamagable> _previous;
-    std::shared_ptr<IHealth> _health;
     float _maxHealth;
-    float _activateChancePercent;
-    bool _isSkillActivated = false;
 };
 
 }  // namespace UnitSystem

@@ -2,11 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/TemplateRef.h"
-#include "game/Unit/ComponentContainer.h"
-#include "game/Unit/Interfaces/IDamagable.h"
+#include "game/Unit/Behavior/LethalHitRescue.h"
 
-class ParticleController;
 namespace Velto::Velto_Runeclash::Skills {
 class SecondWindSkillConfig;
 }
@@ -14,27 +11,16 @@ class SecondWindSkillConfig;
 namespace UnitSystem {
 
 // Once a life, with a chance of v % drawn at every hit, a lethal hit leaves the unit at Remainder health.
-class SecondWindBehaviour final : public IDamagable {
+class SecondWindBehaviour final : public LethalHitRescue {
 public:
     SecondWindBehaviour(std::shared_ptr<IDamagable> previous, const ComponentContainer& container,
                         const ::Velto::Velto_Runeclash::Skills::SecondWindSkillConfig& config, float value);
 
-    float OffsetDistance() const override;
-    float HealthPercentage() const override;
-    glm::vec3 GetPosition(const glm::vec3& from) const override;
-    void TakeDamage(float damage, const std::string& icon = {},
-                    const engine::Gradient* color = nullptr) override;
-
-    bool IsSkillActivated() const { return _isSkillActivated; }
+protected:
+    float RescuedDamage(float current, float damage) const override;
 
 private:
-    engine::TemplateRef<ParticleController> _vfxPrefab;
-    engine::Transform* _unitTransform;
-    std::shared_ptr<IDamagable> _previous;
-    std::shared_ptr<IHealth> _health;
     float _remainder;
-    float _activateChancePercent;
-    bool _isSkillActivated = false;
 };
 
 }  // namespace UnitSystem
