@@ -7,8 +7,8 @@
 #include <compare>
 #include <map>
 #include <optional>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -588,7 +588,8 @@ struct GlRenderBackend::Impl {
             if (!camera.Sees(bolt.layer) || bolt.points.size() < 2) {
                 continue;
             }
-            strips.emplace_back(static_cast<GLint>(vertices.size()), static_cast<GLsizei>(bolt.points.size()));
+            strips.emplace_back(static_cast<GLint>(vertices.size()),
+                                static_cast<GLsizei>(bolt.points.size()));
             for (const glm::vec3& p : bolt.points) {
                 vertices.push_back({p, bolt.color});
             }

@@ -10,12 +10,12 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightningBoltRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/render/LightningBoltRenderer.h"
 
 namespace engine::render {
 
