@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -581,6 +582,19 @@ struct GlRenderBackend::Impl {
             }
         }
         const std::size_t triangles = vertices.size();
+        // Each bolt is one jagged line strip: its first vertex and count.
+        std::vector<std::pair<GLint, GLsizei>> strips;
+        for (const BoltItem& bolt : frame.bolts) {
+            if (!camera.Sees(bolt.layer) || bolt.points.size() < 2) {
+                continue;
+            }
+            strips.emplace_back(static_cast<GLint>(vertices.size()),
+                                static_cast<GLsizei>(bolt.points.size()));
+            for (const glm::vec3& p : bolt.points) {
+                vertices.push_back({p, bolt.color});
+            }
+        }
+        const std::size_t lines = vertices.size();
         for (const LineItem& line : frame.lines) {
             vertices.push_back({line.from, line.color});
             vertices.push_back({line.to, line.color});
@@ -600,11 +614,13 @@ struct GlRenderBackend::Impl {
         if (triangles > 0) {
             glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles));
         }
-        if (vertices.size() > triangles) {
+        for (const auto& [first, count] : strips) {
+            glDrawArrays(GL_LINE_STRIP, first, count);
+        }
+        if (vertices.size() > lines) {
             // Debug lines lie over the scene: no depth test.
             glDisable(GL_DEPTH_TEST);
-            glDrawArrays(GL_LINES, static_cast<GLint>(triangles),
-                         static_cast<GLsizei>(vertices.size() - triangles));
+            glDrawArrays(GL_LINES, static_cast<GLint>(lines), static_cast<GLsizei>(vertices.size() - lines));
             glEnable(GL_DEPTH_TEST);
         }
     }

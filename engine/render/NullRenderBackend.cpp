@@ -70,6 +70,12 @@ void NullRenderBackend::Render(const RenderFrame& frame) {
         AssignName(record.trails[i].objectName, frame.trails[i].object);
         record.trails[i].points.assign(frame.trails[i].points.begin(), frame.trails[i].points.end());
     }
+    record.bolts.resize(frame.bolts.size());
+    for (std::size_t i = 0; i < frame.bolts.size(); ++i) {
+        AssignName(record.bolts[i].objectName, frame.bolts[i].object);
+        record.bolts[i].points.assign(frame.bolts[i].points.begin(), frame.bolts[i].points.end());
+        record.bolts[i].color = frame.bolts[i].color;
+    }
     if (frame.overlay != nullptr) {
         const std::vector<const OverlayBatch::Item*> items = frame.overlay->SortedItems();
         record.overlay.resize(items.size());

@@ -45,6 +45,11 @@ public:
         std::string objectName;
         std::vector<glm::vec3> points;
     };
+    struct BoltRecord {
+        std::string objectName;
+        std::vector<glm::vec3> points;
+        Color color = kWhite;
+    };
     struct LineRecord {
         glm::vec3 from{0.0f};
         glm::vec3 to{0.0f};
@@ -57,6 +62,7 @@ public:
         std::vector<DrawRecord> draws;
         std::vector<ParticleRecord> particles;
         std::vector<TrailRecord> trails;
+        std::vector<BoltRecord> bolts;
         std::vector<LineRecord> lines;
         std::vector<OverlayBatch::Item> overlay;  // in drawing order
     };

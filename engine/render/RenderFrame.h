@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/BillboardItem.h"
+#include "engine/render/BoltItem.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/LightInfo.h"
@@ -26,6 +27,7 @@ struct RenderFrame {
     std::vector<DrawItem> draws;
     std::vector<BillboardItem> billboards;
     std::vector<TrailItem> trails;
+    std::vector<BoltItem> bolts;
     std::vector<LineItem> lines;  // debug lines (debug builds only)
     LightInfo light;
     Color ambient{0.4f, 0.4f, 0.4f, 1.0f};

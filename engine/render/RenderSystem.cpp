@@ -10,6 +10,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightningBoltRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
@@ -84,6 +85,7 @@ void RenderSystem::Gather(RenderFrame& frame) {
     frame.draws.clear();
     frame.billboards.clear();
     frame.trails.clear();
+    frame.bolts.clear();
     frame.lines.clear();
     frame.light = LightInfo{};
     frame.frameIndex = _world.GetClock().frameCount();
@@ -176,6 +178,18 @@ void RenderSystem::Gather(RenderFrame& frame) {
         frame.trails.push_back(std::move(item));
     }
 
+    for (LightningBoltRenderer* bolt : _bolts) {
+        if (!bolt->isActiveAndEnabled() || !bolt->IsDrawn()) {
+            continue;
+        }
+        BoltItem item;
+        item.object = &bolt->gameObject();
+        item.layer = bolt->gameObject().layer();
+        item.points = bolt->Points();
+        item.color = bolt->color;
+        frame.bolts.push_back(std::move(item));
+    }
+
     for (Light* light : _lights) {
         if (light->isActiveAndEnabled()) {
             frame.light.present = true;
@@ -207,6 +221,7 @@ void RenderSystem::Render() {
     _frame.draws.clear();
     _frame.billboards.clear();
     _frame.trails.clear();
+    _frame.bolts.clear();
     _frame.lines.clear();
     _lines.clear();
     ++_renderedFrames;

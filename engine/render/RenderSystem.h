@@ -30,6 +30,7 @@ class NullRenderBackend;
 class ParticleSystem;
 class SpriteLibrary;
 class TrailRenderer;
+class LightningBoltRenderer;
 class VirtualCamera;
 
 // The world's drawing: it knows every camera, renderer, light, particle system and trail (they register
@@ -97,6 +98,7 @@ public:
     const std::vector<Light*>& lights() const { return _lights; }
     const std::vector<ParticleSystem*>& particleSystems() const { return _particleSystems; }
     const std::vector<TrailRenderer*>& trails() const { return _trails; }
+    const std::vector<LightningBoltRenderer*>& bolts() const { return _bolts; }
     const std::vector<VirtualCamera*>& virtualCameras() const { return _virtualCameras; }
 
     // Used by the components themselves.
@@ -110,6 +112,8 @@ public:
     void Unregister(ParticleSystem& c) { std::erase(_particleSystems, &c); }
     void Register(TrailRenderer& c) { _trails.push_back(&c); }
     void Unregister(TrailRenderer& c) { std::erase(_trails, &c); }
+    void Register(LightningBoltRenderer& c) { _bolts.push_back(&c); }
+    void Unregister(LightningBoltRenderer& c) { std::erase(_bolts, &c); }
     void Register(VirtualCamera& c) { _virtualCameras.push_back(&c); }
     void Unregister(VirtualCamera& c) { std::erase(_virtualCameras, &c); }
     void Register(CameraBrain& c) { _brains.push_back(&c); }
@@ -142,6 +146,7 @@ private:
     std::vector<Light*> _lights;
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<TrailRenderer*> _trails;
+    std::vector<LightningBoltRenderer*> _bolts;
     std::vector<VirtualCamera*> _virtualCameras;
     std::vector<CameraBrain*> _brains;
 };

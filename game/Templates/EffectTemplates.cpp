@@ -1,9 +1,16 @@
 #include "game/Templates/EffectTemplates.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/LightningBoltRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/Utils/ParticleController.h"
+#include "game/Vfx/ArrowRain.h"
+#include "game/Vfx/ArrowRainMove.h"
+#include "game/Vfx/LightningMain.h"
+#include "game/Vfx/MarkAnimation.h"
 #include "game/Vfx/SpawnTrail.h"
 
 engine::TemplateRef<ParticleController> EffectTemplates::Burst(const std::string& name,
@@ -82,8 +89,8 @@ const engine::TemplateRef<ParticleController>& EffectTemplates::Block() {
 
 const engine::TemplateRef<ParticleController>* EffectTemplates::Find(const std::string& name) {
     using Getter = const engine::TemplateRef<ParticleController>& (*)();
-    static constexpr Getter kAll[] = {&Hit,    &Spawn, &Death, &TowerDeath, &UnitSpawnAtTower,
-                                      &Poison, &Stun,  &Block};
+    static constexpr Getter kAll[] = {&Hit,    &Spawn, &Death, &TowerDeath,     &UnitSpawnAtTower,
+                                      &Poison, &Stun,  &Block, &ArrowRainBurst, &LightningStrike};
     for (Getter get : kAll) {
         const engine::TemplateRef<ParticleController>& made = get();
         if (made.name() == name) {
@@ -127,6 +134,71 @@ const engine::TemplateRef<SpawnTrail>& EffectTemplates::Trail() {
             trail.startWidth = 0.3f;
             auto& spawnTrail = root.AddComponent<SpawnTrail>();
             spawnTrail._trail = &trail;
+        }));
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::ArrowRainBurst() {
+    static const auto made = Burst("ArrowRainExplosion", {1.0f, 0.8f, 0.45f, 1.0f}, 20, 0.5f);
+    return made;
+}
+
+const engine::TemplateRef<Velto::ArrowRainMove>& EffectTemplates::ArrowRainArrow() {
+    static const engine::TemplateRef<Velto::ArrowRainMove> made(
+        engine::Template("ArrowRainMove", [](engine::GameObject& root) {
+            // A thin shaft along the object's forward axis, which the flight points at the target.
+            engine::GameObject& model = root.CreateChild("Model");
+            model.transform().SetLocalScale(glm::vec3(0.06f, 0.06f, 0.9f));
+            model.AddComponent<engine::render::MeshRenderer>(
+                engine::render::PrimitiveType::Box,
+                std::make_shared<engine::render::Material>("ArrowRainMove",
+                                                           engine::render::Color{0.55f, 0.4f, 0.25f, 1.0f}));
+            auto& arrow = root.AddComponent<Velto::ArrowRainMove>();
+            arrow._model = &model.transform();
+            arrow._timeSpeedMove = 0.6f;
+        }));
+    return made;
+}
+
+const engine::TemplateRef<Velto::ArrowRain>& EffectTemplates::ArrowRain() {
+    static const engine::TemplateRef<Velto::ArrowRain> made(
+        engine::Template("ArrowRain", [](engine::GameObject& root) {
+            auto& rain = root.AddComponent<Velto::ArrowRain>();
+            rain._explosionFX = ArrowRainBurst();
+            rain._arrowRainMove = ArrowRainArrow();
+            rain._countArrow = 8;
+        }));
+    return made;
+}
+
+const engine::TemplateRef<ParticleController>& EffectTemplates::LightningStrike() {
+    static const auto made = Burst("LightningExplosion", {0.7f, 0.85f, 1.0f, 1.0f}, 14, 0.3f);
+    return made;
+}
+
+const engine::TemplateRef<Velto::LightningMain>& EffectTemplates::Lightning() {
+    static const engine::TemplateRef<Velto::LightningMain> made(
+        engine::Template("LightningMain", [](engine::GameObject& root) {
+            auto& bolt = root.AddComponent<engine::render::LightningBoltRenderer>();
+            auto& lightning = root.AddComponent<Velto::LightningMain>();
+            lightning._lightningBoltScript = &bolt;
+            lightning._explosionFX = LightningStrike();
+            lightning._cooldownAttacking = 0.25f;
+            lightning._maxTargets = 2;
+        }));
+    return made;
+}
+
+const engine::TemplateRef<Velto::MarkAnimation>& EffectTemplates::Mark() {
+    static const engine::TemplateRef<Velto::MarkAnimation> made(
+        engine::Template("MarkAnimation", [](engine::GameObject& root) {
+            engine::GameObject& model = root.CreateChild("Model");
+            model.transform().SetLocalScale(glm::vec3(1.2f, 0.02f, 1.2f));
+            model.AddComponent<engine::render::MeshRenderer>(
+                engine::render::PrimitiveType::Cylinder,
+                std::make_shared<engine::render::Material>("MarkAnimation",
+                                                           engine::render::Color{1.0f, 0.25f, 0.2f, 1.0f}));
+            root.AddComponent<Velto::MarkAnimation>();
         }));
     return made;
 }

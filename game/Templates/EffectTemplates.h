@@ -9,6 +9,13 @@
 class ParticleController;
 class SpawnTrail;
 
+namespace Velto {
+class ArrowRain;
+class ArrowRainMove;
+class LightningMain;
+class MarkAnimation;
+}  // namespace Velto
+
 // The pooled effects of combat: short particle bursts, the looping auras that a unit shows while a buff
 // lasts, and the spawn trail.
 class EffectTemplates {
@@ -31,6 +38,14 @@ public:
     static const engine::TemplateRef<ParticleController>& Stun();
     static const engine::TemplateRef<ParticleController>& Block();
     static const engine::TemplateRef<SpawnTrail>& Trail();
+    // The scene-placed battle effects: a rain of arrows (its burst and its arrows), a chain lightning (its
+    // bolt renderer and strike burst) and a pulsing marker.
+    static const engine::TemplateRef<Velto::ArrowRain>& ArrowRain();
+    static const engine::TemplateRef<Velto::ArrowRainMove>& ArrowRainArrow();
+    static const engine::TemplateRef<ParticleController>& ArrowRainBurst();
+    static const engine::TemplateRef<Velto::LightningMain>& Lightning();
+    static const engine::TemplateRef<ParticleController>& LightningStrike();
+    static const engine::TemplateRef<Velto::MarkAnimation>& Mark();
     // The effects the unit skills name in the balance: looping auras shown on the unit while the skill
     // holds, and one-shot bursts. ShieldWall's aura emits nothing on its own: its burst is one particle per
     // charge left.
