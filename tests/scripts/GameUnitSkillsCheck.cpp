@@ -37,6 +37,8 @@ constexpr double kRoundSeconds = 300.0;
 constexpr double kLookSeconds = 300.0;
 // Screenshots in a row that may fail to read before the look ends.
 constexpr int kUnreadLimit = 5;
+// Pixels of an effect's colour that show it.
+constexpr int kMinPixels = 3;
 
 constexpr const char* kStunEffect = "Effect:VfxStunChance";
 constexpr const char* kPoisonEffect = "Effect:VfxPoisonMastery";
@@ -146,6 +148,10 @@ bool IsStrikeOrange(const glm::u8vec4& p) {
     return p.r > 220 && p.g > 100 && p.g < 185 && p.b < 80;
 }
 
+std::string Where(const Point& p) {
+    return std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y));
+}
+
 bool IsShownCard(const Listed& e) {
     return e.screen == "Cards" && e.interactable && e.name.size() > 4 && e.name.rfind("Card", 0) == 0;
 }
@@ -182,7 +188,8 @@ void Buffs(ScriptedProcess& game, const std::filesystem::path& out, const std::s
     int green = 0;
     int shots = 0;
     int unread = 0;
-    while (std::chrono::steady_clock::now() < end && !(stun && poison)) {
+    int printed = 0;
+    while (std::chrono::steady_clock::now() < end) {
         const Shot shot = Screenshot(game, png);
         ++shots;
         if (!shot.image) {
@@ -193,22 +200,31 @@ void Buffs(ScriptedProcess& game, const std::filesystem::path& out, const std::s
             continue;
         }
         unread = 0;
-        stun = FindEffect(shot, kStunEffect, "RedUnit");
-        poison = FindEffect(shot, kPoisonEffect, "RedUnit");
-        if (stun && poison) {
-            yellow = Around(*shot.image, *stun, IsStunYellow);
-            green = Around(*shot.image, *poison, IsPoisonGreen);
-            std::filesystem::copy_file(png, out / "game_unit_skills_buffs_found.png",
-                                       std::filesystem::copy_options::overwrite_existing);
+        const std::optional<Point> stunHere = FindEffect(shot, kStunEffect, "RedUnit");
+        const std::optional<Point> poisonHere = FindEffect(shot, kPoisonEffect, "RedUnit");
+        if (!stunHere || !poisonHere) {
+            continue;
+        }
+        // An effect just begun has few particles yet, and the bars drawn over the units hide some: the
+        // frames that print both are tried until the colours show.
+        ++printed;
+        stun = stunHere;
+        poison = poisonHere;
+        yellow = Around(*shot.image, *stun, IsStunYellow);
+        green = Around(*shot.image, *poison, IsPoisonGreen);
+        std::filesystem::copy_file(png, out / "game_unit_skills_buffs_found.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (yellow >= kMinPixels && green >= kMinPixels) {
+            break;
         }
     }
     Check(stun && poison, "a battle frame prints a stunned and a poisoned enemy unit (" +
-                              std::to_string(shots) + " screenshots)");
+                              std::to_string(printed) + " of " + std::to_string(shots) + " screenshots)");
     if (stun && poison) {
-        Check(yellow >= 3,
-              "the stun's yellow shows where it is printed: " + std::to_string(yellow) + " pixels");
-        Check(green >= 3,
-              "the poison's green shows where it is printed: " + std::to_string(green) + " pixels");
+        Check(yellow >= kMinPixels, "the stun's yellow shows where it is printed (" + Where(*stun) +
+                                        "): " + std::to_string(yellow) + " pixels");
+        Check(green >= kMinPixels, "the poison's green shows where it is printed (" + Where(*poison) +
+                                       "): " + std::to_string(green) + " pixels");
     }
 }
 
@@ -314,7 +330,7 @@ void DoubleStrike(ScriptedProcess& game, const std::filesystem::path& out, const
     int shots = 0;
     int unread = 0;
     Shot last;
-    while (std::chrono::steady_clock::now() < end && !aura) {
+    while (std::chrono::steady_clock::now() < end) {
         game.ReadFor(0.5);
         last = Screenshot(game, png);
         ++shots;
@@ -325,21 +341,28 @@ void DoubleStrike(ScriptedProcess& game, const std::filesystem::path& out, const
             continue;
         }
         unread = 0;
-        aura = FindEffect(last, kDoubleStrikeEffect, "BlueUnit");
+        const std::optional<Point> here = FindEffect(last, kDoubleStrikeEffect, "BlueUnit");
         // A unit just spawned is still behind its tower's roof: wait until it has marched past it.
         const auto tower = std::find_if(last.points.begin(), last.points.end(),
                                         [](const Point& p) { return p.what == "PlayerTower"; });
-        if (aura && (tower == last.points.end() || aura->y < tower->y + kPastTowerPixels)) {
-            aura.reset();
+        if (!here || tower == last.points.end() || here->y < tower->y + kPastTowerPixels) {
+            continue;
         }
-        if (aura) {
-            orange = Around(*last.image, *aura, IsStrikeOrange);
+        // Tried over the frames that print it until the colour shows (an aura just begun has few
+        // particles yet).
+        aura = here;
+        orange = Around(*last.image, *aura, IsStrikeOrange);
+        std::filesystem::copy_file(png, out / "game_unit_skills_double_strike_found.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (orange >= kMinPixels) {
+            break;
         }
     }
     Check(aura.has_value(), Shown(last, "a unit spawned after the pick carries the orange aura (" +
                                             std::to_string(shots) + " screenshots)"));
     if (aura) {
-        Check(orange >= 3, "the orange shows where it is printed: " + std::to_string(orange) + " pixels");
+        Check(orange >= kMinPixels, "the orange shows where it is printed (" + Where(*aura) +
+                                        "): " + std::to_string(orange) + " pixels");
     }
 }
 
