@@ -29,7 +29,7 @@
 #include "game/Skills/SkillConfigs/DoubleStrikeSkillConfig.h"
 #include "game/Skills/SkillConfigs/HeroResolveSkillConfig.h"
 #include "game/Skills/SkillConfigs/KamikadzeSkillConfig.h"
-#include "game/Skills/SkillConfigs/MassSpecializationSkillConfig.h"
+#include "game/Skills/SkillConfigs/MassExpertiseSkillConfig.h"
 #include "game/Skills/SkillConfigs/MultiShotSkillConfig.h"
 #include "game/Skills/SkillConfigs/PiercingShotSkillConfig.h"
 #include "game/Skills/SkillConfigs/PoisonMasterySkillConfig.h"
@@ -47,7 +47,7 @@
 #include "game/Unit/Behavior/DoubleStrikeBehaviour.h"
 #include "game/Unit/Behavior/HeroResolveBehaviour.h"
 #include "game/Unit/Behavior/KamikadzeBehaviour.h"
-#include "game/Unit/Behavior/MassSpecializationBehaviour.h"
+#include "game/Unit/Behavior/MassExpertiseBehaviour.h"
 #include "game/Unit/Behavior/MultiShotBehaviour.h"
 #include "game/Unit/Behavior/PiercingShotBehaviour.h"
 #include "game/Unit/Behavior/PoisonMasteryBehaviour.h"
@@ -168,8 +168,8 @@ public:
             return std::make_shared<Assets::DoubleStrikeBehaviour>(a, c, *k, v);
         if (auto* k = dynamic_cast<const AssetConfigs::HeroResolveSkillConfig*>(&_config))
             return std::make_shared<Assets::HeroResolveBehaviour>(a, c, *k, v);
-        if (auto* k = dynamic_cast<const Sk::MassSpecializationSkillConfig*>(&_config))
-            return std::make_shared<Assets::MassSpecializationBehaviour>(a, c, *k, v);
+        if (auto* k = dynamic_cast<const Sk::MassExpertiseSkillConfig*>(&_config))
+            return std::make_shared<Assets::MassExpertiseBehaviour>(a, c, *k, v);
         if (auto* k = dynamic_cast<const Sk::MultiShotSkillConfig*>(&_config))
             return std::make_shared<Attack::MultiShotBehaviour>(a, c, *k, v);
         if (auto* k = dynamic_cast<const Sk::PiercingShotSkillConfig*>(&_config))

@@ -22,7 +22,7 @@
 #include "game/Skills/SkillConfigs/FirstAidStrikeSkillConfig.h"
 #include "game/Skills/SkillConfigs/HeroResolveSkillConfig.h"
 #include "game/Skills/SkillConfigs/KamikadzeSkillConfig.h"
-#include "game/Skills/SkillConfigs/MassSpecializationSkillConfig.h"
+#include "game/Skills/SkillConfigs/MassExpertiseSkillConfig.h"
 #include "game/Skills/SkillConfigs/MountedChargeSkillConfig.h"
 #include "game/Skills/SkillConfigs/MultiShotSkillConfig.h"
 #include "game/Skills/SkillConfigs/PiercingShotSkillConfig.h"
@@ -818,7 +818,7 @@ void ParseOwnSkillFields(const BalanceJsonReader& r, Sk::SkillConfigBase& config
         shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<SkConfigs::HeroResolveSkillConfig*>(&config)) {
         shownVfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::MassSpecializationSkillConfig*>(&config)) {
+    } else if (auto* c = dynamic_cast<Sk::MassExpertiseSkillConfig*>(&config)) {
         shownVfx(c->Vfx);
     } else if (auto* c = dynamic_cast<Sk::PoisonMasterySkillConfig*>(&config)) {
         c->PercentDamage = r.Float("PercentDamage", 0.0f, 1.0f, 0.2f);

@@ -30,7 +30,7 @@
 #include "game/Skills/SkillConfigs/HeroResolveSkillConfig.h"
 #include "game/Skills/SkillConfigs/IncendiaryShellsSkillConfig.h"
 #include "game/Skills/SkillConfigs/KamikadzeSkillConfig.h"
-#include "game/Skills/SkillConfigs/MassSpecializationSkillConfig.h"
+#include "game/Skills/SkillConfigs/MassExpertiseSkillConfig.h"
 #include "game/Skills/SkillConfigs/MassStunSkillConfig.h"
 #include "game/Skills/SkillConfigs/MidasTouchSkillConfig.h"
 #include "game/Skills/SkillConfigs/MountedChargeSkillConfig.h"
@@ -139,7 +139,7 @@ std::shared_ptr<SkillConfigBase> SkillConfigTypes::Create(SkillType type, std::s
                 ::Velto::Assets::Velto_Runeclash::Scripts::Skills::SkillConfigs::HeroResolveSkillConfig>(
                 std::move(uniqueId), triggerType, type, categoryType);
         case SkillType::MassSpecialization:
-            return std::make_shared<MassSpecializationSkillConfig>(std::move(uniqueId), triggerType, type,
+            return std::make_shared<MassExpertiseSkillConfig>(std::move(uniqueId), triggerType, type,
                                                                    categoryType);
         case SkillType::Blacksmith:
             return std::make_shared<BlacksmithSkillConfig>(std::move(uniqueId), triggerType, type,

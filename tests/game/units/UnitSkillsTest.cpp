@@ -16,7 +16,7 @@
 #include "game/Skills/SkillConfigs/DoubleStrikeSkillConfig.h"
 #include "game/Skills/SkillConfigs/HeroResolveSkillConfig.h"
 #include "game/Skills/SkillConfigs/KamikadzeSkillConfig.h"
-#include "game/Skills/SkillConfigs/MassSpecializationSkillConfig.h"
+#include "game/Skills/SkillConfigs/MassExpertiseSkillConfig.h"
 #include "game/Skills/SkillConfigs/MultiShotSkillConfig.h"
 #include "game/Skills/SkillConfigs/PiercingShotSkillConfig.h"
 #include "game/Skills/SkillConfigs/PoisonMasterySkillConfig.h"
@@ -34,7 +34,7 @@
 #include "game/Unit/Behavior/DoubleStrikeBehaviour.h"
 #include "game/Unit/Behavior/HeroResolveBehaviour.h"
 #include "game/Unit/Behavior/KamikadzeBehaviour.h"
-#include "game/Unit/Behavior/MassSpecializationBehaviour.h"
+#include "game/Unit/Behavior/MassExpertiseBehaviour.h"
 #include "game/Unit/Behavior/MultiShotBehaviour.h"
 #include "game/Unit/Behavior/PiercingShotBehaviour.h"
 #include "game/Unit/Behavior/PoisonMasteryBehaviour.h"
@@ -256,8 +256,8 @@ TEST_F(UnitSkillsTest, SniperFocusDealsTheHealthTheTargetHadWhenTheBulletLeft) {
 TEST_F(UnitSkillsTest, MassSpecializationBoostsOneHitPerLifeAndItsAuraGoesWithIt) {
     Unit& fighter = Still(*blue, "Fighter", kField);
     Unit& target = Statue(kField + glm::vec3(0, 0, 1));
-    const auto config = Named<Skills::MassSpecializationSkillConfig>("VfxMassSpecialization");
-    WrapAttack<Assets::MassSpecializationBehaviour>(fighter, config, 50.0f);
+    const auto config = Named<Skills::MassExpertiseSkillConfig>("VfxMassSpecialization");
+    WrapAttack<Assets::MassExpertiseBehaviour>(fighter, config, 50.0f);
     EXPECT_TRUE(Shown(fighter, "VfxMassSpecialization"));
     Blow(fighter, target);
     EXPECT_FLOAT_EQ(HealthOf(target), 85.0f);

@@ -6,8 +6,8 @@
 
 namespace Velto::Velto_Runeclash::Skills {
 
-// The configuration of MassSpecialization (27), a skill with a unit effect; builds MassSpecializationSkill.
-class MassSpecializationSkillConfig final : public SkillConfigBase {
+// The configuration of MassSpecialization (27), a skill with a unit effect; builds MassExpertiseSkill.
+class MassExpertiseSkillConfig final : public SkillConfigBase {
 public:
     using SkillConfigBase::SkillConfigBase;
 

@@ -8,19 +8,18 @@
 
 class ParticleController;
 namespace Velto::Velto_Runeclash::Skills {
-class MassSpecializationSkillConfig;
+class MassExpertiseSkillConfig;
 }
 
 namespace Velto::Assets::Velto_Runeclash::Scripts::Unit::Behavior {
 
 // The first hit of a life is direct, for damage × (1 + v / 100), and hides the aura; later hits are the
 // inner attack.
-class MassSpecializationBehaviour final : public UnitSystem::IAction {
+class MassExpertiseBehaviour final : public UnitSystem::IAction {
 public:
-    MassSpecializationBehaviour(std::shared_ptr<UnitSystem::IAction> previous,
-                                const ComponentContainer& container,
-                                const ::Velto::Velto_Runeclash::Skills::MassSpecializationSkillConfig& config,
-                                float value);
+    MassExpertiseBehaviour(std::shared_ptr<UnitSystem::IAction> previous, const ComponentContainer& container,
+                           const ::Velto::Velto_Runeclash::Skills::MassExpertiseSkillConfig& config,
+                           float value);
 
     void SetTarget(ITargetable* target) override;
     bool CheckDistance() override;

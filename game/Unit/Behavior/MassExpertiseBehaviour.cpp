@@ -1,6 +1,6 @@
-#include "game/Unit/Behavior/MassSpecializationBehaviour.h"
+#include "game/Unit/Behavior/MassExpertiseBehaviour.h"
 
-#include "game/Skills/SkillConfigs/MassSpecializationSkillConfig.h"
+#include "game/Skills/SkillConfigs/MassExpertiseSkillConfig.h"
 #include "game/Unit/Behavior/SkillBehaviourTools.h"
 #include "game/Unit/Interfaces/IHealth.h"
 #include "game/Unit/Interfaces/ITargetable.h"
@@ -11,9 +11,9 @@ namespace Velto::Assets::Velto_Runeclash::Scripts::Unit::Behavior {
 
 using UnitSystem::SkillBehaviourTools;
 
-MassSpecializationBehaviour::MassSpecializationBehaviour(
+MassExpertiseBehaviour::MassExpertiseBehaviour(
     std::shared_ptr<UnitSystem::IAction> previous, const ComponentContainer& container,
-    const ::Velto::Velto_Runeclash::Skills::MassSpecializationSkillConfig& config, float value)
+    const ::Velto::Velto_Runeclash::Skills::MassExpertiseSkillConfig& config, float value)
     : _vfxPrefab(SkillBehaviourTools::Effect(config.Vfx)),
       _unitVfxsContainer(container.UnitVfxsContainer),
       _unitTransform(container.TransformUnit),
@@ -26,18 +26,18 @@ MassSpecializationBehaviour::MassSpecializationBehaviour(
     }
 }
 
-void MassSpecializationBehaviour::SetTarget(ITargetable* target) {
+void MassExpertiseBehaviour::SetTarget(ITargetable* target) {
     _target = target;
     const IDamagable* damagable = target != nullptr ? target->PeekDamagable() : nullptr;
     _offsetDistance = damagable != nullptr ? damagable->OffsetDistance() : 0.0f;
     _previous->SetTarget(target);
 }
 
-bool MassSpecializationBehaviour::CheckDistance() {
+bool MassExpertiseBehaviour::CheckDistance() {
     return _previous->CheckDistance();
 }
 
-void MassSpecializationBehaviour::Execute() {
+void MassExpertiseBehaviour::Execute() {
     if ((_health != nullptr && _health->IsDie()) || !CheckDistance()) {
         return;
     }
