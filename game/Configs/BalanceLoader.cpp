@@ -685,8 +685,18 @@ std::shared_ptr<Velto::BattleUpgradesConfig> ParseUpgrades(LoadSession& session,
     return config;
 }
 
+const char* TypeResourceName(TypeResource type) {
+    for (const auto& [name, value] : kTypeResourceNames) {
+        if (value == type) {
+            return name;
+        }
+    }
+    return "?";
+}
+
 std::shared_ptr<Velto_Runeclash::RoundReward::RoundRewardConfig> ParseRewards(LoadSession& session,
-                                                                              const BalanceJsonReader& r) {
+                                                                              const BalanceJsonReader& r,
+                                                                              const GameBalance& balance) {
     auto config = std::make_shared<Velto_Runeclash::RoundReward::RoundRewardConfig>();
     std::vector<Velto_Runeclash::RoundReward::CurrencyRewardData> rows;
     session.List(r, "CurrencyRewards", 1, [&](const BalanceJsonReader& entry, std::size_t) {
@@ -708,8 +718,25 @@ std::shared_ptr<Velto_Runeclash::RoundReward::RoundRewardConfig> ParseRewards(Lo
         row.CurrencyIcon = entry.String("CurrencyIcon", "");
         rows.push_back(std::move(row));
     });
+    // Gems and every die's colour currency can be selected for a round; each needs a row.
+    const auto needRow = [&](TypeResource type, const std::string& why) {
+        for (const auto& row : rows) {
+            if (row.TypeResource == type) {
+                return;
+            }
+        }
+        r.FailValue("CurrencyRewards", "a list of " + std::to_string(rows.size()),
+                    std::string("needs a row for ") + TypeResourceName(type) + " (" + why + ")");
+    };
+    needRow(TypeResource::Rubin, "the gems of the later levels");
+    for (const auto& die : balance.DiceIds) {
+        for (const auto& dieConfig : die.DiceConfigs) {
+            needRow(dieConfig->TypeResource(), "the currency of die " + std::to_string(die.Id));
+        }
+    }
     config->SetCurrencyRewards(std::move(rows));
-    config->SetExpObjectsCount(r.Int("ExpObjectsCount", 0, 1000, 10));
+    // Each currency throws at least one token, or the chest's counters would never fill.
+    config->SetExpObjectsCount(r.Int("ExpObjectsCount", 1, 1000, 10));
     config->SetHardLevelDropStartLevel(r.Int("HardLevelDropStartLevel", 0, kMaxLevel, 0));
     return config;
 }
@@ -1021,13 +1048,14 @@ std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
         session.Asset<Sk::RandomSkillOrderConfig>(r, "RandomSkillOrder", [&](const BalanceJsonReader& order) {
             return ParseRandomSkillOrder(order, *balance->SkillCollection);
         });
-    balance->RoundReward = session.Asset<Velto_Runeclash::RoundReward::RoundRewardConfig>(
-        r, "RoundReward", [&](const BalanceJsonReader& rewards) { return ParseRewards(session, rewards); });
     balance->BattleUpgrades = session.Asset<Velto::BattleUpgradesConfig>(
         r, "BattleUpgrades",
         [&](const BalanceJsonReader& upgrades) { return ParseUpgrades(session, upgrades); });
 
     ParseDice(session, r, *balance);
+    // After the dice: every currency a round can pay needs its reward row.
+    balance->RoundReward = session.Asset<Velto_Runeclash::RoundReward::RoundRewardConfig>(
+        r, "RoundReward", [&](const BalanceJsonReader& rewards) { return ParseRewards(session, rewards, *balance); });
     ParseLevels(session, r, *balance);
 
     session.List(r, "MultiplierSpeedOnGame", 1, [&](const BalanceJsonReader& entry, std::size_t) {

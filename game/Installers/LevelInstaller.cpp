@@ -18,7 +18,8 @@
 #include "game/Level/LevelData.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
-#include "game/RoundReward/RewardManager.h"
+#include "game/RoundReward/RoundRewardInstaller.h"
+#include "game/RoundReward/RoundRewardStarter.h"
 #include "game/Skills/Currency/ICurrency.h"
 #include "game/Skills/Currency/ResourceControllerRubinAdapter.h"
 #include "game/Skills/GeneralSkillsProvider.h"
@@ -97,7 +98,7 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(_roundRewardConfig);
     // 16: RewardCalculator, RewardChestCalculator, RewardManager, SelectedCurrencyController,
     //     CurrencySelector
-    builder.Register<Velto::Velto_Runeclash::RoundReward::RewardManager>();
+    Velto::Velto_Runeclash::RoundReward::InstallRoundRewards(builder);
     // 17
     builder.Register<ISController>();
     // 18: ShopConfig
@@ -119,6 +120,8 @@ void LevelInstaller::WakeUp(engine::di::Container& container) {
     // on; then the difficulty singleton's object is injected.
     container.Resolve<IWatcher>();
     container.Resolve<GeneralSkillsProvider>();
+    container.Resolve<Level>().SetRoundRewardStarter(
+        &container.Resolve<Velto::Velto_Runeclash::RoundReward::RoundRewardStarter>());
     if (DynamicDifficultyController* difficulty = DynamicDifficultyController::Instance()) {
         container.InjectGameObject(difficulty->gameObject());
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "game/RoundReward/RoundRewardStarter.h"
 
 using Velto::GameEvent;
 using Velto::Utility::RoundState;
@@ -79,8 +80,10 @@ void Level::StartBattle() {
     if (_roundDataManager->CurrentRound().State() != RoundState::ReadyToStart) {
         return;
     }
-    // 1: the round's rewards and rewarded currencies (RewardManager.ResetValues,
-    //    SelectedCurrencyController.ResetValues, CurrencySelector.Select) join here with the round rewards.
+    // 1: the round's rewards and rewarded currencies
+    if (_roundRewardStarter != nullptr) {
+        _roundRewardStarter->OnBattleStart();
+    }
     SwitchEnvironment();
     _roundDataManager->StartRound();
     _playersContainer->Activate();

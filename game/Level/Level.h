@@ -16,6 +16,10 @@
 #include "game/Level/IRoundPlayers.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
+namespace Velto::Velto_Runeclash::RoundReward {
+class RoundRewardStarter;
+}
+
 // The round flow of one game scene: unlocks dice by level, readies a round, starts its battle, and ends it as
 // won or lost one second of game time after a tower falls. Collaborators are taken unchecked.
 class Level {
@@ -39,6 +43,10 @@ public:
     void Restart();
     // Starts the battle of a ready round; does nothing otherwise.
     void StartBattle();
+    // The round rewards' battle-start step (the game scene's installer sets it); none skips it.
+    void SetRoundRewardStarter(Velto::Velto_Runeclash::RoundReward::RoundRewardStarter* starter) {
+        _roundRewardStarter = starter;
+    }
 
     // Started and not awaited when the enemy tower falls or the round is lost. The first of the two whose
     // wait finishes ends the round; the other then does nothing. A request belongs to the round it was made
@@ -76,6 +84,7 @@ private:
     IRoundPlayers* _playersContainer = nullptr;
     RoundDataManager* _roundDataManager = nullptr;
     Velto::DiceLvlReseter* _diceLvlReseter = nullptr;
+    Velto::Velto_Runeclash::RoundReward::RoundRewardStarter* _roundRewardStarter = nullptr;
 
     Velto::Runeclash::Data::LevelVisualConfig* _levelConfig = nullptr;
     std::vector<Velto::Runeclash::Data::LevelBalanceData> _levelBalances;
