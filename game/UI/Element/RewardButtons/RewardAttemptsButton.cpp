@@ -91,4 +91,8 @@ bool RewardAttemptsButton::IsPressable() const {
     return group != nullptr && group->interactable() && button != nullptr && button->IsInteractable();
 }
 
+bool RewardAttemptsButton::CanPay() const {
+    return RewardButton::CanPay() && _currentAttemptsCount > 0 && IsShown() && IsPressable();
+}
+
 }  // namespace Velto::Runeclash::UI

@@ -43,6 +43,8 @@ public:
     // Shown (alpha 1) and touchable now.
     bool IsShown() const;
     bool IsPressable() const;
+    // Hidden or without attempts left, it pays nothing.
+    bool CanPay() const override;
 
 private:
     int _maxAttemptsCount = 0;

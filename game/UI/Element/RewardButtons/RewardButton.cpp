@@ -17,7 +17,15 @@ void RewardButton::OnDestroy() {
     _clickHandler = 0;
 }
 
+bool RewardButton::CanPay() const {
+    const engine::ui::Button* button = _button.Get();
+    return isActiveAndEnabled() && button != nullptr && button->IsInteractable();
+}
+
 void RewardButton::OnButtonClicked() {
+    if (!CanPay()) {
+        return;
+    }
     ButtonClicked.Invoke();
 }
 

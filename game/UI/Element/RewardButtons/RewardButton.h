@@ -10,7 +10,8 @@ namespace Velto::Runeclash::UI {
 
 // The base of every reward button: always ready; a press raises ButtonClicked and the screen that owns the
 // button pays the bonus at once. The engine button's click is bound when the component wakes and unbound
-// when it goes.
+// when it goes. A click that reaches a button that cannot pay now (hidden, not interactable, locked) raises
+// nothing, however it was delivered.
 class RewardButton : public engine::Component {
 public:
     // Authored.
@@ -28,6 +29,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // The reward button is active and enabled and its engine button takes presses; subclasses add their
+    // locks.
+    virtual bool CanPay() const;
 
 protected:
     virtual void OnButtonClicked();
