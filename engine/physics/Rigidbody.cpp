@@ -89,4 +89,11 @@ void Rigidbody::OnDestroy() {
     }
 }
 
+void Rigidbody::ResetVelocity() {
+    _velocity = glm::vec3(0.0f);
+    _angularVelocity = glm::vec3(0.0f);
+    _pendingAcceleration = glm::vec3(0.0f);
+    _pendingAngularAcceleration = glm::vec3(0.0f);
+}
+
 }  // namespace engine::physics

@@ -38,6 +38,11 @@ public:
     bool isKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool value);
 
+    // Stops the body where it is: velocity and spin become zero and the forces and torques gathered for the
+    // next integration are dropped (a pooled body reused from rest, a drop started afresh). Gravity still
+    // applies from the next step.
+    void ResetVelocity();
+
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 

@@ -128,12 +128,43 @@ void Image::Populate(const UiDrawContext& ctx) {
             const std::array<std::string, 9>& parts = ctx.sprites->Slices(_sprite);
             const float xs[4] = {r.x, r.x + b.x, r.xMax() - b.z, r.xMax()};
             const float ys[4] = {r.y, r.y + b.y, r.yMax() - b.w, r.yMax()};
+            const bool filled = _slicedFill && _fillMethod != FillMethod::Radial360;
+            if (filled && _fillAmount <= 0.0f) {
+                return;
+            }
+            const bool horizontal = _fillMethod == FillMethod::Horizontal;
+            // The filled span along the fill's axis, from its origin's edge.
+            const float from = horizontal ? r.x : r.y;
+            const float length = horizontal ? r.width : r.height;
+            const float spanLow = _fillOrigin == 1 ? from + length * (1.0f - _fillAmount) : from;
+            const float spanHigh = _fillOrigin == 1 ? from + length : from + length * _fillAmount;
             for (int row = 0; row < 3; ++row) {
                 for (int col = 0; col < 3; ++col) {
                     const std::string& part = parts[static_cast<std::size_t>(row * 3 + col)];
-                    if (!part.empty()) {
-                        emit({xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]}, part);
+                    if (part.empty()) {
+                        continue;
                     }
+                    const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+                    if (!filled) {
+                        emit(cell, part);
+                        continue;
+                    }
+                    // Each part shows the share of it that lies in the span, cut by the quad's own fill.
+                    const float low = horizontal ? cell.x : cell.y;
+                    const float size = horizontal ? cell.width : cell.height;
+                    const float shown = std::min(low + size, spanHigh) - std::max(low, spanLow);
+                    if (shown <= 0.0f || size <= 0.0f || cell.width <= 0.0f || cell.height <= 0.0f) {
+                        continue;
+                    }
+                    engine::render::OverlayQuad q = ctx.QuadFor(cell);
+                    q.sprite = part;
+                    q.color = color;
+                    if (shown < size) {
+                        q.fillAmount = shown / size;
+                        q.fillMethod = _fillMethod;
+                        q.fillOrigin = _fillOrigin;
+                    }
+                    ctx.Add(std::move(q));
                 }
             }
             return;

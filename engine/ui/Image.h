@@ -27,6 +27,11 @@ public:
     void SetFillOrigin(int value) { _fillOrigin = value; }
     bool fillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool value) { _fillClockwise = value; }
+    // A sliced image that is also filled: its nine parts keep their borders and only the part of the
+    // rectangle that the fill amount and origin give is drawn (a track that grows). Horizontal and vertical
+    // fills only; a radial fill method draws the sliced image whole. Off by default.
+    bool slicedFill() const { return _slicedFill; }
+    void SetSlicedFill(bool value) { _slicedFill = value; }
     // Shrinks the drawn picture to the sprite's proportions (simple and filled images).
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
@@ -54,6 +59,7 @@ private:
     int _fillOrigin = 0;
     bool _fillClockwise = true;
     bool _preserveAspect = false;
+    bool _slicedFill = false;
 };
 
 }  // namespace engine::ui

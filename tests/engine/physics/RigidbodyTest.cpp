@@ -150,3 +150,35 @@ TEST_F(PhysicsFixture, AMassOrInertiaThatIsNotPositiveIsRefusedWithItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+using ResetFixture = PhysicsFixture;
+
+// A moving, spinning body with a force and a torque still waiting: the reset stops it where it is, and the
+// waiting push is gone too, so the next step starts from rest under gravity alone.
+TEST_F(ResetFixture, AVelocityResetStopsTheBodyAndDropsWhatWaits) {
+    Rigidbody& body = MakeBody();
+    body.AddForce(glm::vec3(3.0f, 0.0f, 0.0f), ForceMode::VelocityChange);
+    body.AddTorque(glm::vec3(0.0f, 2.0f, 0.0f), ForceMode::VelocityChange);
+    world().StepFrames(5, kFixedDt);
+    ASSERT_GT(glm::length(body.velocity()), 0.0f);
+    ASSERT_GT(glm::length(body.angularVelocity()), 0.0f);
+    const glm::vec3 stoppedAt = body.transform().position();
+    const glm::quat facing = body.transform().rotation();
+
+    body.AddForce(glm::vec3(100.0f, 0.0f, 0.0f));
+    body.AddTorque(glm::vec3(0.0f, 100.0f, 0.0f));
+    body.ResetVelocity();
+    EXPECT_EQ(body.velocity(), glm::vec3(0.0f));
+    EXPECT_EQ(body.angularVelocity(), glm::vec3(0.0f));
+
+    world().StepFrames(1, kFixedDt);
+    ExpectNear(body.velocity(), glm::vec3(0.0f, kGravity * kFixedDt, 0.0f), 1e-5f, "velocity");
+    ExpectNear(body.transform().position(), stoppedAt + glm::vec3(0.0f, kGravity * kFixedDt * kFixedDt, 0.0f),
+               1e-5f, "position");
+    EXPECT_EQ(body.angularVelocity(), glm::vec3(0.0f));
+    EXPECT_NEAR(glm::dot(body.transform().rotation(), facing), 1.0f, 1e-6f);
+}
+
+}  // namespace

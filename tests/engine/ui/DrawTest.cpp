@@ -233,3 +233,64 @@ TEST_F(DrawTest, FadesTweenGraphicsAndGroupsAndDieWithThem) {
 }
 
 }  // namespace
+
+namespace {
+
+class SlicedFillTest : public DrawTest {};
+
+// A track of 300 x 100 with 16-pixel borders, filled from the left to 0.5: the left column whole, the
+// middle column cut at 150 of its 268 (its own fill 134 / 268), the right column not drawn. From the right,
+// the mirror image; vertically, the rows are cut instead.
+TEST_F(SlicedFillTest, ASlicedImageCanBeFilledAndKeepsItsBorders) {
+    Image& track = MakeImage(root(), {0, 0}, {300, 100}, engine::ui::UiSprites::kRoundedPanel);
+    track.SetType(engine::ui::ImageType::Sliced);
+    track.SetSlicedFill(true);
+    track.SetFillMethod(engine::ui::FillMethod::Horizontal);
+    track.SetFillAmount(0.5f);
+    auto quads = Quads();
+    ASSERT_EQ(quads.size(), 6u);
+    float leftEdge = 1e9f;
+    for (const OverlayQuad* q : quads) {
+        leftEdge = std::min(leftEdge, q->rect.x);
+        if (q->rect.width == 16.0f) {
+            EXPECT_FLOAT_EQ(q->fillAmount, 1.0f);  // the left border, whole
+        } else {
+            EXPECT_FLOAT_EQ(q->fillAmount, 134.0f / 268.0f);
+            EXPECT_EQ(q->fillMethod, engine::ui::FillMethod::Horizontal);
+            EXPECT_EQ(q->fillOrigin, 0);
+        }
+    }
+    EXPECT_FLOAT_EQ(leftEdge, 390.0f);
+
+    track.SetFillOrigin(1);
+    track.SetFillAmount(0.02f);  // 6 pixels: within the right border only
+    quads = Quads();
+    ASSERT_EQ(quads.size(), 3u);
+    for (const OverlayQuad* q : quads) {
+        EXPECT_FLOAT_EQ(q->rect.x, 674.0f);
+        EXPECT_FLOAT_EQ(q->fillAmount, 6.0f / 16.0f);
+        EXPECT_EQ(q->fillOrigin, 1);
+    }
+
+    track.SetFillMethod(engine::ui::FillMethod::Vertical);
+    track.SetFillOrigin(0);
+    track.SetFillAmount(0.9f);  // 90 of 100: the bottom and middle rows whole, 6 of the top row's 16
+    quads = Quads();
+    ASSERT_EQ(quads.size(), 9u);
+    for (const OverlayQuad* q : quads) {
+        if (q->rect.y == 994.0f) {
+            EXPECT_FLOAT_EQ(q->fillAmount, 6.0f / 16.0f);
+            EXPECT_EQ(q->fillMethod, engine::ui::FillMethod::Vertical);
+        } else {
+            EXPECT_FLOAT_EQ(q->fillAmount, 1.0f);
+        }
+    }
+
+    track.SetFillAmount(0.0f);
+    EXPECT_TRUE(Quads().empty());
+    // Without the switch a sliced image ignores its fill, as before.
+    track.SetSlicedFill(false);
+    EXPECT_EQ(Quads().size(), 9u);
+}
+
+}  // namespace
