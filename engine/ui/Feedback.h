@@ -28,6 +28,10 @@ public:
     // A kind that shows something at a place in the world (a floating text) starts it here, before the
     // play's first write; the others ignore it.
     virtual void PlayAt(const glm::vec3& /*worldPosition*/, float /*intensity*/) {}
+    // Called by the player once per run when the feedback's delay has passed (before its first write of that
+    // run), or when the player jumps it to its end without that; a kind that acts at a moment (an event)
+    // acts here.
+    virtual void Trigger() {}
     // Moves what such a kind still shows on its own (texts outlive a play); true while something is shown.
     virtual bool Advance(float /*gameDt*/, float /*realDt*/) { return false; }
 };

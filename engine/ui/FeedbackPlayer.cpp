@@ -1,6 +1,8 @@
 #include "engine/ui/FeedbackPlayer.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Time.h"
 
@@ -27,17 +29,51 @@ void FeedbackPlayer::Initialization() {
     ApplyAll(0.0f);
 }
 
+void FeedbackPlayer::SetLoopCount(int count) {
+    if (count == 0 || count < kLoopForever) {
+        throw std::invalid_argument("A feedback player's loop count must be 1 or more, or kLoopForever; not " +
+                                    std::to_string(count));
+    }
+    _loopCount = count;
+}
+
+void FeedbackPlayer::StartRun() {
+    _gameElapsed = 0.0f;
+    _realElapsed = 0.0f;
+    _triggered.assign(_feedbacks.size(), false);
+    ApplyAll(0.0f);
+    for (std::size_t i = 0; i < _feedbacks.size(); ++i) {
+        if (_feedbacks[i]->delay <= 0.0f) {
+            _triggered[i] = true;
+            _feedbacks[i]->Trigger();
+        }
+    }
+}
+
+void FeedbackPlayer::TriggerPending() {
+    _triggered.resize(_feedbacks.size(), false);
+    for (std::size_t i = 0; i < _feedbacks.size(); ++i) {
+        if (!_triggered[i]) {
+            _triggered[i] = true;
+            _feedbacks[i]->Trigger();
+        }
+    }
+}
+
 void FeedbackPlayer::Play() {
     CaptureOnce();
     _gameElapsed = 0.0f;
     _realElapsed = 0.0f;
+    _completedLoops = 0;
     if (!isActiveAndEnabled()) {
         _playing = false;
+        _triggered.assign(_feedbacks.size(), false);
         ApplyAll(1.0f);
+        TriggerPending();
         return;
     }
-    ApplyAll(0.0f);
     _playing = true;
+    StartRun();
 }
 
 void FeedbackPlayer::PlayAt(const glm::vec3& worldPosition, float intensity) {
@@ -83,24 +119,39 @@ void FeedbackPlayer::Update() {
     }
     _gameElapsed += engine::Time::deltaTime();
     _realElapsed += engine::Time::unscaledDeltaTime();
+    _triggered.resize(_feedbacks.size(), false);
     bool running = false;
-    for (const auto& feedback : _feedbacks) {
-        const float local = (feedback->realTime ? _realElapsed : _gameElapsed) - feedback->delay;
+    for (std::size_t i = 0; i < _feedbacks.size(); ++i) {
+        Feedback& feedback = *_feedbacks[i];
+        const float local = (feedback.realTime ? _realElapsed : _gameElapsed) - feedback.delay;
         if (local < 0.0f) {
             running = true;
             continue;
         }
-        const float t = feedback->duration > 0.0f ? std::min(local / feedback->duration, 1.0f) : 1.0f;
-        feedback->Apply(t);
+        if (!_triggered[i]) {
+            _triggered[i] = true;
+            feedback.Trigger();
+        }
+        const float t = feedback.duration > 0.0f ? std::min(local / feedback.duration, 1.0f) : 1.0f;
+        feedback.Apply(t);
         running = running || t < 1.0f;
     }
-    _playing = running;
+    if (running || !_playing) {
+        return;  // still running, or stopped by a feedback's own call
+    }
+    ++_completedLoops;
+    if (_loopCount == kLoopForever || _completedLoops < _loopCount) {
+        StartRun();
+        return;
+    }
+    _playing = false;
 }
 
 void FeedbackPlayer::OnDisable() {
     if (_playing) {
         _playing = false;
         ApplyAll(1.0f);
+        TriggerPending();
     }
 }
 

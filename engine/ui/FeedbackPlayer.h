@@ -27,6 +27,10 @@ namespace engine::ui {
 //   feedback to its end at once and is not playing; being disabled while playing does the same, so a wait
 //   for !IsPlaying() always ends.
 // - Stop leaves the targets where they are; Restore puts back the remembered values and stops.
+// - Loops: with a loop count of n the play runs n times in a row (each run starts again from t = 0 the frame
+//   the last one ends); a count of kLoopForever runs until Stop, Restore or the player is disabled.
+// - Each feedback is triggered (Feedback::Trigger) once per run when its delay has passed; an event feedback
+//   acts then.
 // - PlayAt(position, intensity) starts what shows at a place (a FloatingTextFeedback spawns a text there),
 //   then plays; nothing is spawned when the player cannot run (CanPlay). What was spawned moves on in game
 //   or real time after the play itself has ended.
@@ -51,6 +55,15 @@ public:
         return found;
     }
 
+    static constexpr int kLoopForever = -1;
+
+    int loopCount() const { return _loopCount; }
+    // 1 (the default) plays once; kLoopForever repeats until stopped. Throws std::invalid_argument for 0 or
+    // another negative count.
+    void SetLoopCount(int count);
+    // The runs finished in the current (or last) play.
+    int CompletedLoops() const { return _completedLoops; }
+
     void Initialization();
     void Play();
     void PlayAt(const glm::vec3& worldPosition, float intensity = 1.0f);
@@ -68,6 +81,9 @@ public:
 private:
     void CaptureOnce();
     void ApplyAll(float t);
+    void StartRun();
+    // Triggers every feedback not triggered in this run yet.
+    void TriggerPending();
 
     std::vector<std::unique_ptr<Feedback>> _feedbacks;
     bool _playing = false;
@@ -75,6 +91,9 @@ private:
     bool _advancing = false;
     float _gameElapsed = 0.0f;
     float _realElapsed = 0.0f;
+    int _loopCount = 1;
+    int _completedLoops = 0;
+    std::vector<bool> _triggered;
 };
 
 }  // namespace engine::ui

@@ -16,6 +16,7 @@ void UiParticleBurst::Awake() {
 
 void UiParticleBurst::Play() {
     _elapsed = 0.0f;
+    _bursts = 0;
     _playing = lifetime > 0.0f;
 }
 
@@ -33,6 +34,12 @@ void UiParticleBurst::Update() {
     }
     _elapsed += engine::Time::unscaledDeltaTime();
     if (_elapsed >= lifetime) {
+        if (loop) {
+            // A new burst from the centre, keeping the time past the end so the rhythm holds.
+            _elapsed = std::fmod(_elapsed, lifetime);
+            ++_bursts;
+            return;
+        }
         _elapsed = lifetime;
         _playing = false;
     }

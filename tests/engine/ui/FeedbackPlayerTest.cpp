@@ -1,6 +1,7 @@
 #include "engine/ui/FeedbackPlayer.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasGroupFeedback.h"
+#include "engine/ui/EventFeedback.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageFillFeedback.h"
 #include "engine/ui/ScaleFeedback.h"
 #include "support/WorldFixture.h"
 
@@ -134,6 +138,102 @@ TEST_F(FeedbackPlayerTest, ADestroyedTargetIsSkipped) {
     StepSeconds(1.0f);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::ui::EventFeedback;
+using engine::ui::ImageFillFeedback;
+
+// A player with an image fill (0.2 to 1 over 0.5 s) and an event at 0.3 s that counts its calls.
+class FeedbackAdditionsTest : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        engine::GameObject& object = engine::GameObject::Create("Feedbacks");
+        image = &object.CreateChild("Track").AddComponent<engine::ui::Image>();
+        image->SetFillAmount(0.7f);
+        player = &object.AddComponent<FeedbackPlayer>();
+        fill = &player->Add(std::make_unique<ImageFillFeedback>(image));
+        fill->duration = 0.5f;
+        fill->RemapZero = 0.2f;
+        fill->RemapOne = 1.0f;
+        event = &player->Add(std::make_unique<EventFeedback>([this] { ++calls; }));
+        event->delay = 0.3f;
+        Step();
+    }
+
+    engine::ui::Image* image = nullptr;
+    FeedbackPlayer* player = nullptr;
+    ImageFillFeedback* fill = nullptr;
+    EventFeedback* event = nullptr;
+    int calls = 0;
+};
+
+TEST_F(FeedbackAdditionsTest, AnImageFillFollowsTheCurveAndRestoresItsStart) {
+    player->Play();
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.2f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(image->fillAmount(), 0.6f, 0.03f);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+    player->Restore();
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.7f);
+}
+
+TEST_F(FeedbackAdditionsTest, AnEventIsCalledOncePerRunWhenItsDelayHasPassed) {
+    player->Play();
+    StepSeconds(0.28f);
+    EXPECT_EQ(calls, 0);
+    StepSeconds(0.05f);
+    EXPECT_EQ(calls, 1);
+    StepSeconds(0.5f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(player->IsPlaying());
+
+    // No delay: called by Play itself.
+    event->delay = 0.0f;
+    player->Play();
+    EXPECT_EQ(calls, 2);
+    StepSeconds(0.6f);
+    EXPECT_EQ(calls, 2);
+
+    // A player that cannot run jumps to its end and still calls what it had not; disabled mid-play too.
+    event->delay = 0.3f;
+    player->SetEnabled(false);
+    player->Play();
+    EXPECT_EQ(calls, 3);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+    player->SetEnabled(true);
+    player->Play();
+    StepSeconds(0.1f);
+    player->SetEnabled(false);
+    EXPECT_EQ(calls, 4);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(FeedbackAdditionsTest, LoopsRunTheirCountOrUntilStopped) {
+    player->SetLoopCount(3);
+    player->Play();
+    StepSeconds(0.5f * 3 + 0.1f);
+    EXPECT_EQ(player->CompletedLoops(), 3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+
+    player->SetLoopCount(FeedbackPlayer::kLoopForever);
+    player->Play();
+    StepSeconds(0.5f * 10 + 0.2f);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_GE(player->CompletedLoops(), 9);
+    EXPECT_LT(image->fillAmount(), 1.0f);  // a new run under way
+    player->Stop();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(player->IsPlaying());
+
+    EXPECT_THROW(player->SetLoopCount(0), std::invalid_argument);
+    EXPECT_THROW(player->SetLoopCount(-2), std::invalid_argument);
 }
 
 }  // namespace

@@ -69,3 +69,22 @@ TEST_F(UiParticleBurstTest, ItTakesNoTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiParticleBurstTest, ALoopingBurstStartsAgainFromTheCentreUntilDeactivated) {
+    UiParticleBurst& burst = MakeBurst({0, 0});
+    burst.loop = true;
+    burst.gameObject().SetActive(true);
+    StepSeconds(0.5f * 3 + 0.1f);  // three lifetimes and a little
+    EXPECT_TRUE(burst.IsPlaying());
+    EXPECT_EQ(burst.RepeatedBursts(), 3);
+    EXPECT_NEAR(burst.Elapsed(), 0.1f, 0.02f);  // the time past each end is kept
+    EXPECT_NEAR(glm::length(burst.ParticleOffset(0)), 200.0f * burst.Elapsed(), 0.5f);
+    EXPECT_EQ(QuadsNow(), 4u);
+    burst.gameObject().SetActive(false);
+    EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_EQ(QuadsNow(), 0u);
+}
+
+}  // namespace
