@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -65,6 +66,14 @@ public:
     // The handle while depthTextureMode is on, else nullptr.
     const std::shared_ptr<DepthTextureHandle>& depthTexture() const { return _depthTexture; }
 
+    // The over-UI layer: a camera with a sorting order draws what it sees over the screen's UI, between the
+    // screen-space canvases of that order or lower and those above it (a 3D model over a fade panel and under
+    // a title). It never clears colour, clears depth before drawing, draws to the screen (its target texture
+    // and clear flags are ignored) and is not drawn with the scene. Give it a culling mask of its own layer
+    // and leave that layer out of the scene's cameras. None (the default): an ordinary camera.
+    const std::optional<int>& overUiSortingOrder() const { return _overUiSortingOrder; }
+    void SetOverUiSortingOrder(std::optional<int> value) { _overUiSortingOrder = value; }
+
     const RenderTexturePtr& targetTexture() const { return _target; }
     void SetTargetTexture(RenderTexturePtr value) { _target = std::move(value); }
 
@@ -107,6 +116,7 @@ private:
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
     RenderTexturePtr _target;
     std::shared_ptr<DepthTextureHandle> _depthTexture;
+    std::optional<int> _overUiSortingOrder;
     bool _registered = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -35,6 +36,8 @@ struct CameraView {
     float depth = 0.0f;
     // Set when the camera renders a depth texture: the back end fills it.
     std::shared_ptr<DepthTextureHandle> depthTexture;
+    // Set for an over-UI camera (see Camera::overUiSortingOrder): drawn within the overlay, not the scene.
+    std::optional<int> overUiSortingOrder;
 
     bool Sees(int layer) const { return (cullingMask >> (layer & 31)) & 1u; }
 };

@@ -748,10 +748,7 @@ struct GlRenderBackend::Impl {
         SubmitUi(it->second.id, t.clip, PlaceInRect(unit, placed, 0.0f, glm::vec2(0.5f), t.color, true));
     }
 
-    void DrawOverlay(const RenderFrame& frame) {
-        if (frame.overlay == nullptr || frame.overlay->empty()) {
-            return;
-        }
+    void BeginUi() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screen.x, screen.y);
         glDisable(GL_DEPTH_TEST);
@@ -765,18 +762,53 @@ struct GlRenderBackend::Impl {
         glBindVertexArray(uiVao);
         uiTexture = 0;
         uiClip.reset();
-        for (const OverlayBatch::Item* item : frame.overlay->SortedItems()) {
-            if (const auto* q = std::get_if<OverlayQuad>(item)) {
-                DrawQuad(*q, frame);
-            } else if (const auto* t = std::get_if<OverlayText>(item)) {
-                DrawText(*t, frame);
-            }
-        }
+    }
+
+    void EndUi() {
         FlushUi();
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
         glBindVertexArray(0);
+    }
+
+    // The UI in sorted order, with each over-UI camera drawn (depth cleared, colour kept) before the first
+    // screen-space item above its sorting order.
+    void DrawOverlay(const RenderFrame& frame) {
+        std::vector<const OverlayBatch::Item*> items;
+        if (frame.overlay != nullptr) {
+            items = frame.overlay->SortedItems();
+        }
+        std::vector<std::pair<std::size_t, const CameraView*>> overUi;
+        for (const CameraView& camera : frame.cameras) {
+            if (camera.overUiSortingOrder) {
+                overUi.emplace_back(OverlayBatch::OverUiIndex(items, *camera.overUiSortingOrder), &camera);
+            }
+        }
+        if (items.empty() && overUi.empty()) {
+            return;
+        }
+        std::stable_sort(overUi.begin(), overUi.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::size_t next = 0;
+        BeginUi();
+        for (std::size_t i = 0; i <= items.size(); ++i) {
+            while (next < overUi.size() && overUi[next].first == i) {
+                EndUi();
+                DrawCamera(*overUi[next].second, frame);
+                BeginUi();
+                ++next;
+            }
+            if (i == items.size()) {
+                break;
+            }
+            if (const auto* q = std::get_if<OverlayQuad>(items[i])) {
+                DrawQuad(*q, frame);
+            } else if (const auto* t = std::get_if<OverlayText>(items[i])) {
+                DrawText(*t, frame);
+            }
+        }
+        EndUi();
     }
 
     void EvictTexts(int frameIndex) {
@@ -799,8 +831,9 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     Impl& d = *_impl;
     d.screen = {std::max(1, frame.screenSize.x), std::max(1, frame.screenSize.y)};
     d.Prune();
-    if (frame.cameras.empty() || std::none_of(frame.cameras.begin(), frame.cameras.end(),
-                                              [](const CameraView& c) { return c.target == nullptr; })) {
+    if (std::none_of(frame.cameras.begin(), frame.cameras.end(), [](const CameraView& c) {
+            return c.target == nullptr && !c.overUiSortingOrder;
+        })) {
         // Nothing draws to the screen: start from black rather than last frame's leftovers.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, d.screen.x, d.screen.y);
@@ -810,6 +843,9 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (const CameraView& camera : frame.cameras) {
+        if (camera.overUiSortingOrder) {
+            continue;  // drawn within the overlay
+        }
         d.DrawCamera(camera, frame);
         if (camera.depthTexture) {
             d.DrawDepth(camera, frame);

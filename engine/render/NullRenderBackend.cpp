@@ -76,14 +76,18 @@ void NullRenderBackend::Render(const RenderFrame& frame) {
         record.bolts[i].points.assign(frame.bolts[i].points.begin(), frame.bolts[i].points.end());
         record.bolts[i].color = frame.bolts[i].color;
     }
+    std::vector<const OverlayBatch::Item*> items;
     if (frame.overlay != nullptr) {
-        const std::vector<const OverlayBatch::Item*> items = frame.overlay->SortedItems();
-        record.overlay.resize(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            record.overlay[i] = *items[i];
-        }
-    } else {
-        record.overlay.clear();
+        items = frame.overlay->SortedItems();
+    }
+    record.overlay.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        record.overlay[i] = *items[i];
+    }
+    for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
+        const std::optional<int>& order = frame.cameras[i].overUiSortingOrder;
+        record.cameras[i].overUiSortingOrder = order;
+        record.cameras[i].overlayIndex = order ? OverlayBatch::OverUiIndex(items, *order) : 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
         Color clearColor = kBlack;
         std::string targetName;  // empty: the screen
         bool depthTexture = false;
+        // An over-UI camera's sorting order, and the index in the frame's overlay before which it drew.
+        std::optional<int> overUiSortingOrder;
+        std::size_t overlayIndex = 0;
     };
     struct DrawRecord {
         std::string objectName;

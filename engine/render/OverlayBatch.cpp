@@ -29,4 +29,13 @@ std::vector<const OverlayBatch::Item*> OverlayBatch::SortedItems() const {
     return sorted;
 }
 
+std::size_t OverlayBatch::OverUiIndex(const std::vector<const Item*>& sorted, int sortingOrder) {
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (SpaceOf(*sorted[i]) == OverlaySpace::Screen && SortingOrderOf(*sorted[i]) > sortingOrder) {
+            return i;
+        }
+    }
+    return sorted.size();
+}
+
 }  // namespace engine::render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     const std::vector<Item>& Items() const { return _items; }
     // Drawing order: camera space first, then screen space; within each by sorting order, then order added.
     std::vector<const Item*> SortedItems() const;
+
+    // Where in the sorted items an over-UI camera of that sorting order draws: before the first
+    // screen-space item of a higher order (after every camera-space item); the end when there is none.
+    static std::size_t OverUiIndex(const std::vector<const Item*>& sorted, int sortingOrder);
 
     static OverlaySpace SpaceOf(const Item& item);
     static int SortingOrderOf(const Item& item);

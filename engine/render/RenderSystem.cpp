@@ -112,6 +112,11 @@ void RenderSystem::Gather(RenderFrame& frame) {
         view.cullingMask = camera->cullingMask();
         view.depth = camera->depth();
         view.depthTexture = camera->depthTexture();
+        view.overUiSortingOrder = camera->overUiSortingOrder();
+        if (view.overUiSortingOrder) {
+            view.target = nullptr;
+            view.clearFlags = CameraClearFlags::Depth;
+        }
     }
     std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
                      [](const CameraView& a, const CameraView& b) {
