@@ -1,9 +1,11 @@
-// Opens a window, draws two lit boxes, a render texture, effects, a debug line, a filled bar, a sprite and a
-// text (the main camera also rendering its depth texture), saves
+// Opens a window, draws two lit boxes, a render texture, effects, a debug line, a filled bar, a sprite, a
+// text and a box over the UI between a panel and a title (the main camera also rendering its depth texture),
+// saves
 // the window as a PNG, reads the file back and checks the pixels where each thing must be. Run it under a
 // display (xvfb-run).
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -92,6 +94,41 @@ int main(int argc, char** argv) {
         trail.Sample(static_cast<float>(i) * 0.01f);
     }
 
+    // The over-UI layer: a box on a layer of its own, seen only by a camera that draws it over the UI between
+    // a panel (order 0) and a title strip (order 10).
+    constexpr int kOverUiLayer = 5;
+    camera.SetCullingMask(~(1u << kOverUiLayer));
+    previewCamera.SetCullingMask(~(1u << kOverUiLayer));
+    const glm::vec3 overUiBoxPosition(40.0f, 0.0f, 0.0f);
+    MeshRenderer& overUiBox = AddBox("OverUiBox", overUiBoxPosition, {0.1f, 0.9f, 0.9f, 1.0f});
+    overUiBox.gameObject().SetLayer(kOverUiLayer);
+    overUiBox.gameObject().transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+    overUiBox.gameObject().transform().SetLocalScale(glm::vec3(1.0f));
+    GameObject& overUiObject = GameObject::Create("OverUiCam");
+    // Seen low on the right, clear of the other checked pictures.
+    overUiObject.transform().SetPosition(overUiBoxPosition + glm::vec3(-2.6f, 3.77f, -12.0f));
+    Camera& overUiCamera = overUiObject.AddComponent<Camera>();
+    overUiCamera.SetCullingMask(1u << kOverUiLayer);
+    overUiCamera.SetOverUiSortingOrder(5);
+    // Around the box on screen: the panel a wide rectangle, the title a strip across its upper part.
+    // Sizes follow the box's size on screen (half its front face), whatever the window's size.
+    const auto overUiHalf = [&] {
+        const glm::vec3 centre = overUiCamera.WorldToScreenPoint(overUiBoxPosition + glm::vec3(0, 0, -0.5f));
+        const glm::vec3 corner =
+            overUiCamera.WorldToScreenPoint(overUiBoxPosition + glm::vec3(0.5f, 0.5f, -0.5f));
+        return std::abs(corner.y - centre.y);
+    };
+    const auto overUiPanel = [&] {
+        const glm::vec3 p = overUiCamera.WorldToScreenPoint(overUiBoxPosition);
+        const float h = overUiHalf() * 1.6f;
+        return Rect{p.x - h, p.y - h, 2.0f * h, 2.0f * h};
+    };
+    const auto overUiTitle = [&] {
+        const glm::vec3 p = overUiCamera.WorldToScreenPoint(overUiBoxPosition);
+        const float h = overUiHalf();
+        return Rect{p.x - 1.6f * h, p.y + 0.3f * h, 3.2f * h, 0.3f * h};
+    };
+
     auto& render = world.Extension<RenderSystem>();
     const Rect barBack{70.0f, 80.0f, 400.0f, 30.0f};
     const Rect textRect{0.0f, 820.0f, 540.0f, 100.0f};
@@ -119,6 +156,15 @@ int main(int argc, char** argv) {
         shown.rect = previewRect;
         shown.texture = preview;
         batch.AddQuad(shown);
+        OverlayQuad panel;
+        panel.rect = overUiPanel();
+        panel.color = {0.35f, 0.0f, 0.35f, 1.0f};
+        batch.AddQuad(panel);
+        OverlayQuad strip;
+        strip.rect = overUiTitle();
+        strip.color = {1.0f, 1.0f, 1.0f, 1.0f};
+        strip.sortingOrder = 10;
+        batch.AddQuad(strip);
         OverlayText title;
         title.text = "Runeclash";
         title.font = "Bold";
@@ -192,6 +238,17 @@ int main(int argc, char** argv) {
           "render texture shows its camera's background " + Describe(previewCorner));
     Check(previewCentre.r > 100 && previewCentre.r > 2 * previewCentre.g,
           "render texture shows the red box " + Describe(previewCentre));
+
+    const glm::vec3 overUi = overUiCamera.WorldToScreenPoint(overUiBoxPosition);
+    const auto overPanel = at(overUi.x, overUi.y - 0.3f * overUiHalf());
+    const auto underTitle = at(overUi.x, overUiTitle().center().y);
+    const auto panelOnly = at(overUiPanel().x + 4.0f, overUiPanel().y + 4.0f);
+    Check(overPanel.g > 90 && overPanel.b > 90 && overPanel.r < 60,
+          "the over-UI box lies over the panel " + Describe(overPanel));
+    Check(underTitle.r > 200 && underTitle.g > 200 && underTitle.b > 200,
+          "the title above the over-UI order covers the box " + Describe(underTitle));
+    Check(panelOnly.r > 60 && panelOnly.b > 60 && panelOnly.g < 40,
+          "the panel shows beside the box " + Describe(panelOnly));
 
     int textPixels = 0;
     for (int y = static_cast<int>(textRect.y); y < static_cast<int>(textRect.yMax()); ++y) {
