@@ -831,9 +831,8 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     Impl& d = *_impl;
     d.screen = {std::max(1, frame.screenSize.x), std::max(1, frame.screenSize.y)};
     d.Prune();
-    if (std::none_of(frame.cameras.begin(), frame.cameras.end(), [](const CameraView& c) {
-            return c.target == nullptr && !c.overUiSortingOrder;
-        })) {
+    if (std::none_of(frame.cameras.begin(), frame.cameras.end(),
+                     [](const CameraView& c) { return c.target == nullptr && !c.overUiSortingOrder; })) {
         // Nothing draws to the screen: start from black rather than last frame's leftovers.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, d.screen.x, d.screen.y);

@@ -31,8 +31,9 @@ void FeedbackPlayer::Initialization() {
 
 void FeedbackPlayer::SetLoopCount(int count) {
     if (count == 0 || count < kLoopForever) {
-        throw std::invalid_argument("A feedback player's loop count must be 1 or more, or kLoopForever; not " +
-                                    std::to_string(count));
+        throw std::invalid_argument(
+            "A feedback player's loop count must be 1 or more, or kLoopForever; not " +
+            std::to_string(count));
     }
     _loopCount = count;
 }

@@ -6,7 +6,8 @@
 
 namespace engine::ui {
 
-// Fills an image: fill amount = RemapZero + (RemapOne - RemapZero) * curve(t), clamped to [0, 1] by the image.
+// Fills an image: fill amount = RemapZero + (RemapOne - RemapZero) * curve(t), clamped to [0, 1] by the
+// image.
 class ImageFillFeedback final : public Feedback {
 public:
     explicit ImageFillFeedback(Image* target = nullptr) : _target(target) {}

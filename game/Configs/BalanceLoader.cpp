@@ -1055,7 +1055,8 @@ std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
     ParseDice(session, r, *balance);
     // After the dice: every currency a round can pay needs its reward row.
     balance->RoundReward = session.Asset<Velto_Runeclash::RoundReward::RoundRewardConfig>(
-        r, "RoundReward", [&](const BalanceJsonReader& rewards) { return ParseRewards(session, rewards, *balance); });
+        r, "RoundReward",
+        [&](const BalanceJsonReader& rewards) { return ParseRewards(session, rewards, *balance); });
     ParseLevels(session, r, *balance);
 
     session.List(r, "MultiplierSpeedOnGame", 1, [&](const BalanceJsonReader& entry, std::size_t) {

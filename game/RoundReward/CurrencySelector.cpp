@@ -8,8 +8,10 @@
 namespace Velto::Velto_Runeclash::RoundReward {
 
 CurrencySelector::CurrencySelector(SelectedCurrencyController* selectedCurrencyController,
-                                   Runeclash::Data::GameBalance* gameBalance, Runeclash::Data::DiceManager* diceManager,
-                                   DiceConfigsController* diceConfigsController, RoundRewardConfig* roundRewardConfig,
+                                   Runeclash::Data::GameBalance* gameBalance,
+                                   Runeclash::Data::DiceManager* diceManager,
+                                   DiceConfigsController* diceConfigsController,
+                                   RoundRewardConfig* roundRewardConfig,
                                    Runeclash::Data::GeneralManager* generalManager)
     : _selectedCurrencyController(selectedCurrencyController),
       _gameBalance(gameBalance),

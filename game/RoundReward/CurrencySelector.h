@@ -27,9 +27,10 @@ public:
 
     // Throws ArgumentNullException naming "selectedCurrencyController", "gameBalance", "diceManager",
     // "diceConfigsController", "roundRewardConfig" or "generalManager" (checked in that order).
-    CurrencySelector(SelectedCurrencyController* selectedCurrencyController, Runeclash::Data::GameBalance* gameBalance,
-                     Runeclash::Data::DiceManager* diceManager, DiceConfigsController* diceConfigsController,
-                     RoundRewardConfig* roundRewardConfig, Runeclash::Data::GeneralManager* generalManager);
+    CurrencySelector(SelectedCurrencyController* selectedCurrencyController,
+                     Runeclash::Data::GameBalance* gameBalance, Runeclash::Data::DiceManager* diceManager,
+                     DiceConfigsController* diceConfigsController, RoundRewardConfig* roundRewardConfig,
+                     Runeclash::Data::GeneralManager* generalManager);
 
     // The chosen currencies in order (a currency once); each is added to the selected list too. A die
     // without a current configuration adds nothing.

@@ -117,7 +117,8 @@ int RewardManager::GetReward(Skills::TypeResource type) const {
             return Clamped(amount);
         }
     }
-    throw std::out_of_range("No round reward is prepared for currency " + std::to_string(static_cast<int>(type)));
+    throw std::out_of_range("No round reward is prepared for currency " +
+                            std::to_string(static_cast<int>(type)));
 }
 
 void RewardManager::ResetValues() {

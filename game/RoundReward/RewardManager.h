@@ -37,8 +37,8 @@ public:
     // PrepareCurrency, then Prepared is set.
     void Prepare(bool win);
     // Adds a fresh computation of every selected currency on top of the map: the waves counted are all of
-    // them on a win and those spawned less the one that beat the player on a loss (never below 0); amounts of 0 or below
-    // are not stored. Sums are kept in 64 bits and read back clamped to the int range.
+    // them on a win and those spawned less the one that beat the player on a loss (never below 0); amounts of
+    // 0 or below are not stored. Sums are kept in 64 bits and read back clamped to the int range.
     void FilledRewardMap(bool win);
     // The chest against the level's waves: all of them counted when full, else those spawned (the wave in
     // progress counts).

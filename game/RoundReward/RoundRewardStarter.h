@@ -13,7 +13,8 @@ class RoundRewardStarter {
 public:
     using Inject = engine::di::Args<RewardManager*, SelectedCurrencyController*, CurrencySelector*>;
 
-    // Throws ArgumentNullException naming "rewardManager", "selectedCurrencyController" or "currencySelector".
+    // Throws ArgumentNullException naming "rewardManager", "selectedCurrencyController" or
+    // "currencySelector".
     RoundRewardStarter(RewardManager* rewardManager, SelectedCurrencyController* selectedCurrencyController,
                        CurrencySelector* currencySelector);
 

@@ -75,7 +75,8 @@ protected:
             _dice->AddDice(id);
         }
         _configs->Init();
-        CurrencySelector selector(&_selected, &_balance, _dice.get(), _configs.get(), &_config, _general.get());
+        CurrencySelector selector(&_selected, &_balance, _dice.get(), _configs.get(), &_config,
+                                  _general.get());
         return selector.Select();
     }
 
@@ -129,7 +130,8 @@ TEST_F(CurrencySelectorTest, NamesTheFirstMissingCollaborator) {
     auto* general = _general.get();
     EXPECT_EQ(name([] { CurrencySelector(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }),
               "selectedCurrencyController");
-    EXPECT_EQ(name([&] { CurrencySelector(&_selected, nullptr, dice, configs, &_config, general); }), "gameBalance");
+    EXPECT_EQ(name([&] { CurrencySelector(&_selected, nullptr, dice, configs, &_config, general); }),
+              "gameBalance");
     EXPECT_EQ(name([&] { CurrencySelector(&_selected, &_balance, nullptr, configs, &_config, general); }),
               "diceManager");
     EXPECT_EQ(name([&] { CurrencySelector(&_selected, &_balance, dice, nullptr, &_config, general); }),

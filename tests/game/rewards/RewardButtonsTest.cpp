@@ -116,8 +116,8 @@ protected:
     }
 
     std::shared_ptr<TimerRewardCurrency> MakeTimer(float minutes = 4.0f) {
-        auto timer = std::make_shared<TimerRewardCurrency>(minutes, _save.profile.get(), TimerType::RewardGems,
-                                                           &_clock);
+        auto timer = std::make_shared<TimerRewardCurrency>(minutes, _save.profile.get(),
+                                                           TimerType::RewardGems, &_clock);
         timer->SetTime();
         return timer;
     }
@@ -146,8 +146,8 @@ protected:
 
     bool Locked(const RewardTimerButton& button) const {
         return button.IsLocked() && !_button->interactable() && _timerText->gameObject().activeSelf() &&
-               !_countText->gameObject().activeSelf() && _icon->color() == kFade && _label->color() == kFade &&
-               !_view->enabled();
+               !_countText->gameObject().activeSelf() && _icon->color() == kFade &&
+               _label->color() == kFade && !_view->enabled();
     }
     bool Unlocked(const RewardTimerButton& button) const {
         return !button.IsLocked() && _button->interactable() && !_timerText->gameObject().activeSelf() &&
@@ -231,7 +231,7 @@ TEST_F(RewardButtonsTest, TheClockSetADayBackKeepsTheRewardLockedForTheDay) {
     Step();
     _button->Click();
     _clock.Advance(-24h);
-    _timer->SetTime();  // as a restart would read it
+    _timer->SetTime();                                             // as a restart would read it
     EXPECT_NEAR(_timer->Timer(), 24.0f * 3600.0f + 240.0f, 1.0f);  // not bounded by the cool-down
     for (int i = 0; i < 60 * 10; ++i) {
         Frame();
@@ -320,9 +320,10 @@ TEST_F(RewardButtonsTest, AHiddenNonInteractableOrLockedButtonPaysNothing) {
         const char* name;
         void (*apply)(RewardButton&);
     };
-    for (const Case c : {Case{"hidden", [](RewardButton& b) { b.gameObject().SetActive(false); }},
-                         Case{"disabled", [](RewardButton& b) { b.SetEnabled(false); }},
-                         Case{"not interactable", [](RewardButton& b) { b.ChangeInteractableState(false); }}}) {
+    for (const Case c :
+         {Case{"hidden", [](RewardButton& b) { b.gameObject().SetActive(false); }},
+          Case{"disabled", [](RewardButton& b) { b.SetEnabled(false); }},
+          Case{"not interactable", [](RewardButton& b) { b.ChangeInteractableState(false); }}}) {
         SCOPED_TRACE(c.name);
         CubeRewardUpgradeButton& button = MakeButton<CubeRewardUpgradeButton>();
         int paid = 0;

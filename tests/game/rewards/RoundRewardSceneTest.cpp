@@ -17,7 +17,8 @@ class RoundRewardSceneTest : public testing_support::GameBootFixture {};
 
 TEST_F(RoundRewardSceneTest, TheFirstBattleSelectsTheStartingDiesCurrencyOnly) {
     Boot(nullptr, 0);  // the first level's battle starts with the scene
-    EXPECT_EQ(SceneService<SelectedCurrencyController>().GetTypes(), std::vector<TypeResource>{TypeResource::Blue});
+    EXPECT_EQ(SceneService<SelectedCurrencyController>().GetTypes(),
+              std::vector<TypeResource>{TypeResource::Blue});
 }
 
 TEST_F(RoundRewardSceneTest, ABattleStartDropsTheLastRoundsRewardsAndChoosesAgain) {

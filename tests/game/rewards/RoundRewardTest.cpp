@@ -70,7 +70,9 @@ protected:
                                     Row(TypeResource::Rubin, 10, 0, {2, 3}, 0.5f)});
     }
 
-    RewardManager MakeManager() { return RewardManager(&_calculator, &_chest, &_waves, &_resources, &_selected); }
+    RewardManager MakeManager() {
+        return RewardManager(&_calculator, &_chest, &_waves, &_resources, &_selected);
+    }
 
     RoundRewardConfig _config;
     RewardCalculator _calculator{&_config};
@@ -89,13 +91,13 @@ TEST_F(RoundRewardTest, AmountsRoundHalvesToEvenInSinglePrecision) {
         int expected;
     };
     // kill = perWave x waves rounded half to even; amount = (base + kill) x modifier rounded the same way.
-    for (const Case c : {Case{2.5f, 5, 1.0f, 10, 22},     // 12.5 -> 12
-                         Case{4.5f, 3, 1.0f, 10, 24},     // 13.5 -> 14
-                         Case{2.5f, 1, 1.0f, 10, 12},     // 2.5 -> 2
-                         Case{2.5f, 5, 1.25f, 13, 31},    // (13 + 12) x 1.25 = 31.25 -> 31
-                         Case{1.0f, 3, 1.25f, 15, 22},    // 18 x 1.25 = 22.5 -> 22
-                         Case{1.0f, 3, 1.5f, 9, 18},      // 12 x 1.5 = 18
-                         Case{1.0f, 0, 1.5f, 9, 14}}) {   // 9 x 1.5 = 13.5 -> 14
+    for (const Case c : {Case{2.5f, 5, 1.0f, 10, 22},    // 12.5 -> 12
+                         Case{4.5f, 3, 1.0f, 10, 24},    // 13.5 -> 14
+                         Case{2.5f, 1, 1.0f, 10, 12},    // 2.5 -> 2
+                         Case{2.5f, 5, 1.25f, 13, 31},   // (13 + 12) x 1.25 = 31.25 -> 31
+                         Case{1.0f, 3, 1.25f, 15, 22},   // 18 x 1.25 = 22.5 -> 22
+                         Case{1.0f, 3, 1.5f, 9, 18},     // 12 x 1.5 = 18
+                         Case{1.0f, 0, 1.5f, 9, 14}}) {  // 9 x 1.5 = 13.5 -> 14
         SCOPED_TRACE(c.expected);
         _config.SetCurrencyRewards({Row(TypeResource::Green, c.base, c.base, {0, 0}, c.perWave)});
         EXPECT_EQ(_calculator.Calculate(TypeResource::Green, true, c.waves, c.modifier), c.expected);
@@ -140,8 +142,8 @@ TEST_F(RoundRewardTest, ChestIndexLimitsAreAThirdAndTwoThirdsRoundedUp) {
         int all;
         int chest;
     };
-    for (const Case c : {Case{0, 3, 0}, Case{1, 3, 1}, Case{2, 3, 3 - 1}, Case{3, 3, 3},      // limits 1, 2
-                         Case{3, 10, 0}, Case{4, 10, 1}, Case{6, 10, 1}, Case{7, 10, 2},      // limits 4, 7
+    for (const Case c : {Case{0, 3, 0}, Case{1, 3, 1}, Case{2, 3, 3 - 1}, Case{3, 3, 3},    // limits 1, 2
+                         Case{3, 10, 0}, Case{4, 10, 1}, Case{6, 10, 1}, Case{7, 10, 2},    // limits 4, 7
                          Case{10, 10, 3}, Case{6, 20, 0}, Case{7, 20, 1}, Case{13, 20, 1},  // limits 7, 14
                          Case{14, 20, 2}, Case{19, 20, 2}, Case{20, 20, 3}, Case{0, 1, 0}, Case{1, 1, 3}}) {
         SCOPED_TRACE(testing::Message() << c.kills << " of " << c.all);
@@ -165,7 +167,8 @@ TEST_F(RoundRewardTest, ALossInTheFirstWaveCountsNoWaveForCurrenciesAndOneForThe
     // A win counts every wave: Gold 50 + 5 + 15, Blue 20 + 7.5 -> 8, chest 3.
     manager.Prepare(true);
     manager.PrepareChest(true);
-    EXPECT_EQ(manager.GetRewards(), (std::vector<Reward>{{TypeResource::Gold, 70}, {TypeResource::Blue, 28}}));
+    EXPECT_EQ(manager.GetRewards(),
+              (std::vector<Reward>{{TypeResource::Gold, 70}, {TypeResource::Blue, 28}}));
     EXPECT_EQ(manager.GetChestIndex(), 3);
 }
 
@@ -189,7 +192,7 @@ TEST_F(RoundRewardTest, ApplyGrantsTheMapInOrderAndTheMultiplierSkillScalesIt) {
     manager.Prepare(true);  // Blue (20 + 10) x 1.5 = 45; Gold (50 + 5 + 20) x 1.5 = 112.5 -> 112
     manager.Apply();
     EXPECT_EQ(_resources.changes, (std::vector<std::pair<TypeResource, int>>{{TypeResource::Blue, 45},
-                                                                            {TypeResource::Gold, 112}}));
+                                                                             {TypeResource::Gold, 112}}));
     // A second fill adds a fresh computation on top.
     manager.FilledRewardMap(true);
     EXPECT_EQ(manager.GetReward(TypeResource::Gold), 224);
@@ -218,7 +221,8 @@ TEST_F(RoundRewardTest, DoubledLootGrantsTheFirstAmountsAgainAndShowsTheTotals) 
     const std::vector<Reward> again = manager.GetRewards();
     manager.ApplyMultiplied(3);
     for (const Reward& reward : again) {
-        EXPECT_EQ(_resources.amounts[reward.TypeResource] - before.amounts[reward.TypeResource], 3LL * reward.Value);
+        EXPECT_EQ(_resources.amounts[reward.TypeResource] - before.amounts[reward.TypeResource],
+                  3LL * reward.Value);
     }
     EXPECT_THROW(manager.ApplyMultiplied(0), std::invalid_argument);
 }
@@ -254,7 +258,8 @@ TEST_F(RoundRewardTest, ResetOnlyDropsPreparedRewards) {
 }
 
 TEST_F(RoundRewardTest, SetValueOverwritesEveryRowOfTheCurrency) {
-    _config.SetCurrencyRewards({Row(TypeResource::Gold, 1, 1, {0, 0}, 0.0f), Row(TypeResource::Blue, 2, 2, {0, 0}, 0.0f),
+    _config.SetCurrencyRewards({Row(TypeResource::Gold, 1, 1, {0, 0}, 0.0f),
+                                Row(TypeResource::Blue, 2, 2, {0, 0}, 0.0f),
                                 Row(TypeResource::Gold, 3, 3, {0, 0}, 0.0f)});
     _config.SetValue(TypeResource::Gold, 7, 8, {1, 4}, 0.5f);
     EXPECT_EQ(_config.CurrencyRewards()[0].MinWinReward, 7);
