@@ -1,4 +1,5 @@
 #include "game/Installers/ProjectInstaller.h"
+#include "engine/core/SystemWallClock.h"
 #include "engine/services/LocalAdvertisingService.h"
 #include "engine/services/NullAnalyticsService.h"
 
@@ -73,6 +74,8 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
 
     // The platform's save file, which the save repositories read and write.
     builder.RegisterInstance(_saveStore);
+    // Real time for the timed rewards' cool-downs (the same moment the profile reads by default).
+    builder.RegisterAs<engine::SystemWallClock, engine::IWallClock>();
 
     // 1
     builder.RegisterAs<ResourceController, IResourceController, ResourceController>();

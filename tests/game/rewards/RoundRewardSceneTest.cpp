@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/IWallClock.h"
+#include "engine/core/SystemWallClock.h"
 #include "game/RoundReward/RewardManager.h"
 #include "game/RoundReward/SelectedCurrencyController.h"
 #include "support/GameBootFixture.h"
@@ -38,6 +40,12 @@ TEST_F(RoundRewardSceneTest, ABattleStartDropsTheLastRoundsRewardsAndChoosesAgai
     ASSERT_FALSE(selected.GetTypes().empty());
     EXPECT_EQ(selected.GetTypes().front(), TypeResource::Rubin);
     EXPECT_EQ(std::count(selected.GetTypes().begin(), selected.GetTypes().end(), TypeResource::Gold), 0);
+}
+
+TEST_F(RoundRewardSceneTest, TheProjectOffersTheWallClockForTimedRewards) {
+    Boot(nullptr, 0);
+    // The device's clock in the game; tests build their timers over a clock they set.
+    EXPECT_NE(dynamic_cast<engine::SystemWallClock*>(&Project<engine::IWallClock>()), nullptr);
 }
 
 }  // namespace
