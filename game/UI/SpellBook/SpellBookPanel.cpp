@@ -170,6 +170,7 @@ engine::async::Task<> SpellBookPanel::OnShow() {
             group->SetAlpha(0.0f);
             engine::tween::FadeTo(*group, 1.0f, kFadeSeconds + kFadeStepSeconds * static_cast<float>(i))
                 .SetEase(engine::tween::Ease::OutCubic)
+                .SetUpdate(true)  // a lobby screen: it animates whatever the game's time scale
                 .SetLink(slot->gameObject());
         }
         slot->ChangeInteracyableState(true);

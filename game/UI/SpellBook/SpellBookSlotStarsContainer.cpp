@@ -46,9 +46,11 @@ void SpellBookSlotStarsContainer::LeftToRightAnim() {
         engine::Transform& t = star->transform();
         t.SetLocalScale(glm::vec3(0.0f));
         engine::tween::Tween pop = engine::tween::ScaleTo(t, 1.0f, kStarPopSeconds);
+        pop.SetUpdate(true);
         pop.SetLink(star->gameObject());
         _sequence.Append(pop);
     }
+    _sequence.SetUpdate(true);
     _sequence.SetLink(gameObject());
 }
 
