@@ -34,6 +34,7 @@
 namespace spellbook_test {
 
 using namespace Velto::Velto_Runeclash::Skills;
+using skills_test::SkillEntry;
 using Velto::Runeclash::UI::BuyRandomSpellButton;
 using Velto::Runeclash::UI::IFreeSkillTimer;
 using Velto::Runeclash::UI::OpenSkillPanel;
@@ -41,7 +42,6 @@ using Velto::Runeclash::UI::SpellBookHelpPanel;
 using Velto::Runeclash::UI::SpellBookPanel;
 using Velto::Runeclash::UI::SpellBookSlot;
 using Velto::Runeclash::UI::SpellBookSpellInfo;
-using skills_test::SkillEntry;
 
 // Gems that announce every change, as the game's adapter does.
 class BookGems : public ICurrency {
@@ -117,8 +117,11 @@ protected:
                   Velto::DiceConfigsController* diceConfigs = nullptr) {
         Make(entries, std::move(saved));
         for (const auto& config : configs) {
-            config->SetStats({StatDescriptionData{StatsType::Damage, {1.0f, 0.0f, 0.0f, 1.0f},
-                                                  "Hits for <(#)>", "", {10.0f, 20.0f, 30.0f, 40.0f, 50.0f}}});
+            config->SetStats({StatDescriptionData{StatsType::Damage,
+                                                  {1.0f, 0.0f, 0.0f, 1.0f},
+                                                  "Hits for <(#)>",
+                                                  "",
+                                                  {10.0f, 20.0f, 30.0f, 40.0f, 50.0f}}});
             config->SetIcons("Icon/star", "Icon/gem", "");
         }
         std::vector<RarityDropChance> chances{{0, 1.0f}, {1, 1.0f}, {2, 1.0f}, {3, 1.0f}, {4, 1.0f}};
@@ -142,10 +145,11 @@ protected:
             b.RegisterInstance(*creator);
             b.RegisterInstance(*configsForInfo);
         });
-        engine::ui::Canvas& canvas = engine::ui::UiFactory::CreateCanvas("SpellBookTestCanvas", {1080.0f, 1920.0f}, 50);
+        engine::ui::Canvas& canvas =
+            engine::ui::UiFactory::CreateCanvas("SpellBookTestCanvas", {1080.0f, 1920.0f}, 50);
         layout = SpellBookLayout::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
-        engine::GameObject& root =
-            scope->InstantiateTemplate(SpellBookPanelTemplateBuilder::Build(layout).get(), &canvas.transform());
+        engine::GameObject& root = scope->InstantiateTemplate(
+            SpellBookPanelTemplateBuilder::Build(layout).get(), &canvas.transform());
         panel = root.GetComponent<SpellBookPanel>();
         panel->Init(&timer);
         Step();

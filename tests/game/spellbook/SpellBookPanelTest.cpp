@@ -33,8 +33,9 @@ std::string Id(SkillType type) {
 
 // General 1, Blue 2 (the shipped category order is General, Blue, Green, Purple, Yellow, Orange).
 std::vector<SkillEntry> Catalogue() {
-    return {{kG1, SkillCategoryType::General}, {kB1, SkillCategoryType::Blue},   {kG2, SkillCategoryType::General},
-            {kP1, SkillCategoryType::Purple},  {kB2, SkillCategoryType::Blue},   {kG3, SkillCategoryType::General},
+    return {{kG1, SkillCategoryType::General}, {kB1, SkillCategoryType::Blue},
+            {kG2, SkillCategoryType::General}, {kP1, SkillCategoryType::Purple},
+            {kB2, SkillCategoryType::Blue},    {kG3, SkillCategoryType::General},
             {kO1, SkillCategoryType::Orange}};
 }
 
@@ -249,16 +250,18 @@ TEST_F(SpellBookPanelTest, WithoutATimerTheFreeButtonIsHidden) {
     EXPECT_FALSE(panel->RewardButtonPressable());
 }
 
-// Nothing left to draw (every skill at the top level): a reward that arrives anyway opens nothing and keeps
-// the timer ready.
+// The draw's list is not empty (an open skill below the top level) but no level has a weight, so the free
+// skill brings none: the press opens nothing and keeps the timer ready.
 TEST_F(SpellBookPanelTest, AFreeSkillThatBringsNothingOpensNothing) {
-    MakeBook({{kG1, SkillCategoryType::General}}, {{Id(kG1), true, 5}});
+    MakeBook({{kG1, SkillCategoryType::General}}, {{Id(kG1), true, 2}});
+    order = RandomSkillOrderConfig({}, {{0, 0.0f}, {1, 0.0f}, {2, 0.0f}, {3, 0.0f}, {4, 0.0f}});
     ShowBook();
-    panel->_rewardSkillButton.Get()->ButtonClicked.Invoke();
-    Step();
+    ASSERT_TRUE(panel->RewardButtonPressable());
+    Press("FreeSkill");
     EXPECT_FALSE(OpenPanel().gameObject().activeSelf());
     EXPECT_EQ(timer.taken, 0);
     EXPECT_TRUE(timer.ready);
+    EXPECT_EQ(Skill(kG1)->Level(), 2);
 }
 
 // A catalogue below the top level but with nothing that may be drawn (a colour the player lacks, and
