@@ -154,9 +154,8 @@ void BuildOpenPanel(engine::Transform& dynamic, SpellBookPanel& panel, const Spe
         }
         return slot;
     };
-    SpellBookSlot& first = makeSlot("FirstSlot", {0.0f, 250.0f});
-    SpellBookSlot& second = makeSlot("SecondSlot", {-300.0f, 250.0f});
-    second.gameObject().SetActive(false);  // the level before the gain is shown as text below
+    SpellBookSlot& first = makeSlot("FirstSlot", {170.0f, 250.0f});
+    SpellBookSlot& second = makeSlot("SecondSlot", {-170.0f, 250.0f});
     open._firstSlot = &first;
     open._secondSlot = &second;
     open._firsSlotStarContainer = first._starsContainer;

@@ -75,6 +75,7 @@ void OpenSkillPanel::Open(const std::shared_ptr<ISkill>& spell) {
     }
     if (SpellBookSlot* slot = _secondSlot.Get()) {
         slot->Constuct(View(spell, AnimType::Previous));
+        slot->gameObject().SetActive(!opened);  // a skill just opened had no level before
     }
     if (engine::ui::Text* text = _newStatText.Get()) {
         text->SetText(GetDescription(*first, first->Level(), true));

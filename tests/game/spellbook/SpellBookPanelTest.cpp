@@ -148,6 +148,7 @@ TEST_F(SpellBookPanelTest, APurchaseWithEnoughGemsSpendsThemMovesTheSlotAndPlays
     ASSERT_TRUE(OpenPanel().gameObject().activeSelf());
     EXPECT_EQ(OpenPanel().PlayingState(), "Open");
     EXPECT_EQ(OpenPanel().Spell(), Skill(kG3).get());
+    EXPECT_FALSE(OpenPanel()._secondSlot.Get()->gameObject().activeSelf());  // no level before the opening
     StepSeconds(layout.openClip.length + 0.1f);
     EXPECT_FALSE(OpenPanel().gameObject().activeSelf());
 }
@@ -207,6 +208,8 @@ TEST_F(SpellBookPanelTest, AnUpgradeShowsLevelOneThenTheNewLevel) {
     SpellBookSlot& second = *OpenPanel()._secondSlot.Get();
     EXPECT_EQ(first.Skill()->Level(), 1);
     EXPECT_EQ(second.Skill()->Level(), 2);
+    EXPECT_TRUE(second.gameObject().activeSelf());
+    EXPECT_EQ(second._starsContainer.Get()->LitCount(), 2);
     EXPECT_EQ(OpenPanel()._oldStatText.Get()->text(), "Hits for 20\n");
     EXPECT_NE(OpenPanel()._newStatText.Get()->text().find("10"), std::string::npos);
 
