@@ -1,6 +1,7 @@
 #include "app/game/PlayCommand.h"
 
 #include "app/game/ControlSession.h"
+#include "app/game/SpellBookScreenOption.h"
 #include "engine/services/LocalAdvertisingService.h"
 
 #include <cstdlib>
@@ -231,8 +232,12 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
 
         const float limit = options.seconds > 0.0f ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
         bool soundReady = false;
+        SpellBookScreenOption spellBook;
         app.Run([&] {
             const bool battleDrawn = runner.BattlesStarted() > 0;
+            if (options.spellBook && battleDrawn && runner.App().GameSceneContainer() != nullptr) {
+                spellBook.Open(*runner.App().GameSceneContainer(), options.assetsDir);
+            }
             if (options.reportStartup && battleDrawn) {
                 const std::chrono::duration<double> took =
                     std::chrono::steady_clock::now() - options.startedAt;

@@ -49,6 +49,8 @@ public:
         bool headless = false;
         // What the local advertising service answers to the ready queries (a fallen tower's revive).
         bool adsAvailable = false;
+        // Shows the spell book over the game once the battle is on the screen (SpellBookScreenOption).
+        bool spellBook = false;
         // Saves the window as a PNG at the end of that frame (counting from 1) and stops. Prints where the
         // camera puts the towers and the units then, as "point <what> <x> <y>" in pixels from the lower
         // left corner, and whether the splash was showing.

@@ -44,6 +44,8 @@ Options:
                            player picks; headless, first
   --ads MODE               what the advertising service answers: available (a rewarded advertisement is
                            always ready, so a fallen tower offers the revive) or none (default)
+  --spell-book             show the spell book over the game as soon as the battle is on the screen, for
+                           checks before the lobby's tab bar leads to it
   --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the
                            source tree this program was built from, else ./assets)
   --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
             (flag == "--ui-list"   ? play.uiList
              : flag == "--control" ? play.control
                                    : play.printEvents) = true;
+            continue;
+        }
+        if (flag == "--spell-book") {
+            play.spellBook = true;
             continue;
         }
         if (flag == "--startup-time") {
