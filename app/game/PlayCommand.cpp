@@ -2,6 +2,7 @@
 
 #include "app/game/ControlSession.h"
 #include "app/game/SpellBookScreenOption.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/services/LocalAdvertisingService.h"
 
 #include <cstdlib>
@@ -130,8 +131,11 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
         print("EnemyTowerNumber", towerBar->transform().position());
         out << "text EnemyTowerNumber " << towerBar->_valueText->text() << "\n";
     }
+    // Only a trail that has drawn a segment: one caught in the frame it started shows nothing yet.
     for (const SpawnTrail* trail : world.Scenes().FindObjectsOfType<SpawnTrail>()) {
-        print("Trail", trail->transform().position());
+        if (trail->_trail != nullptr && trail->_trail->positionCount() >= 2) {
+            print("Trail", trail->transform().position());
+        }
     }
 }
 
