@@ -101,6 +101,7 @@ bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board
     }
     if (_options.printEvents) {
         WatchCards();
+        PrintTimeScale();
     }
     if (_options.printEvents && board != nullptr) {
         WatchDice(*board);
@@ -119,6 +120,15 @@ bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board
         PrintListing(false);
     }
     return !_quit;
+}
+
+void ControlSession::PrintTimeScale() {
+    const float scale = engine::Time::timeScale();
+    if (scale == _lastTimeScale) {
+        return;
+    }
+    _lastTimeScale = scale;
+    _out << "timescale " << scale << "\n" << std::flush;
 }
 
 void ControlSession::Run(const ControlCommand& command) {

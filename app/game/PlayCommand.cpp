@@ -35,6 +35,7 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Sounds/SoundClipLibrary.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/BattleHudReport.h"
 #include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Component/Bullet.h"
@@ -225,6 +226,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             out << (saved ? "Screenshot saved to " : "Screenshot failed: ") << path << " at frame "
                 << app.framesRun() + 1 << "\n";
             PrintScene(out, world, runner);
+            Velto::Runeclash::UI::BattleHudReport::Print(out, world);
             // Flushed: a paused game prints nothing else that would carry it to the reader.
             out << std::flush;
         });
