@@ -128,7 +128,10 @@ void ControlSession::PrintTimeScale() {
         return;
     }
     _lastTimeScale = scale;
-    _out << "timescale " << scale << "\n" << std::flush;
+    // Its own stream: the screenshot's lines leave the output in fixed notation.
+    std::ostringstream line;
+    line << "timescale " << scale << "\n";
+    _out << line.str() << std::flush;
 }
 
 void ControlSession::Run(const ControlCommand& command) {

@@ -53,8 +53,9 @@ Options:
   --startup-time           print "startup S": the seconds from the program's start to the end of the first
                            frame that draws the battle (on the screen when there is a window), then stop
   --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
-                           and, on the battle screen, "hud ExpBar X Y W H value V", "hud ExpFill X Y W H"
-                           (window pixels) and the "text WaveText ..." and "text ExpText ..." shown
+                           and, on the battle screen, "hud ExpBar X Y W H value V alpha A", "hud ExpFill
+                           X Y W H", "hud WaveText X Y W H" (window pixels) and the texts shown ("text
+                           WaveText wave  1/5", "text ExpText 12/40 xp")
   --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
   --ui-list                print the shown interactive elements whenever they change, flushed: a line
                            "ui-list N", then N lines "ui SCREEN X Y W H I NAME": the screen's name (as

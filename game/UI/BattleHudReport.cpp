@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <iomanip>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -37,8 +39,16 @@ void BattleHudReport::Print(std::ostream& out, engine::World& world, glm::vec2 w
         bar != nullptr && bar->gameObject().activeInHierarchy()) {
         out << "hud ExpBar ";
         rect(engine::ui::RectTransform::Of(bar->gameObject()));
-        out << " value " << std::fixed << std::setprecision(4) << bar->normalizedValue() << std::defaultfloat
-            << "\n";
+        float alpha = 1.0f;
+        for (const engine::GameObject* o = &bar->gameObject(); o != nullptr; o = o->parentObject()) {
+            if (const auto* group = o->GetComponent<engine::ui::CanvasGroup>()) {
+                alpha *= group->alpha();
+            }
+        }
+        std::ostringstream numbers;
+        numbers << std::fixed << std::setprecision(4) << bar->normalizedValue() << " alpha "
+                << std::setprecision(2) << alpha;
+        out << " value " << numbers.str() << "\n";
         if (const engine::ui::RectTransform* fill = bar->fillRect()) {
             out << "hud ExpFill ";
             rect(*fill);
@@ -46,6 +56,9 @@ void BattleHudReport::Print(std::ostream& out, engine::World& world, glm::vec2 w
         }
     }
     if (const engine::ui::Text* wave = panel->_waveText.Get()) {
+        out << "hud WaveText ";
+        rect(engine::ui::RectTransform::Of(wave->gameObject()));
+        out << "\n";
         out << "text WaveText " << wave->text() << "\n";
     }
     if (const engine::ui::Text* exp = panel->_expText.Get()) {
