@@ -178,7 +178,8 @@ void GameRunner::StartBattle() {
     // As a new-die card would place them. Without a card screen no offer brings the first die.
     const std::vector<int> dice =
         _options.dice.value_or(_picker->HasPanel() ? std::vector<int>{} : std::vector<int>{1});
-    // Until the screen shell shows the battle screen on RoundStarted, the runner does (and hides it at the end).
+    // Until the screen shell shows the battle screen on RoundStarted, the runner does (and hides it at the
+    // end).
     if (auto* hud = _world->Scenes().FindObjectOfType<Velto::Runeclash::UI::BattleRoundPanel>(true)) {
         hud->Show();
     }

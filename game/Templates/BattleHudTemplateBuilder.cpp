@@ -54,13 +54,14 @@ FeedbackPlayer& AddFade(engine::GameObject& object, CanvasGroup& group) {
 }
 
 void BuildSpeedSelector(engine::GameObject& root) {
-    RectTransform& speedRect = UiFactory::CreateRect(root.transform(), BattleHudTemplateBuilder::kBattleSpeedName,
-                                                     {240.0f, 96.0f});
+    RectTransform& speedRect =
+        UiFactory::CreateRect(root.transform(), BattleHudTemplateBuilder::kBattleSpeedName, {240.0f, 96.0f});
     speedRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     speedRect.SetAnchoredPosition({-150.0f, -260.0f});
     speedRect.gameObject().AddComponent<BattleSpeedController>();
-    Button& speedButton = UiFactory::CreateButton(speedRect.transform(), BattleHudTemplateBuilder::kBattleSpeedButtonName,
-                                                  BattleSpeedButton::Label(0), {240.0f, 96.0f});
+    Button& speedButton =
+        UiFactory::CreateButton(speedRect.transform(), BattleHudTemplateBuilder::kBattleSpeedButtonName,
+                                BattleSpeedButton::Label(0), {240.0f, 96.0f});
     engine::Transform* labelObject = speedButton.transform().Find("Text");
     Text* label = labelObject != nullptr ? labelObject->gameObject().GetComponent<Text>() : nullptr;
     if (label != nullptr) {
@@ -69,7 +70,8 @@ void BuildSpeedSelector(engine::GameObject& root) {
         labelRect.SetSizeDelta({-60.0f, 0.0f});
     }
     const std::vector<std::string> sprites = BattleHudTemplateBuilder::SpeedSprites();
-    Image& icon = UiFactory::CreateImage(speedButton.transform(), "Icon", sprites.front(), kWhite, {56.0f, 56.0f});
+    Image& icon =
+        UiFactory::CreateImage(speedButton.transform(), "Icon", sprites.front(), kWhite, {56.0f, 56.0f});
     icon.SetRaycastTarget(false);
     RectTransform& iconRect = RectTransform::Of(icon.gameObject());
     iconRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
@@ -133,8 +135,8 @@ engine::TemplateRef<BattleRoundPanel> BattleHudTemplateBuilder::Build() {
         glow.SetRaycastTarget(false);
         glow.gameObject().SetActive(false);
         panel._objectSkill.emplace_back(&glow.gameObject());
-        Text& exp = UiFactory::CreateText(bar.transform(), "ExpText", "", BattleRoundPanel::kExpFontSize, kWhite,
-                                          {300.0f, 24.0f});
+        Text& exp = UiFactory::CreateText(bar.transform(), "ExpText", "", BattleRoundPanel::kExpFontSize,
+                                          kWhite, {300.0f, 24.0f});
         exp.SetAlignment(TextAnchor::MiddleCenter);
         exp.SetRaycastTarget(false);
         exp.transform().SetLocalScale(glm::vec3(1.8f, 1.8f, 1.0f));
@@ -160,7 +162,8 @@ engine::TemplateRef<BattleRoundPanel> BattleHudTemplateBuilder::Build() {
             glyph.SetColor(kWhite);
             glyph.SetRaycastTarget(false);
             RectTransform::Of(icon).SetSizeDelta({72.0f, 72.0f});
-            Image& ring = UiFactory::CreateImage(icon.transform(), "Ring", UiSprites::kRing, kGold, {92.0f, 92.0f});
+            Image& ring =
+                UiFactory::CreateImage(icon.transform(), "Ring", UiSprites::kRing, kGold, {92.0f, 92.0f});
             ring.SetRaycastTarget(false);
         });
 
@@ -181,11 +184,12 @@ engine::TemplateRef<BattleRoundPanel> BattleHudTemplateBuilder::Build() {
         line.SetType(ImageType::Sliced);
         line.SetRaycastTarget(false);
         line.transform().SetLocalScale({0.0f, 1.0f, 1.0f});
-        Image& flag =
-            UiFactory::CreateImage(bannerRect.transform(), "Icon", "Icon/flag", {1.0f, 0.82f, 0.2f, 0.0f}, {80.0f, 80.0f});
+        Image& flag = UiFactory::CreateImage(bannerRect.transform(), "Icon", "Icon/flag",
+                                             {1.0f, 0.82f, 0.2f, 0.0f}, {80.0f, 80.0f});
         flag.SetRaycastTarget(false);
         RectTransform::Of(flag.gameObject()).SetAnchoredPosition({0.0f, 100.0f});
-        Text& bannerText = UiFactory::CreateText(bannerRect.transform(), "Text", "", 72, kGold, {880.0f, 110.0f});
+        Text& bannerText =
+            UiFactory::CreateText(bannerRect.transform(), "Text", "", 72, kGold, {880.0f, 110.0f});
         bannerText.SetAlignment(TextAnchor::MiddleCenter);
         bannerText.SetRaycastTarget(false);
         auto& banner = bannerText.gameObject().AddComponent<Velto::Runeclash::UI::ShowTextAnimation>();

@@ -63,7 +63,8 @@ void SelectedSkillsStatusView::AddIcon(const Velto::Velto_Runeclash::Skills::ISk
         return;
     }
     engine::Transform* container = _container.Get();
-    engine::GameObject& object = engine::Instantiate(_template, container != nullptr ? container : &transform());
+    engine::GameObject& object =
+        engine::Instantiate(_template, container != nullptr ? container : &transform());
     auto* image = object.GetComponent<engine::ui::Image>();
     if (image != nullptr) {
         image->SetSprite(skill.SkillConfig().CircleBattleStatusIcon());

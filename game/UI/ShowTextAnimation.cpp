@@ -44,7 +44,8 @@ void ShowTextAnimation::SetTextAlpha(float alpha) {
     }
 }
 
-engine::async::Task<> ShowTextAnimation::LineScale(float from, float to, engine::async::CancellationToken token) {
+engine::async::Task<> ShowTextAnimation::LineScale(float from, float to,
+                                                   engine::async::CancellationToken token) {
     engine::Transform* line = _linePanel.Get();
     if (line == nullptr) {
         co_return;
@@ -65,7 +66,8 @@ engine::async::Task<> ShowTextAnimation::LineScale(float from, float to, engine:
     token.ThrowIfCancellationRequested();
 }
 
-engine::async::Task<> ShowTextAnimation::IconFade(float from, float to, engine::async::CancellationToken token) {
+engine::async::Task<> ShowTextAnimation::IconFade(float from, float to,
+                                                  engine::async::CancellationToken token) {
     engine::ui::Image* icon = _iconPanel.Get();
     if (icon == nullptr) {
         co_return;
@@ -134,7 +136,8 @@ engine::async::Task<> ShowTextAnimation::Run(engine::async::CancellationToken to
         }
 
         engine::async::Task<> hold = engine::async::Delay(
-            kHoldTime, _unscaledTime ? engine::async::DelayType::RealTime : engine::async::DelayType::GameTime,
+            kHoldTime,
+            _unscaledTime ? engine::async::DelayType::RealTime : engine::async::DelayType::GameTime,
             destroyed);
         co_await hold;
         token.ThrowIfCancellationRequested();

@@ -65,7 +65,8 @@ HudState ReadHud(const ScriptedProcess& game, std::size_t from) {
         const std::string& line = game.lines()[i];
         if (auto b = ParseBox(line, "hud ExpBar ")) {
             state.bar = b;
-            std::sscanf(line.c_str(), "hud ExpBar %*d %*d %*d %*d value %f alpha %f", &state.value, &state.alpha);
+            std::sscanf(line.c_str(), "hud ExpBar %*d %*d %*d %*d value %f alpha %f", &state.value,
+                        &state.alpha);
         } else if (auto f = ParseBox(line, "hud ExpFill ")) {
             state.fill = f;
         } else if (auto w = ParseBox(line, "hud WaveText ")) {
@@ -109,11 +110,12 @@ int main(int argc, char** argv) {
 
     ScriptedProcess game;
     game.echo = true;
-    Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level", "2",
-                      "--no-splash", "--picks", "first"}),
+    Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level",
+                      "2", "--no-splash", "--picks", "first"}),
           "the game starts with the remote speed factor 1.5");
     Check(game.WaitFor("event RoundStarted", kBootSeconds), "the first round starts");
-    Check(game.WaitFor("timescale 1.5", kAnswerSeconds), "the battle runs at the remote factor: timescale 1.5");
+    Check(game.WaitFor("timescale 1.5", kAnswerSeconds),
+          "the battle runs at the remote factor: timescale 1.5");
 
     // 1. The experience bar and the wave counter in a screenshot.
     std::optional<engine::render::Image> image;
@@ -135,8 +137,8 @@ int main(int argc, char** argv) {
         }
     }
     Check(image.has_value() && hud.bar && hud.fill,
-          "a screenshot with the experience bar on screen and partly filled (value " + std::to_string(hud.value) +
-              ")");
+          "a screenshot with the experience bar on screen and partly filled (value " +
+              std::to_string(hud.value) + ")");
     if (image && hud.bar && hud.fill) {
         const Box& bar = *hud.bar;
         const Box& fill = *hud.fill;
@@ -172,7 +174,8 @@ int main(int argc, char** argv) {
     const std::optional<Listed> speed = game.WaitForListed(isSpeed, kAnswerSeconds);
     Check(speed.has_value(), "the speed button is listed on the battle screen");
     if (speed) {
-        const std::string click = "click " + std::to_string(speed->centerX()) + " " + std::to_string(speed->centerY());
+        const std::string click =
+            "click " + std::to_string(speed->centerX()) + " " + std::to_string(speed->centerY());
         game.Send(click);
         Check(game.WaitFor("timescale 2.25", kAnswerSeconds), "the first press: timescale 2.25");
         game.Send(click);

@@ -94,7 +94,8 @@ TEST_F(ShowTextAnimationTest, DestroyedMidRunItStopsWithoutCallingBack) {
 
 TEST(SelectedSkillsStatusViewTest, ConstructRefusesAMissingManagerByName) {
     engine::World world;
-    auto& view = engine::GameObject::Create("Skills").AddComponent<Velto::Runeclash::UI::SelectedSkillsStatusView>();
+    auto& view =
+        engine::GameObject::Create("Skills").AddComponent<Velto::Runeclash::UI::SelectedSkillsStatusView>();
     try {
         view.Construct(nullptr);
         FAIL() << "no error";
