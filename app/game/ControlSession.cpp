@@ -124,8 +124,11 @@ bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board
 
 void ControlSession::PrintTimeScale() {
     const float scale = engine::Time::timeScale();
-    if (scale == _lastTimeScale) {
-        return;
+    const bool first = !_timeScaleSeen;
+    _timeScaleSeen = true;
+    if (first || scale == _lastTimeScale) {
+        _lastTimeScale = scale;
+        return;  // the scale the session starts at is no change
     }
     _lastTimeScale = scale;
     // Its own stream: the screenshot's lines leave the output in fixed notation.

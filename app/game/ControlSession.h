@@ -49,7 +49,7 @@ namespace runeclash {
 //     offer Card1 die 2            (a new die, by its id)
 //     offer Card2 side 1           (side cards of that die)
 //     offer Card3 skill 40         (a skill, by its type)
-// and, at the end of each frame whose time scale differs from the last printed one, "timescale 2.25".
+// and, at the end of each frame whose time scale differs from the last frame's, "timescale 2.25".
 // Every line is flushed at once. Errors in commands are printed as "control-error <text>".
 class ControlSession {
 public:
@@ -115,7 +115,8 @@ private:
     engine::EventHandlerId _cardsShowedHandler = 0;
     bool _offerDue = false;
     bool _quit = false;
-    float _lastTimeScale = -1.0f;
+    float _lastTimeScale = 1.0f;
+    bool _timeScaleSeen = false;
 };
 
 }  // namespace runeclash
