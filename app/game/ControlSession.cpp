@@ -101,6 +101,7 @@ bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board
     }
     if (_options.printEvents) {
         WatchCards();
+        PrintTimeScale();
     }
     if (_options.printEvents && board != nullptr) {
         WatchDice(*board);
@@ -119,6 +120,21 @@ bool ControlSession::Frame(const ResultOwnerSystem::ResultOwnersContainer* board
         PrintListing(false);
     }
     return !_quit;
+}
+
+void ControlSession::PrintTimeScale() {
+    const float scale = engine::Time::timeScale();
+    const bool first = !_timeScaleSeen;
+    _timeScaleSeen = true;
+    if (first || scale == _lastTimeScale) {
+        _lastTimeScale = scale;
+        return;  // the scale the session starts at is no change
+    }
+    _lastTimeScale = scale;
+    // Its own stream: the screenshot's lines leave the output in fixed notation.
+    std::ostringstream line;
+    line << "timescale " << scale << "\n";
+    _out << line.str() << std::flush;
 }
 
 void ControlSession::Run(const ControlCommand& command) {

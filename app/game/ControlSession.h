@@ -49,6 +49,7 @@ namespace runeclash {
 //     offer Card1 die 2            (a new die, by its id)
 //     offer Card2 side 1           (side cards of that die)
 //     offer Card3 skill 40         (a skill, by its type)
+// and, at the end of each frame whose time scale differs from the last frame's, "timescale 2.25".
 // Every line is flushed at once. Errors in commands are printed as "control-error <text>".
 class ControlSession {
 public:
@@ -91,6 +92,7 @@ private:
     // Finds the scene's card screen once it exists and hears its shown offers.
     void WatchCards();
     void PrintOffer(const Velto::Runeclash::UI::CardsPanel& panel);
+    void PrintTimeScale();
 
     engine::World& _world;
     std::ostream& _out;
@@ -113,6 +115,8 @@ private:
     engine::EventHandlerId _cardsShowedHandler = 0;
     bool _offerDue = false;
     bool _quit = false;
+    float _lastTimeScale = 1.0f;
+    bool _timeScaleSeen = false;
 };
 
 }  // namespace runeclash

@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Configs/BalanceLoader.h"
@@ -37,6 +38,7 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Sounds/SoundClipLibrary.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/BattleHudReport.h"
 #include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Component/Bullet.h"
@@ -117,7 +119,11 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
     }
     // The bars shown over hurt units (green for the player's, red for the enemy's), the towers' numbers and
     // the trails in flight.
-    if (const auto* bars = world.Scenes().FindObjectOfType<HealthBarsContainer>()) {
+    // Not while the battle screen has their layer faded (around offers and after the round's end).
+    const auto* bars = world.Scenes().FindObjectOfType<HealthBarsContainer>();
+    const auto* barsFade =
+        bars != nullptr ? bars->gameObject().GetComponent<engine::ui::CanvasGroup>() : nullptr;
+    if (bars != nullptr && (barsFade == nullptr || barsFade->alpha() >= 0.99f)) {
         for (const HealthBar* bar : bars->HealthBars()) {
             if (bar->gameObject().activeInHierarchy() && bar->IsImageVisible() && bar->Target() != nullptr &&
                 bar->_fill.Get() != nullptr) {
@@ -230,6 +236,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             out << (saved ? "Screenshot saved to " : "Screenshot failed: ") << path << " at frame "
                 << app.framesRun() + 1 << "\n";
             PrintScene(out, world, runner);
+            Velto::Runeclash::UI::BattleHudReport::Print(out, world);
             // Flushed: a paused game prints nothing else that would carry it to the reader.
             out << std::flush;
         });

@@ -55,6 +55,9 @@ Options:
   --startup-time           print "startup S": the seconds from the program's start to the end of the first
                            frame that draws the battle (on the screen when there is a window), then stop
   --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
+                           and, on the battle screen, "hud ExpBar X Y W H value V alpha A", "hud ExpFill
+                           X Y W H", "hud WaveText X Y W H" (window pixels) and the texts shown ("text
+                           WaveText wave  1/5", "text ExpText 12/40 xp")
   --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
   --ui-list                print the shown interactive elements whenever they change, flushed: a line
                            "ui-list N", then N lines "ui SCREEN X Y W H I NAME": the screen's name (as
@@ -71,7 +74,8 @@ Options:
                            die has landed on the board, and at a round's start and after each applied
                            pick the round's skills ("skills 38 40" in pick order, "skills none") and a
                            line per dice holder: "die ID cooldown S ratios DAMAGE SPEED ATTACK-SPEED
-                           HEALTH effect 0|1" (1: the Cooldown skill's indicator effect is on)
+                           HEALTH effect 0|1" (1: the Cooldown skill's indicator effect is on); and
+                           "timescale X" whenever the game's time scale changes
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)

@@ -22,6 +22,7 @@
 #include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/BattleRoundPanel.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
@@ -177,6 +178,11 @@ void GameRunner::StartBattle() {
     // As a new-die card would place them. Without a card screen no offer brings the first die.
     const std::vector<int> dice =
         _options.dice.value_or(_picker->HasPanel() ? std::vector<int>{} : std::vector<int>{1});
+    // Until the screen shell shows the battle screen on RoundStarted, the runner does (and hides it at the
+    // end).
+    if (auto* hud = _world->Scenes().FindObjectOfType<Velto::Runeclash::UI::BattleRoundPanel>(true)) {
+        hud->Show();
+    }
     for (const int id : dice) {
         _board->SpawnOwner(id);
         rounds.AddDice(id);
@@ -195,6 +201,9 @@ void GameRunner::OnRoundEnded(bool won) {
         return;
     }
     _running = false;
+    if (auto* hud = _world->Scenes().FindObjectOfType<Velto::Runeclash::UI::BattleRoundPanel>(true)) {
+        hud->Hide();
+    }
     _endedAt = engine::Time::time();
     _current.won = won;
     _current.gameSeconds = _endedAt - _battleStart;

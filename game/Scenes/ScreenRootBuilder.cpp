@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/Templates/BattleHudTemplateBuilder.h"
 #include "game/Templates/CardsPanelTemplateBuilder.h"
 #include "game/UI/BattleRoundPanel.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
@@ -31,26 +32,8 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
     cameraCanvas.SetWorldCamera(engine::render::Camera::main());
     cameraCanvas.SetPlaneDistance(Velto::Runeclash::UI::BasePanel::kDefaultDistance);
 
-    // The battle screen (so far only the hand-off of the offers).
-    RectTransform& battleRect = UiFactory::CreateStretched(cameraCanvas.transform(), kBattlePanelName);
-    battleRect.gameObject().SetActive(false);
-    RectTransform& battleDynamic = UiFactory::CreateStretched(battleRect.transform(), "Dynamic");
-    Canvas& battleCanvas = battleDynamic.gameObject().AddComponent<Canvas>();
-    battleDynamic.gameObject().SetActive(false);
-    auto& battle = battleRect.gameObject().AddComponent<Velto::Runeclash::UI::BattleRoundPanel>();
-    battle.SetCanvases(&battleCanvas);
-
-    // A plain speed button at the top right until the battle screen's own layout takes it over.
-    RectTransform& speedRect =
-        UiFactory::CreateRect(battleRect.transform(), kBattleSpeedName, {240.0f, 96.0f});
-    speedRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    speedRect.SetAnchoredPosition({-150.0f, -260.0f});
-    speedRect.gameObject().AddComponent<BattleSpeedController>();
-    Button& speedButton = UiFactory::CreateButton(speedRect.transform(), kBattleSpeedButtonName,
-                                                  BattleSpeedButton::Label(0), {240.0f, 96.0f});
-    auto& speed = speedButton.gameObject().AddComponent<BattleSpeedButton>();
-    engine::Transform* speedLabel = speedButton.transform().Find("Text");
-    speed.Setup(speedLabel != nullptr ? speedLabel->gameObject().GetComponent<Text>() : nullptr, nullptr, {});
+    // The battle screen, under the card panel and the bars.
+    auto& battle = engine::Instantiate(BattleHudTemplateBuilder::Build(), &cameraCanvas.transform());
 
     auto& cards =
         engine::Instantiate(CardsPanelTemplateBuilder::Build(layout, pickClip), &cameraCanvas.transform());
@@ -58,6 +41,7 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
 
     // The battle canvas is the screen shell's to give; until it does, the bars hang on the camera canvas.
     handler._healthBarsContainer = &BattleCanvasSeam::Attach(cameraCanvas);
+    BattleHudTemplateBuilder::LinkHealthBars(battle, *handler._healthBarsContainer, cameraCanvas);
 
     handler._panels.emplace_back(&battle);
     handler._panels.emplace_back(&cards);

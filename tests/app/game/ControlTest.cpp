@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/game/ControlSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -164,6 +166,19 @@ TEST_F(ControlSessionTest, AClickIsReleasedOnALaterFrame) {
     Run(session, ControlSession::kClickFrames);
     EXPECT_FALSE(button->isPressed());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlSessionTest, TimeScaleChangesArePrintedInFullAfterFixedNotationLines) {
+    ControlSession session(world(), out, {false, true, true}, input.reader());
+    Run(session, 2);
+    EXPECT_EQ(out.str(), "") << "the starting scale is no change";
+    out << std::fixed << std::setprecision(1);  // as the screenshot's point lines leave the stream
+    out.str("");
+    engine::Time::SetTimeScale(2.25f);
+    Run(session, 2);
+    engine::Time::SetTimeScale(3.0f);
+    Run(session, 1);
+    EXPECT_EQ(out.str(), "timescale 2.25\ntimescale 3\n");
 }
 
 TEST_F(ControlSessionTest, BusEventsAndTheTimeArePrintedWithTheirValues) {
