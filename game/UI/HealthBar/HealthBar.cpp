@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FeedbackPlayer.h"
+#include "engine/ui/FloatingTextFeedback.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -130,11 +132,25 @@ void HealthBar::OnTakeDamage(float damage) {
 }
 
 void HealthBar::IncreaseHealth(float /*health*/, float increase) {
-    if (auto* player = _playerIncrease.Get()) {
-        // The heal's floating text is the player's business; a bar without one just refills.
-        (void)player;
-    }
+    PlayIncrease(increase);
     ChangeHealth(increase);
+}
+
+void HealthBar::PlayIncrease(float increase) {
+    engine::ui::FeedbackPlayer* player = _playerIncrease.Get();
+    // Headless with drawing off nobody sees the text: a heal costs nothing more there.
+    if (player == nullptr || !IsDrawn() || !player->CanPlay()) {
+        return;
+    }
+    const std::string text = "+" + std::to_string(static_cast<long long>(std::ceil(increase)));
+    for (const auto& feedback : player->Feedbacks()) {
+        if (auto* floating = dynamic_cast<engine::ui::FloatingTextFeedback*>(feedback.get())) {
+            floating->value = text;
+        }
+    }
+    // Over what the bar shows: its holder's anchor, else where the bar itself stands.
+    const engine::Transform* at = _targetPosition.Get();
+    player->PlayAt(at != nullptr ? at->position() : transform().position(), 1.0f);
 }
 
 void HealthBar::ChangeHealth(float value) {
