@@ -120,9 +120,9 @@ public:
         return nullptr;
     }
 
-    // Grows whenever a component is added to or removed from the list, so that a module may keep what it
-    // found among the components until this changes. A component destroyed but not yet removed still counts
-    // (check IsAlive on what was kept).
+    // Grows whenever a component is added, destroyed or removed, so that a module may keep what it found
+    // among the components until this changes. Destroying the whole object does not change it: the object
+    // itself reads as gone (IsAlive).
     std::uint32_t componentsVersion() const { return _componentsVersion; }
 
     // Direct children in sibling order (for engine modules; game code uses the transform).

@@ -16,43 +16,15 @@ namespace {
 // Floor under the trim's bound, so that a small UI never trims.
 constexpr std::size_t kMinKept = 1024;
 
-template <class T>
-bool Alive(const T* component) {
-    return component == nullptr || component->IsAlive();
-}
-
 }  // namespace
 
 const UiNode& UiNodeCache::Of(const engine::GameObject& object) {
     ++_asked;
     UiNode& node = _nodes[&object];
-    if (node.instanceId != object.GetInstanceID() || node.version != object.componentsVersion() ||
-        !StillHolds(node)) {
+    if (node.instanceId != object.GetInstanceID() || node.version != object.componentsVersion()) {
         Fill(node, object);
     }
     return node;
-}
-
-bool UiNodeCache::StillHolds(const UiNode& node) {
-    if (!Alive(node.rect) || !Alive(node.canvas) || !Alive(node.group) || !Alive(node.mask)) {
-        return false;
-    }
-    for (const Graphic* g : node.graphics) {
-        if (!g->IsAlive()) {
-            return false;
-        }
-    }
-    for (const UiNode::Element& e : node.elements) {
-        if (!e.component->IsAlive()) {
-            return false;
-        }
-    }
-    for (const UiNode::Controller& c : node.controllers) {
-        if (!c.component->IsAlive()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void UiNodeCache::Fill(UiNode& node, const engine::GameObject& object) {

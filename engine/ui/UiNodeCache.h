@@ -40,9 +40,10 @@ struct UiNode {
     std::vector<Controller> controllers;
 };
 
-// Finds an object's UI components once and keeps them until the object's component list changes (or one of
-// them is destroyed), so that the per-frame passes over every element make no type search. What it returns
-// is in component order, living components only, as GameObject's own queries would give.
+// Finds an object's UI components once and keeps them until the object's components change (one added,
+// destroyed or removed), so that the per-frame passes over every element make no type search. What it
+// returns is in component order, living components only, as GameObject's own queries would give; on an
+// object that is itself being destroyed its components may read as gone (check IsAlive).
 class UiNodeCache {
 public:
     const UiNode& Of(const engine::GameObject& object);
@@ -51,7 +52,6 @@ public:
     void Trim();
 
 private:
-    static bool StillHolds(const UiNode& node);
     static void Fill(UiNode& node, const engine::GameObject& object);
 
     std::unordered_map<const engine::GameObject*, UiNode> _nodes;
