@@ -36,6 +36,7 @@ void HealthBar::Init(const glm::vec2& canvasSize, engine::Transform* target, con
         gameObject().SetActive(true);
     }
     _canvasSize = canvasSize;
+    _placed = false;
     _targetPosition = target;
     _hasTarget = target != nullptr;
     _health = std::move(health);
@@ -70,6 +71,7 @@ void HealthBar::Init(std::shared_ptr<IHealth> health, bool isValueShowed, bool i
         Listen();
     }
     _targetPosition = _anchor;
+    _placed = false;
     _hasTarget = _anchor.Get() != nullptr;
     SetViewActive(true);
     _fullValue = _health->CurrentHealth();
@@ -202,6 +204,7 @@ void HealthBar::OnDied() {
     _waits.CancelNow();
     _waits = engine::async::CancellationTokenSource();
     _targetPosition.Reset();
+    _placed = false;
     _hasTarget = false;
     const bool tower = _anchor.Get() != nullptr;
     if (!tower) {
@@ -289,7 +292,13 @@ void HealthBar::LateUpdate() {
         _canvasSize = glm::vec2(area.width, area.height);
     }
     const glm::vec3 viewport = camera->WorldToViewportPoint(target->position());
-    rect->SetAnchoredPosition(glm::vec2(_canvasSize.x * viewport.x, _canvasSize.y * viewport.y));
+    const glm::vec2 at(_canvasSize.x * viewport.x, _canvasSize.y * viewport.y);
+    // A holder standing still (fighting) leaves its bar and the bar's parts where they are, unchanged.
+    if (!_placed || at != _placedAt) {
+        rect->SetAnchoredPosition(at);
+        _placedAt = at;
+        _placed = true;
+    }
 }
 
 void HealthBar::OnDestroy() {

@@ -112,6 +112,9 @@ private:
     engine::Ref<engine::render::Camera> _camera;
     engine::Ref<engine::ui::RectTransform> _canvas;
     bool _hasTarget = false;
+    // Where LateUpdate last put the bar (it alone moves it), so that a bar standing still is not moved.
+    glm::vec2 _placedAt{0.0f};
+    bool _placed = false;
     bool _isActive = false;
     float _fullValue = 0.0f;
     engine::async::CancellationTokenSource _waits;
