@@ -1,6 +1,7 @@
 #include "app/game/PlayCommand.h"
 
 #include "app/game/ControlSession.h"
+#include "app/game/FeedbackEventPrinter.h"
 #include "app/game/SpellBookScreenOption.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/services/LocalAdvertisingService.h"
@@ -230,6 +231,10 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         ControlSession control(world, out, {options.uiList, options.control, options.printEvents});
         control.SetWindow(windowed ? app.window()->sdlWindow() : nullptr);
         control.AttachBus(&runner.App().ProjectContainer().Resolve<Velto::GlobalGameEventBus>());
+        std::optional<FeedbackEventPrinter> feedback;
+        if (options.printEvents) {
+            feedback.emplace(world, out);
+        }
 
         auto& render = world.Extension<engine::render::RenderSystem>();
         render.screenshotTaken().Add([&](const std::string& path, bool saved) {
@@ -264,6 +269,9 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             }
             if (!control.Frame(runner.Board(), runner.Skills())) {
                 return false;
+            }
+            if (feedback) {
+                feedback->Frame();
             }
             // Without the splash hold no frame before the battle's needs to stay on the screen.
             app.SetPaced(options.splashHold || battleDrawn);

@@ -74,8 +74,11 @@ Options:
                            die has landed on the board, and at a round's start and after each applied
                            pick the round's skills ("skills 38 40" in pick order, "skills none") and a
                            line per dice holder: "die ID cooldown S ratios DAMAGE SPEED ATTACK-SPEED
-                           HEALTH effect 0|1" (1: the Cooldown skill's indicator effect is on); and
-                           "timescale X" whenever the game's time scale changes
+                           HEALTH effect 0|1" (1: the Cooldown skill's indicator effect is on);
+                           "timescale X" whenever the game's time scale changes; and what is heard
+                           and shown: "sound CLIP" per effect played, "music CLIP VOLUME" or "music
+                           stop", "ambient CLIP VOLUME" or "ambient stop", and "camera NAME PRIORITY"
+                           when a scene camera's priority changes
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)

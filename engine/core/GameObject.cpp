@@ -63,6 +63,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     c._objectActive = _activeInHierarchy;
     c.Object::SetName(name());
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     if (!IsAlive()) {
         // Added to an object that is already going away: it never becomes part of the frame.
         c.MarkDestroyed();
@@ -79,6 +80,7 @@ void GameObject::RemoveComponent(Component& component) {
         if (it->get() == &component) {
             std::unique_ptr<Component> owned = std::move(*it);
             _components.erase(it);
+            ++_componentsVersion;
             return;  // freed here, after it left the list
         }
     }

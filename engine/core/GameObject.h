@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -119,6 +120,11 @@ public:
         return nullptr;
     }
 
+    // Grows whenever a component is added, destroyed or removed, so that a module may keep what it found
+    // among the components until this changes. Destroying the whole object does not change it: the object
+    // itself reads as gone (IsAlive).
+    std::uint32_t componentsVersion() const { return _componentsVersion; }
+
     // Direct children in sibling order (for engine modules; game code uses the transform).
     const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
@@ -172,6 +178,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     int _layer = 0;
+    std::uint32_t _componentsVersion = 0;
 };
 
 // Component forwards, defined here where GameObject is complete.

@@ -426,6 +426,10 @@ void World::QueueDestroy(Object& object) {
         MarkTree(*go);
     } else {
         object.MarkDestroyed();
+        if (auto* c = dynamic_cast<Component*>(&object)) {
+            // What a module kept of the object's components no longer holds.
+            ++c->_gameObject->_componentsVersion;
+        }
     }
     object._pendingDestroyIndex = static_cast<int>(_pendingDestroy.size());
     _pendingDestroy.push_back(&object);

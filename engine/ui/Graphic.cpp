@@ -15,7 +15,15 @@ void Graphic::SetColor(const glm::vec4& color) {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return RectTransform::Of(gameObject());
+    RectTransform* rect = _rect.Get();
+    const std::uint32_t version = gameObject().componentsVersion();
+    if (rect == nullptr || version != _rectVersion) {
+        rect = &RectTransform::Of(gameObject());
+        _rect = rect;
+        // Read after Of, which may have added the rectangle.
+        _rectVersion = gameObject().componentsVersion();
+    }
+    return *rect;
 }
 
 Canvas* Graphic::canvas() const {

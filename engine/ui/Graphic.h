@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/IColored.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -43,6 +46,9 @@ protected:
     virtual void OnColorChanged() {}
 
 private:
+    // The object's rectangle, looked up again only when its components changed (asked for every frame).
+    mutable engine::Ref<RectTransform> _rect;
+    mutable std::uint32_t _rectVersion = 0;
     glm::vec4 _color{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 _tint{1.0f, 1.0f, 1.0f, 1.0f};
     bool _raycastTarget = true;

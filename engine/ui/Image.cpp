@@ -84,6 +84,16 @@ Rect Image::DrawnRect() const {
     return r;
 }
 
+const CutoutMask* Image::Cutout() const {
+    const std::uint32_t version = gameObject().componentsVersion();
+    if (!_cutoutLooked || version != _cutoutVersion) {
+        _cutout = GetComponent<CutoutMask>();
+        _cutoutVersion = version;
+        _cutoutLooked = true;
+    }
+    return _cutout.Get();
+}
+
 void Image::Populate(const UiDrawContext& ctx) {
     const glm::vec4 color = DrawColor(ctx.alpha);
     if (color.a <= 0.0f) {
@@ -103,7 +113,7 @@ void Image::Populate(const UiDrawContext& ctx) {
         ctx.Add(std::move(q));
     };
 
-    const CutoutMask* cutout = GetComponent<CutoutMask>();
+    const CutoutMask* cutout = Cutout();
     Rect hole;
     if (cutout != nullptr && cutout->enabled() && cutout->HoleInLocal(rectTransform(), hole)) {
         // Four bands around the hole; what lies under the hole shows through.

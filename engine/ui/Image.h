@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/FillMethod.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/ImageType.h"
 
 namespace engine::ui {
+
+class CutoutMask;
 
 // A sprite (by name, see UiSprites) tinted by its colour: simple, sliced or filled. Without a sprite it is
 // a plain rectangle of its colour. A CutoutMask on the same object cuts a hole in it.
@@ -51,6 +55,8 @@ public:
 private:
     // The local rectangle actually drawn (after preserveAspect).
     engine::render::Rect DrawnRect() const;
+    // The object's cutout, looked up again only when its components changed (drawn every frame).
+    const CutoutMask* Cutout() const;
 
     std::string _sprite;
     ImageType _type = ImageType::Simple;
@@ -60,6 +66,9 @@ private:
     bool _fillClockwise = true;
     bool _preserveAspect = false;
     bool _slicedFill = false;
+    mutable engine::Ref<const CutoutMask> _cutout;
+    mutable std::uint32_t _cutoutVersion = 0;
+    mutable bool _cutoutLooked = false;
 };
 
 }  // namespace engine::ui

@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
+#include "engine/ui/UiNodeCache.h"
 #include "engine/ui/UiSprites.h"
 
 namespace engine::ui {
@@ -23,12 +24,6 @@ using engine::render::Rect;
 
 bool Runs(const engine::Component* c) {
     return c != nullptr && c->IsAlive() && c->enabled();
-}
-
-template <class T>
-bool Enabled(const T* t) {
-    const auto* c = dynamic_cast<const engine::Component*>(t);
-    return Runs(c);
 }
 
 // Active objects of a tree, parents before children, siblings in order.
@@ -54,14 +49,16 @@ struct WalkState {
     std::size_t batch = 0;
 };
 
-void Walk(engine::GameObject& object, WalkState state, std::vector<UiDrawBatch>& batches, bool isRoot) {
+void Walk(engine::GameObject& object, WalkState state, std::vector<UiDrawBatch>& batches, bool isRoot,
+          UiNodeCache& cache) {
     if (!object.IsAlive() || !object.activeInHierarchy()) {
         return;
     }
-    if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+    const UiNode& node = cache.Of(object);
+    if (const RectTransform* rt = node.rect) {
         rt->Sync();
     }
-    Canvas* canvas = object.GetComponent<Canvas>();
+    Canvas* canvas = node.canvas;
     if (canvas != nullptr) {
         if (!canvas->enabled()) {
             return;
@@ -77,7 +74,7 @@ void Walk(engine::GameObject& object, WalkState state, std::vector<UiDrawBatch>&
             state.batch = batches.size() - 1;
         }
     }
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); Runs(group)) {
+    if (const CanvasGroup* group = node.group; Runs(group)) {
         if (group->ignoreParentGroups()) {
             state.groups = CanvasGroupState{};
         }
@@ -85,21 +82,21 @@ void Walk(engine::GameObject& object, WalkState state, std::vector<UiDrawBatch>&
         state.groups.interactable = state.groups.interactable && group->interactable();
         state.groups.blocksRaycasts = state.groups.blocksRaycasts && group->blocksRaycasts();
     }
-    const Mask* mask = object.GetComponent<Mask>();
+    const Mask* mask = node.mask;
     const bool masking = Runs(mask);
-    for (Graphic* g : object.GetComponents<Graphic>()) {
+    for (Graphic* g : node.graphics) {
         if (Runs(g)) {
             batches[state.batch].entries.push_back(
                 UiGraphicEntry{g, state.clip, state.groups, !(masking && !mask->showMaskGraphic())});
         }
     }
     if (masking) {
-        const RectTransform& rt = RectTransform::Of(object);
+        const RectTransform& rt = node.rect != nullptr ? *node.rect : RectTransform::Of(object);
         const Rect box = rt.ScreenMappingWith(batches[state.batch].worldToScreen).ScreenBounds(rt.rect());
         state.clip = state.clip ? RectUtility::Intersect(*state.clip, box) : box;
     }
     for (const auto& child : object.children()) {
-        Walk(*child, state, batches, false);
+        Walk(*child, state, batches, false, cache);
     }
 }
 
@@ -184,37 +181,61 @@ void UiSystem::EnsureLayoutThisFrame() {
 
 void UiSystem::UpdateLayout() {
     _layoutFrame = _world.GetClock().frameCount();
+    _nodes.Trim();
     const std::vector<Canvas*> canvases = _canvases;
+    std::vector<engine::GameObject*>& objects = _layoutObjects;
     for (Canvas* canvas : canvases) {
         if (!canvas->IsAlive() || !canvas->gameObject().activeInHierarchy() || !canvas->isRootCanvas()) {
             continue;
         }
         canvas->UpdateRootPlacement();
-        std::vector<engine::GameObject*> objects;
+        objects.clear();
         PreOrder(canvas->gameObject(), objects);
+        std::vector<const UiNode*>& nodes = _layoutNodes;
+        nodes.clear();
+        for (engine::GameObject* o : objects) {
+            nodes.push_back(&_nodes.Of(*o));
+        }
+        // Found once for the whole pass; an object whose components a layout step changed is asked again.
+        auto node = [&](std::size_t i) -> const UiNode& {
+            if (nodes[i]->version != objects[i]->componentsVersion()) {
+                nodes[i] = &_nodes.Of(*objects[i]);
+            }
+            return *nodes[i];
+        };
         auto sync = [&] {
-            for (engine::GameObject* o : objects) {
-                if (const RectTransform* rt = o->GetComponent<RectTransform>()) {
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                if (const RectTransform* rt = node(i).rect; rt != nullptr && rt->IsAlive()) {
                     rt->Sync();
                 }
             }
         };
         auto inputs = [&](bool horizontal) {
-            for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-                for (ILayoutElement* e : (*it)->GetComponents<ILayoutElement>()) {
-                    if (Enabled(e)) {
-                        horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
+            for (std::size_t i = objects.size(); i-- > 0;) {
+                if (node(i).elements.empty()) {
+                    continue;
+                }
+                // Copied: a layout step may change the object's components under the cached list.
+                const std::vector<UiNode::Element> elements = node(i).elements;
+                for (const UiNode::Element& e : elements) {
+                    if (Runs(e.component)) {
+                        horizontal ? e.element->CalculateLayoutInputHorizontal()
+                                   : e.element->CalculateLayoutInputVertical();
                     }
                 }
             }
         };
         auto controllers = [&](bool horizontal) {
-            for (engine::GameObject* o : objects) {
-                const std::vector<ILayoutController*> all = o->GetComponents<ILayoutController>();
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                if (node(i).controllers.empty()) {
+                    continue;
+                }
+                const std::vector<UiNode::Controller> all = node(i).controllers;
                 for (int pass = 0; pass < 2; ++pass) {
-                    for (ILayoutController* c : all) {
-                        if (Enabled(c) && c->controlsSelf() == (pass == 0)) {
-                            horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+                    for (const UiNode::Controller& c : all) {
+                        if (Runs(c.component) && c.controller->controlsSelf() == (pass == 0)) {
+                            horizontal ? c.controller->SetLayoutHorizontal()
+                                       : c.controller->SetLayoutVertical();
                         }
                     }
                 }
@@ -233,7 +254,7 @@ std::vector<UiDrawBatch> UiSystem::CollectBatches() {
     std::vector<UiDrawBatch> batches;
     for (Canvas* canvas : _canvases) {
         if (canvas->IsAlive() && canvas->isRootCanvas()) {
-            Walk(canvas->gameObject(), WalkState{}, batches, true);
+            Walk(canvas->gameObject(), WalkState{}, batches, true, _nodes);
         }
     }
     // Camera-space canvases first, then by sorting order; ties keep their order.

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroupState.h"
 #include "engine/ui/ITextMeasurer.h"
 #include "engine/ui/UiDrawBatch.h"
+#include "engine/ui/UiNodeCache.h"
 
 namespace engine {
 class GameObject;
@@ -92,6 +93,10 @@ private:
     std::unique_ptr<UiSprites> _sprites;
     int _measurerVersion = 0;
     int _layoutFrame = -1;
+    // Each object's UI components, so that the per-frame passes make no type search.
+    UiNodeCache _nodes;
+    std::vector<engine::GameObject*> _layoutObjects;
+    std::vector<const UiNode*> _layoutNodes;
 };
 
 }  // namespace engine::ui

@@ -10,6 +10,9 @@
 #include "game/RoundReward/RewardManager.h"
 #include "game/Skills/ISkill.h"
 #include "game/Skills/SelectedSkillsManager.h"
+#include "game/Skills/SkillConfigs/AutoRepairBaseSkillConfig.h"
+#include "game/Skills/SkillConfigs/RestoreBaseSkillConfig.h"
+#include "game/Templates/EffectTemplates.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Interfaces/IHealth.h"
 #include "game/Utils/GlobalGameEventBus.h"
@@ -130,6 +133,21 @@ void GeneralSkillsProvider::ReduceCooldowns(float value) {
     }
 }
 
+engine::Template GeneralSkillsProvider::ConfiguredVfx(const ISkill& skill) {
+    const std::string* name = nullptr;
+    if (const auto* restore = dynamic_cast<const Velto::RestoreBaseSkillConfig*>(&skill.SkillConfig())) {
+        name = &restore->Vfx;
+    } else if (const auto* repair =
+                   dynamic_cast<const Velto::AutoRepairBaseSkillConfig*>(&skill.SkillConfig())) {
+        name = &repair->Vfx;
+    }
+    if (name == nullptr) {
+        return {};
+    }
+    const engine::TemplateRef<ParticleController>* found = EffectTemplates::Find(*name);
+    return found != nullptr ? found->get() : engine::Template{};
+}
+
 MainTower* GeneralSkillsProvider::PlayerTower() const {
     PlayersContainer* players = _playersContainer.Get();
     return players != nullptr ? players->PlayerTower() : nullptr;
@@ -142,10 +160,8 @@ void GeneralSkillsProvider::RestoreBase(const ISkill& skill) {
     }
     const std::shared_ptr<IHealth> health = tower->Health();
     health->Increase(skill.Value() * 0.01f * health->InitialHealth());
-    if (_vfxSource) {
-        if (const engine::Template vfx = _vfxSource(skill)) {
-            PoolManager::GetPool(vfx, tower->transform().position());
-        }
+    if (const engine::Template vfx = _vfxSource ? _vfxSource(skill) : ConfiguredVfx(skill)) {
+        PoolManager::GetPool(vfx, tower->transform().position());
     }
 }
 

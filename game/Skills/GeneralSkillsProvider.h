@@ -53,8 +53,8 @@ public:
     GeneralSkillsProvider(const GeneralSkillsProvider&) = delete;
     GeneralSkillsProvider& operator=(const GeneralSkillsProvider&) = delete;
 
-    // The effect a healing skill plays at the player tower. The skill's own configuration names it once
-    // the catalogue carries effects; until then nothing plays unless a source is set here.
+    // The effect a healing skill plays at the player tower: the one its configuration's Vfx names among the
+    // game's effect templates (none when it names none the game has), unless a source is set here.
     using VfxSource = std::function<engine::Template(const ISkill&)>;
     void SetVfxSource(VfxSource source) { _vfxSource = std::move(source); }
 
@@ -72,6 +72,7 @@ private:
     void ReduceCooldowns(float value);
     void RestoreBase(const ISkill& skill);
     MainTower* PlayerTower() const;
+    static engine::Template ConfiguredVfx(const ISkill& skill);
 
     SelectedSkillsManager* _selectedSkillsManager;
     engine::Ref<ResultOwnerSystem::ResultOwnersContainer> _resultOwnersContainer;

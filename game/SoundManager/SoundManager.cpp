@@ -175,6 +175,7 @@ AudioSource* SoundManager::PlaySound(AudioMixerGroup* mixer, const std::string& 
     source->SetLoop(isLoop);
     source->SetVolume(volume);
     source->Play();
+    _played.Invoke(Channel::Effect, clip, volume);
     return source;
 }
 
@@ -190,6 +191,7 @@ AudioSource* SoundManager::PlaySoundOneShot(AudioMixerGroup* mixer, const std::s
         return nullptr;
     }
     source->PlayOneShot(std::move(found), volumeScale);
+    _played.Invoke(Channel::Effect, clip, volumeScale);
     return source;
 }
 
@@ -208,6 +210,7 @@ AudioSource* SoundManager::PlayMusic(const std::string& clip, bool isLoop, float
     source->SetLoop(isLoop);
     source->SetVolume(volume);
     source->Play();
+    _played.Invoke(Channel::Music, clip, volume);
     return source;
 }
 
@@ -215,6 +218,7 @@ void SoundManager::StopMusic() {
     if (AudioSource* source = _audioSourceMusic.Get()) {
         source->Stop();
     }
+    _played.Invoke(Channel::Music, std::string(), 0.0f);
 }
 
 AudioSource* SoundManager::PlayAmbient(const std::string& clip, bool isLoop, float volume) {
@@ -228,6 +232,7 @@ AudioSource* SoundManager::PlayAmbient(const std::string& clip, bool isLoop, flo
         source->SetTime(_random.Range(0.0f, source->clip()->Length()));
     }
     source->Play();
+    _played.Invoke(Channel::Ambient, clip, volume);
     return source;
 }
 
@@ -235,6 +240,7 @@ void SoundManager::StopAmbient() {
     if (AudioSource* source = _audioSourceAmbient.Get()) {
         source->Stop();
     }
+    _played.Invoke(Channel::Ambient, std::string(), 0.0f);
 }
 
 void SoundManager::SetSoundVolume(float setting) {

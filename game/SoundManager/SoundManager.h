@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/di/IInjectable.h"
@@ -87,6 +88,13 @@ public:
     // Forgets every pooled effect source (before the scene that holds them unloads).
     void ClearPool();
 
+    // Where a play or a stop went.
+    enum class Channel { Effect, Music, Ambient };
+    // Raised for every effect that plays (a refused one raises nothing), with its clip and volume, and for
+    // every start of the music or the ambient (clip and volume) and every stop (empty clip, volume 0): what
+    // the game asked to hear, whether or not a sound device plays it.
+    engine::Event<Channel, const std::string&, float>& Played() { return _played; }
+
     void SetClock(Clock clock) { _clock = std::move(clock); }
     // The pooled sources in creation order; a destroyed one reads as none.
     const std::vector<engine::Ref<engine::audio::AudioSource>>& PooledSources() const {
@@ -121,4 +129,5 @@ private:
     std::map<std::string, float> _clipTriggerTime;
     engine::Random _random{kAmbientSeed};
     Clock _clock;
+    engine::Event<Channel, const std::string&, float> _played;
 };

@@ -122,6 +122,9 @@ const std::vector<engine::TemplateRef<ParticleController>>& EffectTemplates::Ski
         all.push_back(Burst("VfxRevive", {1.0f, 1.0f, 0.7f, 1.0f}, 30, 0.7f));
         all.push_back(Burst("VfxRegeneration", {0.4f, 1.0f, 0.5f, 1.0f}, 8, 0.4f));
         all.push_back(Burst("VfxPiercingShot", {0.8f, 0.8f, 1.0f, 1.0f}, 6, 0.25f));
+        // The tower heals of the board skills, played at the player's tower.
+        all.push_back(Burst("VfxRestoreBase", {0.3f, 1.0f, 0.45f, 1.0f}, 36, 0.8f));
+        all.push_back(Burst("VfxAutoRepairBase", {0.45f, 1.0f, 0.8f, 1.0f}, 20, 0.6f));
         return all;
     }();
     return made;

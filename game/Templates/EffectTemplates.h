@@ -46,7 +46,7 @@ public:
     static const engine::TemplateRef<Velto::LightningMain>& Lightning();
     static const engine::TemplateRef<ParticleController>& LightningStrike();
     static const engine::TemplateRef<Velto::MarkAnimation>& Mark();
-    // The effects the unit skills name in the balance: looping auras shown on the unit while the skill
+    // The effects the skills name in the balance: looping auras shown on the unit while the skill
     // holds, and one-shot bursts. ShieldWall's aura emits nothing on its own: its burst is one particle per
     // charge left.
     static const std::vector<engine::TemplateRef<ParticleController>>& SkillEffects();

@@ -30,5 +30,14 @@ HealthBarsContainer& BattleCanvasSeam::Attach(engine::ui::Canvas& canvas) {
     panel._colorUnitDamage = engine::Gradient::FromTo({1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f});
     panel._colorTakeXp = engine::Gradient::FromTo({1.0f, 0.9f, 0.3f, 1.0f}, {1.0f, 0.75f, 0.1f, 1.0f});
     panel.Bind(relay);
+
+    // Heals float "+N" in green over the bars, on a player of their own above the bars.
+    engine::ui::RectTransform& heals = engine::ui::UiFactory::CreateStretched(texts.transform(), kHealsName);
+    auto& healPlayer = heals.gameObject().AddComponent<engine::ui::FeedbackPlayer>();
+    auto& healText = healPlayer.Add(std::make_unique<engine::ui::FloatingTextFeedback>());
+    healText.container = &heals;
+    healText.forceColor = true;
+    healText.colorGradient = engine::Gradient::FromTo({0.45f, 1.0f, 0.45f, 1.0f}, {0.1f, 0.85f, 0.25f, 1.0f});
+    container._playerIncrease = &healPlayer;
     return container;
 }

@@ -12,9 +12,11 @@ class BattleCanvasSeam {
 public:
     static constexpr const char* kBarsName = "HealthBars";
     static constexpr const char* kIndicatorsName = "Indicators";
+    static constexpr const char* kHealsName = "HealTexts";
 
     // A stretched "HealthBars" layer on the canvas, drawn under the canvas's later children, with the
     // container on it; the container scales the viewport by the canvas's size.
-    // Above it, the floating texts: a FlyingText relay and the indicators panel that shows what it relays.
+    // Above it, the floating texts: a FlyingText relay and the indicators panel that shows what it relays,
+    // and the heals' "+N" player that the container hands its bars.
     static HealthBarsContainer& Attach(engine::ui::Canvas& canvas);
 };

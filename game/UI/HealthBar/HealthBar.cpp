@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FeedbackPlayer.h"
+#include "engine/ui/FloatingTextFeedback.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,6 +36,7 @@ void HealthBar::Init(const glm::vec2& canvasSize, engine::Transform* target, con
         gameObject().SetActive(true);
     }
     _canvasSize = canvasSize;
+    _placed = false;
     _targetPosition = target;
     _hasTarget = target != nullptr;
     _health = std::move(health);
@@ -68,6 +71,7 @@ void HealthBar::Init(std::shared_ptr<IHealth> health, bool isValueShowed, bool i
         Listen();
     }
     _targetPosition = _anchor;
+    _placed = false;
     _hasTarget = _anchor.Get() != nullptr;
     SetViewActive(true);
     _fullValue = _health->CurrentHealth();
@@ -130,11 +134,25 @@ void HealthBar::OnTakeDamage(float damage) {
 }
 
 void HealthBar::IncreaseHealth(float /*health*/, float increase) {
-    if (auto* player = _playerIncrease.Get()) {
-        // The heal's floating text is the player's business; a bar without one just refills.
-        (void)player;
-    }
+    PlayIncrease(increase);
     ChangeHealth(increase);
+}
+
+void HealthBar::PlayIncrease(float increase) {
+    engine::ui::FeedbackPlayer* player = _playerIncrease.Get();
+    // Headless with drawing off nobody sees the text: a heal costs nothing more there.
+    if (player == nullptr || !IsDrawn() || !player->CanPlay()) {
+        return;
+    }
+    const std::string text = "+" + std::to_string(static_cast<long long>(std::ceil(increase)));
+    for (const auto& feedback : player->Feedbacks()) {
+        if (auto* floating = dynamic_cast<engine::ui::FloatingTextFeedback*>(feedback.get())) {
+            floating->value = text;
+        }
+    }
+    // Over what the bar shows: its holder's anchor, else where the bar itself stands.
+    const engine::Transform* at = _targetPosition.Get();
+    player->PlayAt(at != nullptr ? at->position() : transform().position(), 1.0f);
 }
 
 void HealthBar::ChangeHealth(float value) {
@@ -186,6 +204,7 @@ void HealthBar::OnDied() {
     _waits.CancelNow();
     _waits = engine::async::CancellationTokenSource();
     _targetPosition.Reset();
+    _placed = false;
     _hasTarget = false;
     const bool tower = _anchor.Get() != nullptr;
     if (!tower) {
@@ -273,7 +292,13 @@ void HealthBar::LateUpdate() {
         _canvasSize = glm::vec2(area.width, area.height);
     }
     const glm::vec3 viewport = camera->WorldToViewportPoint(target->position());
-    rect->SetAnchoredPosition(glm::vec2(_canvasSize.x * viewport.x, _canvasSize.y * viewport.y));
+    const glm::vec2 at(_canvasSize.x * viewport.x, _canvasSize.y * viewport.y);
+    // A holder standing still (fighting) leaves its bar and the bar's parts where they are, unchanged.
+    if (!_placed || at != _placedAt) {
+        rect->SetAnchoredPosition(at);
+        _placedAt = at;
+        _placed = true;
+    }
 }
 
 void HealthBar::OnDestroy() {

@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::ui::Image> _fill;
     engine::Ref<engine::ui::Image> _backFill;
     engine::Ref<engine::ui::Text> _valueText;
+    // Plays a heal's "+N" (N rounded up) as floating text over the bar; may be shared by many bars.
     engine::Ref<engine::ui::FeedbackPlayer> _playerIncrease;
     engine::Ref<engine::ui::RectTransform> _rectTransform;
     // A tower's bar follows this anchor (none: it stays where it was placed).
@@ -97,6 +98,7 @@ private:
     void StopListening();
     void FillAll();
     void ShowValue();
+    void PlayIncrease(float increase);
     float Step(float value) const;
     bool FillIsFull() const;
     // Whether this world draws (headless runs switch drawing off).
@@ -110,6 +112,9 @@ private:
     engine::Ref<engine::render::Camera> _camera;
     engine::Ref<engine::ui::RectTransform> _canvas;
     bool _hasTarget = false;
+    // Where LateUpdate last put the bar (it alone moves it), so that a bar standing still is not moved.
+    glm::vec2 _placedAt{0.0f};
+    bool _placed = false;
     bool _isActive = false;
     float _fullValue = 0.0f;
     engine::async::CancellationTokenSource _waits;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/FeedbackPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageType.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +59,7 @@ void HealthBarsContainer::InitHealthBar(HealthBar& healthBar, engine::Transform*
                                         std::shared_ptr<IHealth> health, const glm::vec2& size,
                                         const engine::render::Color& color, bool isValueShowed) {
     healthBar.SetCanvas(_canvas.Get());
+    healthBar._playerIncrease = _playerIncrease;
     healthBar.Init(CanvasSize(), target, size, std::move(health), color, isValueShowed);
     if (HasMainTowerAbove(target)) {
         healthBar.UnFade();
@@ -156,6 +158,9 @@ HealthBar& HealthBarsContainer::CreateBar() {
 void HealthBarsContainer::AttachTowerBar(HealthBar& towerBar) {
     if (towerBar._rectTransform.Get() != nullptr) {
         return;
+    }
+    if (towerBar._playerIncrease.Get() == nullptr) {
+        towerBar._playerIncrease = _playerIncrease;
     }
     BuildView(towerBar, "TowerBar" + towerBar.gameObject().name(), {200.0f, 22.0f});
     engine::ui::RectTransform& rect = *towerBar._rectTransform;

@@ -15,8 +15,9 @@ class Transform;
 }
 
 namespace engine::ui {
+class FeedbackPlayer;
 class RectTransform;
-}
+}  // namespace engine::ui
 
 class HealthBar;
 class IHealth;
@@ -31,6 +32,8 @@ public:
 
     // Authored: the canvas rectangle whose size the bars scale the viewport by.
     engine::Ref<engine::ui::RectTransform> _canvas;
+    // Authored: the heal text's player that the bars it binds (and the towers' bars it attaches) play.
+    engine::Ref<engine::ui::FeedbackPlayer> _playerIncrease;
 
     // Binds a free or new bar. A health that still has a bar (its holder was removed and came back) has that
     // bar released first, so one health never drives two bars.

@@ -114,3 +114,33 @@ TEST(WorldTest, RunRealtimeStopsOnQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+class Plain final : public engine::Component {};
+
+TEST(WorldTest, AnObjectsComponentsVersionGrowsWithEveryAddedDestroyedOrRemovedComponent) {
+    engine::World world;
+    engine::GameObject& object = engine::GameObject::Create("Holder");
+    std::uint32_t seen = object.componentsVersion();
+    auto grew = [&] {
+        const bool changed = object.componentsVersion() != seen;
+        seen = object.componentsVersion();
+        return changed;
+    };
+    Plain& first = object.AddComponent<Plain>();
+    EXPECT_TRUE(grew()) << "added";
+    Plain& second = object.AddComponent<Plain>();
+    EXPECT_TRUE(grew()) << "added again";
+    engine::Object::Destroy(&first);
+    EXPECT_TRUE(grew()) << "destroyed, still listed until the frame's end";
+    world.StepFrames(1, 1.0f / 60.0f);
+    EXPECT_TRUE(grew()) << "removed at the frame's end";
+    object.SetActive(false);
+    object.SetActive(true);
+    world.StepFrames(1, 1.0f / 60.0f);
+    EXPECT_FALSE(grew()) << "nothing changed among the components";
+    EXPECT_EQ(object.GetComponent<Plain>(), &second);
+}
+
+}  // namespace

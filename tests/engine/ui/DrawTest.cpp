@@ -110,6 +110,36 @@ TEST_F(DrawTest, ACutOutLeavesAHoleInTheDimming) {
     EXPECT_FLOAT_EQ(area, 1080.0f * 1920.0f - 100.0f * 200.0f);
 }
 
+TEST_F(DrawTest, ComponentsAddedOrDestroyedAfterAnObjectWasDrawnCountFromTheNextFrame) {
+    engine::ui::RectTransform& dim = Rect(root(), "Dimming", {0, 0}, {0, 0});
+    dim.Stretch();
+    EXPECT_TRUE(Quads().empty());
+    Image& image = dim.gameObject().AddComponent<Image>();
+    EXPECT_EQ(Quads().size(), 1u);
+    auto& cutout = dim.gameObject().AddComponent<engine::ui::CutoutMask>();
+    cutout.SetHole(&Rect(root(), "Hole", {0, 0}, {100, 200}));
+    EXPECT_EQ(Quads().size(), 4u);
+    engine::Object::Destroy(&cutout);
+    EXPECT_EQ(Quads().size(), 1u);
+    engine::Object::Destroy(&image);
+    EXPECT_TRUE(Quads().empty());
+    dim.gameObject().AddComponent<Image>();
+    EXPECT_EQ(Quads().size(), 1u);
+}
+
+TEST_F(DrawTest, AnObjectMadeWhereADestroyedOneWasIsSeenAsItself) {
+    for (int i = 0; i < 20; ++i) {
+        engine::ui::RectTransform& rect = Rect(root(), "Spot", {0, 0}, {50, 50});
+        const bool drawn = i % 2 == 0;
+        if (drawn) {
+            rect.gameObject().AddComponent<Image>();
+        }
+        ASSERT_EQ(Quads().size(), drawn ? 1u : 0u) << i;
+        engine::Object::Destroy(&rect.gameObject());
+        Step();
+    }
+}
+
 struct HoleCase {
     const char* name;
     glm::vec2 position;  // of a 100 x 100 hole, from the centre of a 400 x 400 dimming

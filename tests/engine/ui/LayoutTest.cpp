@@ -110,6 +110,22 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndSkipsInactiveAndIgnoredOnes) {
     EXPECT_FLOAT_EQ(group.preferredHeight(), 20.0f + 40.0f + 10.0f + 40.0f);
 }
 
+TEST_F(LayoutTest, AGroupAddedOrRemovedAfterTheFirstLayoutTakesEffectAtTheNextOne) {
+    RectTransform& parent = Rect(root(), "List", {0, 0}, {200, 500});
+    const auto children = Children(parent, 2, {100, 40});
+    ui().UpdateLayout();
+    const float before = FromTopLeft(parent, *children[1]).y;
+    auto& group = parent.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+    group.SetChildAlignment(engine::ui::TextAnchor::UpperCenter);
+    ui().UpdateLayout();
+    EXPECT_NEAR(FromTopLeft(parent, *children[1]).y, 40.0f, 1e-3f);
+    EXPECT_NE(before, 40.0f);
+    engine::Object::Destroy(&group);
+    children[1]->SetAnchoredPosition({0, 0});
+    ui().UpdateLayout();
+    EXPECT_NEAR(children[1]->anchoredPosition().y, 0.0f, 1e-3f) << "a destroyed group lays out nothing";
+}
+
 TEST_F(LayoutTest, HorizontalGroupSharesSpareRoomAmongFlexibleChildren) {
     RectTransform& parent = Rect(root(), "Row", {0, 0}, {500, 100});
     auto& group = parent.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();

@@ -1,13 +1,18 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/ResultOwnerSystem/ResultOwnerIndicatorViewer.h"
 #include "game/ResultOwnerSystem/Timer.h"
+#include "game/Skills/SkillManager.h"
+#include "game/Utils/ParticleController.h"
 #include "tests/game/skills/SkillsFixture.h"
 
 namespace skills_test {
@@ -182,6 +187,43 @@ TEST_F(BoardSkillsTest, RestoreBaseHealsOnceByItsShareOfTheInitialHealthAtTheTow
     EXPECT_EQ(effects.built[0]->transform().position(), BlueTower().transform().position());
     Bus().DispatchEvent(GameEvent::RoundEnemyWaveReady);
     EXPECT_FLOAT_EQ(health.CurrentHealth(), 0.7f * full) << "once, at the pick";
+}
+
+// The live effects of that name.
+std::vector<engine::GameObject*> Shown(engine::World& world, const std::string& name) {
+    std::vector<engine::GameObject*> shown;
+    for (ParticleController* effect : world.Scenes().FindObjectsOfType<ParticleController>()) {
+        if (effect->gameObject().name() == name) {
+            shown.push_back(&effect->gameObject());
+        }
+    }
+    return shown;
+}
+
+TEST_F(BoardSkillsTest, TheCataloguesTowerHealsPlayTheEffectTheirConfigurationNamesAtTheTower) {
+    const struct {
+        SkillType type;
+        const char* effect;
+        bool atWaveEnd;
+    } cases[] = {{SkillType::RestoreBase, "VfxRestoreBase", false},
+                 {SkillType::AutoRepairBase, "VfxAutoRepairBase", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        const std::shared_ptr<ISkill> skill =
+            SceneService<Velto::Velto_Runeclash::Skills::SkillManager>().GetSpellByType(c.type);
+        ASSERT_NE(skill, nullptr);
+        IHealth& health = *BlueTower().Health();
+        health.Reduce(0.4f * health.InitialHealth());
+        Selected().AddSkill(skill);
+        if (c.atWaveEnd) {
+            Bus().DispatchEvent(GameEvent::RoundEnemyWaveReady);
+        }
+        const std::vector<engine::GameObject*> shown = Shown(world(), c.effect);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->transform().position(), BlueTower().transform().position());
+        StepSeconds(2.0f);
+        EXPECT_TRUE(Shown(world(), c.effect).empty()) << "back in its pool once played";
+    }
 }
 
 TEST_F(BoardSkillsTest, RewardAndExperienceSkillsSetTheirMultipliers) {

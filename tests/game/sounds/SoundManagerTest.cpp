@@ -239,3 +239,33 @@ TEST(SoundManagerSeedTest, TheAmbientStartIsTheSameInEveryRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundManagerTest, ItReportsWhatPlayedAndNothingOfARefusedPlay) {
+    std::vector<std::string> reported;
+    manager->Played().Add([&](SoundManager::Channel channel, const std::string& clip, float volume) {
+        const char* kind = channel == SoundManager::Channel::Effect  ? "sound"
+                           : channel == SoundManager::Channel::Music ? "music"
+                                                                     : "ambient";
+        reported.push_back(std::string(kind) + " " + clip + " " + std::to_string(volume));
+    });
+    manager->PlaySound(SoundClipLibrary::kHit, false, 1.0f);
+    manager->PlaySoundOneShot(SoundClipLibrary::kHit, 0.5f);  // refused: the same clip within 0.1 s
+    manager->PlayAmbient("ambient", true, 1.0f);
+    manager->StopAmbient();
+    manager->PlayMusic("battle_music", true, 0.2f);
+    manager->StopMusic();
+    manager->SetIsSounds(false);
+    now += 1.0f;
+    manager->PlayBattleSound(SoundClipLibrary::kHit);  // refused: the sounds are off
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "sound " + std::string(SoundClipLibrary::kHit) + " " + std::to_string(1.0f),
+                            "ambient ambient " + std::to_string(1.0f),
+                            "ambient  " + std::to_string(0.0f),
+                            "music battle_music " + std::to_string(0.2f),
+                            "music  " + std::to_string(0.0f),
+                        }));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/UI/HealthBar/HealthBar.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,7 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FeedbackPlayer.h"
+#include "engine/ui/FloatingTextFeedback.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/UI/HealthBar/BattleCanvasSeam.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Interfaces/IHealth.h"
 #include "support/WorldFixture.h"
@@ -257,6 +264,95 @@ TEST_F(HealthBarTest, WithDrawingOffTheBackFillFollowsAtOnceAndTheBarDoesNotFoll
     EXPECT_FLOAT_EQ(BackFill(bar), 0.7f);
     health->Increase(30.0f);
     EXPECT_FALSE(bar.IsImageVisible());
+}
+
+// The bars of a battle canvas, with the heal text's player the canvas gives them.
+class HealTextTest : public HealthBarTest {
+protected:
+    void SetUp() override {
+        bars = &BattleCanvasSeam::Attach(engine::ui::UiFactory::CreateCanvas("Battle"));
+        ASSERT_NE(bars->_playerIncrease.Get(), nullptr);
+    }
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (auto* floating : bars->_playerIncrease->FeedbacksOf<engine::ui::FloatingTextFeedback>()) {
+            for (engine::ui::Text* text : floating->LiveTexts()) {
+                texts.push_back(text->text());
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(HealTextTest, AHealFloatsPlusTheAmountRoundedUp) {
+    const struct {
+        float heal;
+        const char* shown;
+    } cases[] = {{2.2f, "+3"}, {5.0f, "+5"}, {0.01f, "+1"}, {0.0f, "+0"}};
+    for (const auto& c : cases) {
+        auto health = std::make_shared<TestHealth>(100.0f);
+        Spawn(health);
+        health->Reduce(50.0f);
+        health->Increase(c.heal);
+        EXPECT_EQ(Shown(), std::vector<std::string>{c.shown}) << c.heal;
+        StepSeconds(1.0f);
+        EXPECT_TRUE(Shown().empty()) << c.heal;
+        bars->DestroyHealthBar(health.get());
+    }
+}
+
+TEST_F(HealTextTest, AFullHealShowsItsAmountRefillsAndHidesTheBarAfterTheBackFill) {
+    auto health = std::make_shared<TestHealth>(100.0f);
+    HealthBar& bar = Spawn(health);
+    health->Reduce(30.0f);
+    StepSeconds(0.3f);
+    health->Increase(30.0f);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"+30"});
+    EXPECT_FLOAT_EQ(Fill(bar), 1.0f);
+    EXPECT_TRUE(bar.IsImageVisible());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(bar.IsImageVisible());
+}
+
+TEST_F(HealTextTest, HealsOfTwoBarsShowTogetherAndARecycledBarKeepsThePlayer) {
+    auto first = std::make_shared<TestHealth>(100.0f);
+    auto second = std::make_shared<TestHealth>(100.0f);
+    Spawn(first);
+    Spawn(second);
+    first->Reduce(10.0f);
+    second->Reduce(10.0f);
+    first->Increase(4.5f);
+    second->Increase(7.0f);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"+5", "+7"}));
+
+    bars->DestroyHealthBar(first.get());
+    auto third = std::make_shared<TestHealth>(100.0f);
+    Spawn(third);
+    third->Reduce(10.0f);
+    StepSeconds(1.0f);
+    third->Increase(1.5f);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"+2"});
+}
+
+TEST_F(HealTextTest, ATowersOwnBarShowsAHealEvenAtFullHealth) {
+    auto health = std::make_shared<TestHealth>(1000.0f);
+    auto& bar = engine::GameObject::Create("Tower").AddComponent<HealthBar>();
+    bars->AttachTowerBar(bar);
+    bar.Init(health, true, true);
+    // What a tower's health raises when healed at full: the amount asked for.
+    health->OnIncreaseHealth().Invoke(1000.0f, 12.2f);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"+13"});
+    EXPECT_FLOAT_EQ(Fill(bar), 1.0f);
+}
+
+TEST_F(HealTextTest, WithDrawingOffAHealShowsNoText) {
+    world().Extension<engine::render::RenderSystem>().SetEnabled(false);
+    auto health = std::make_shared<TestHealth>(100.0f);
+    Spawn(health);
+    health->Reduce(30.0f);
+    health->Increase(10.0f);
+    EXPECT_TRUE(Shown().empty());
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "engine/ui/UiNodeCache.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Floor under the trim's bound, so that a small UI never trims.
+constexpr std::size_t kMinKept = 1024;
+
+}  // namespace
+
+const UiNode& UiNodeCache::Of(const engine::GameObject& object) {
+    ++_asked;
+    UiNode& node = _nodes[&object];
+    if (node.instanceId != object.GetInstanceID() || node.version != object.componentsVersion()) {
+        Fill(node, object);
+    }
+    return node;
+}
+
+void UiNodeCache::Fill(UiNode& node, const engine::GameObject& object) {
+    node.instanceId = object.GetInstanceID();
+    node.version = object.componentsVersion();
+    node.rect = nullptr;
+    node.canvas = nullptr;
+    node.group = nullptr;
+    node.mask = nullptr;
+    node.graphics.clear();
+    node.elements.clear();
+    node.controllers.clear();
+    for (const auto& owned : object.components()) {
+        engine::Component* c = owned.get();
+        if (!c->IsAlive()) {
+            continue;
+        }
+        if (node.rect == nullptr) {
+            node.rect = dynamic_cast<RectTransform*>(c);
+        }
+        if (node.canvas == nullptr) {
+            node.canvas = dynamic_cast<Canvas*>(c);
+        }
+        if (node.group == nullptr) {
+            node.group = dynamic_cast<CanvasGroup*>(c);
+        }
+        if (node.mask == nullptr) {
+            node.mask = dynamic_cast<Mask*>(c);
+        }
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            node.graphics.push_back(g);
+        }
+        if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
+            node.elements.push_back({e, c});
+        }
+        if (auto* l = dynamic_cast<ILayoutController*>(c)) {
+            node.controllers.push_back({l, c});
+        }
+    }
+}
+
+void UiNodeCache::Trim() {
+    if (_nodes.size() > 2 * _asked + kMinKept) {
+        _nodes.clear();
+    }
+    _asked = 0;
+}
+
+}  // namespace engine::ui
