@@ -3,7 +3,8 @@
 designers feel it: the median over a few seeds for each level, with a new player's die and with all five
 dice at level 12, and one process playing --runs battles.
 
-    scripts/sim-figures.py [SIM] [--seeds N] [--repeat N] [--levels 1,10,20,36] [--runs 50] [--assets DIR]
+    scripts/sim-figures.py [SIM] [--seeds N] [--repeat N] [--cpu] [--levels 1,10,20,36] [--runs 50]
+                           [--assets DIR]
 
 SIM defaults to build/release/app/simulator/runeclash-sim of this tree. Two simulators given as SIM,SIM2
 are measured turn by turn on the same cases, so both see the same machine load.
@@ -11,6 +12,7 @@ are measured turn by turn on the same cases, so both see the same machine load.
 import argparse
 import json
 import os
+import resource
 import statistics
 import subprocess
 import sys
@@ -22,6 +24,9 @@ parser.add_argument("sim", nargs="?", default=os.path.join(root, "build/release/
 parser.add_argument("--seeds", type=int, default=5)
 parser.add_argument("--levels", default="1,10,20,36")
 parser.add_argument("--repeat", type=int, default=1, help="runs of each case; the fastest counts (a busy machine)")
+parser.add_argument("--cpu", action="store_true",
+                    help="count the process's CPU time (user and system) instead of the wall time: steadier "
+                         "on a machine other jobs keep busy")
 parser.add_argument("--runs", type=int, default=50, help="battles in one process (0: skip)")
 parser.add_argument("--assets", default=os.path.join(root, "assets"))
 args = parser.parse_args()
@@ -32,8 +37,12 @@ def one(sim, extra):
     best = None
     for _ in range(args.repeat):
         began = time.perf_counter()
+        used = resource.getrusage(resource.RUSAGE_CHILDREN)
         out = subprocess.run([sim, "--assets", args.assets] + extra, capture_output=True, text=True)
         wall = time.perf_counter() - began
+        if args.cpu:
+            now = resource.getrusage(resource.RUSAGE_CHILDREN)
+            wall = (now.ru_utime - used.ru_utime) + (now.ru_stime - used.ru_stime)
         if out.returncode != 0:
             sys.exit(f"{sim} {' '.join(extra)} failed: {out.stderr.strip()}")
         if best is None or wall < best[1]:
@@ -50,8 +59,8 @@ def median_speed(sim, extra):
 
 
 def many(sim, extra):
-    lines, _ = one(sim, extra + ["--runs", str(args.runs)])
-    return json.loads(lines[-1])["gameSecondsPerWallSecond"]
+    lines, wall = one(sim, extra + ["--runs", str(args.runs)])
+    return json.loads(lines[-1])["gameSeconds"] / wall
 
 
 cases = []
