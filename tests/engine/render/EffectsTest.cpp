@@ -134,7 +134,8 @@ TEST_F(EffectsTest, TrailKeepsRecentPointsOnly) {
     EXPECT_EQ(trail.positionCount(), 0);
 }
 
-// Headless the particles only age: they live, die and stop the system on the very frames they would when drawn.
+// Headless the particles only age: they live, die and stop the system on the very frames they would when
+// drawn.
 TEST_F(EffectsTest, WithTheRenderSystemOffParticlesLiveAndStopAsWhenDrawn) {
     ParticleSystem& drawn = MakeParticles(false);
     ParticleSystem& other = MakeParticles(false);
