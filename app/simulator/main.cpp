@@ -236,8 +236,8 @@ int main(int argc, char** argv) {
             // The first battle's wall time counts the balance's loading, as a process of its own would.
             const auto started = run == 0 ? began : Clock::now();
             options.seed = firstSeed + static_cast<std::uint64_t>(run);
-            BattleSimulator simulator(options);
-            const BattleSimulator::Result result = simulator.Run();
+            auto simulator = std::make_unique<BattleSimulator>(options);
+            const BattleSimulator::Result result = simulator->Run();
             const double wall = std::chrono::duration<double>(Clock::now() - started).count();
             totalGame += result.gameSeconds;
             nlohmann::json out = result.ToJson();
@@ -250,6 +250,11 @@ int main(int argc, char** argv) {
                 out["events"] = result.events;
             }
             std::cout << out.dump() << "\n";
+            if (run + 1 == runs) {
+                // The process ends next: its memory goes back whole, so the last battle's scenes are not
+                // torn down object by object (longer than a short battle's last seconds).
+                static_cast<void>(simulator.release());
+            }
         }
         if (runs > 1) {
             const double wall = std::chrono::duration<double>(Clock::now() - began).count();
@@ -260,7 +265,8 @@ int main(int argc, char** argv) {
             total["gameSecondsPerWallSecond"] = wall > 0.0 ? totalGame / wall : 0.0;
             std::cout << total.dump() << "\n";
         }
-        return 0;
+        std::cout.flush();
+        std::_Exit(std::cout ? 0 : 1);
     } catch (const std::exception& error) {
         std::cerr << "runeclash-sim: " << error.what() << "\n";
         return 1;

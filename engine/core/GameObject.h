@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/PhaseLists.h"
 #include "engine/core/Scene.h"
@@ -62,7 +63,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : _components) {
             if (c->IsAlive()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentCast::To<T>(c.get())) {
                     return t;
                 }
             }
@@ -151,7 +152,7 @@ private:
     void CollectOwn(std::vector<T*>& out) const {
         for (const auto& c : _components) {
             if (c->IsAlive()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentCast::To<T>(c.get())) {
                     out.push_back(t);
                 }
             }

@@ -92,10 +92,16 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) {
         return;
     }
-    for (Particle& p : _particles) {
-        p.age += dt;
-        p.velocity.y -= gravity * dt;
-        p.position += p.velocity * dt;
+    if (Drawn()) {
+        for (Particle& p : _particles) {
+            p.age += dt;
+            p.velocity.y -= gravity * dt;
+            p.position += p.velocity * dt;
+        }
+    } else {
+        for (Particle& p : _particles) {
+            p.age += dt;
+        }
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
 
@@ -125,6 +131,11 @@ void ParticleSystem::FinishIfDone() {
     }
 }
 
+bool ParticleSystem::Drawn() const {
+    const auto* system = gameObject().world().TryExtension<RenderSystem>();
+    return system == nullptr || system->enabled();
+}
+
 float ParticleSystem::NextUnit() {
     // xorshift32: the same sequence on every platform.
     _state ^= _state << 13;
@@ -137,16 +148,20 @@ void ParticleSystem::Emit(int count) {
     if (count <= 0 || !IsAlive()) {
         return;
     }
-    const glm::vec3 origin = transform().position();
+    const bool drawn = Drawn();
+    const glm::vec3 origin = drawn ? transform().position() : glm::vec3(0.0f);
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) {
         // A direction uniform on the sphere.
         const float z = NextUnit() * 2.0f - 1.0f;
         const float a = NextUnit() * 6.2831853f;
-        const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-        const glm::vec3 dir(r * std::cos(a), r * std::sin(a), z);
+        const float spread = NextUnit();
         Particle p;
-        p.position = origin + dir * shapeRadius * NextUnit();
-        p.velocity = dir * startSpeed;
+        if (drawn) {
+            const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+            const glm::vec3 dir(r * std::cos(a), r * std::sin(a), z);
+            p.position = origin + dir * shapeRadius * spread;
+            p.velocity = dir * startSpeed;
+        }
         p.lifetime = std::max(0.001f, startLifetime);
         p.size = startSize;
         p.color = startColor;

@@ -16,6 +16,9 @@ namespace engine::render {
 // from the object in all directions and fade. It counts as stopped once it no longer emits and its last
 // particle has died; `stopped` is raised then. Runs in game time unless `useUnscaledTime`.
 // Its randomness is its own (seeded), so effects never disturb the game's generator.
+// While the world's render system is switched off (a headless run: nothing can draw them) the particles
+// only age, which is all that decides when the system stops: their place and flight are not worked out
+// (they read as at the origin, unmoving). The same random draws are made either way.
 class ParticleSystem : public engine::Component {
 public:
     ParticleSystem();
@@ -64,6 +67,8 @@ public:
 private:
     void Emit(int count);
     float NextUnit();  // 0 to 1
+    // Whether anything may draw the particles: the render system is on (or there is none to ask).
+    bool Drawn() const;
     void FinishIfDone();
 
     std::vector<Particle> _particles;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/Configs/BalanceLoadError.h"
+#include "game/Configs/QuickJsonParser.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -35,6 +36,10 @@ BalanceJsonReader::BalanceJsonReader(const nlohmann::json& node, const std::stri
 }
 
 nlohmann::json BalanceJsonReader::Parse(const std::string& file, const std::string& text) {
+    // The plain files are read by the quick reader; the rest, and every fault, by the library.
+    if (std::optional<nlohmann::json> quick = QuickJsonParser::TryParse(text)) {
+        return std::move(*quick);
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Data/RoundDataManager.h"
@@ -39,6 +40,26 @@ int CardNumber(const std::string& name) {
         number = number * 10 + (name[i] - '0');
     }
     return number;
+}
+
+// Whether an active object named as a card under `object` has an interactable selectable: what the listing
+// needs to show a card of that screen. Far cheaper than the listing, which lays out every screen.
+bool MayListCard(const engine::GameObject& object) {
+    if (!object.IsAlive() || !object.activeInHierarchy()) {
+        return false;
+    }
+    if (CardNumber(object.name()) > 0) {
+        if (const auto* selectable = object.GetComponent<engine::ui::Selectable>();
+            selectable != nullptr && selectable->IsInteractable()) {
+            return true;
+        }
+    }
+    for (const auto& child : object.children()) {
+        if (MayListCard(*child)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -87,8 +108,10 @@ void OfferPicker::Attach() {
     for (Velto::Runeclash::UI::BasePanel* panel :
          _world.Scenes().FindObjectsOfType<Velto::Runeclash::UI::BasePanel>(true)) {
         if (panel->PanelType() == Velto::Runeclash::UI::UIPanels::Cards) {
-            _panel = panel;
-            break;
+            if (_panel.Get() == nullptr) {
+                _panel = panel;
+            }
+            _cardPanels.emplace_back(panel);
         }
     }
     if (_panel.Get() == nullptr || _mode == Mode::None) {
@@ -130,6 +153,12 @@ void OfferPicker::Update() {
     }
     auto* ui = _world.TryExtension<engine::ui::UiSystem>();
     if (ui == nullptr) {
+        return;
+    }
+    // Most looks find the cards not shown yet: tell that without the listing.
+    if (std::none_of(_cardPanels.begin(), _cardPanels.end(), [](const auto& panel) {
+            return panel.Get() != nullptr && MayListCard(panel->gameObject());
+        })) {
         return;
     }
     const std::vector<UiListing::Entry> entries = UiListing::Collect(*ui);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -76,6 +77,8 @@ private:
     RoundDataManager& _rounds;
     Mode _mode;
     engine::Ref<Velto::Runeclash::UI::BasePanel> _panel;
+    // Every card screen there was at Attach; a card listed under another screen is not looked for.
+    std::vector<engine::Ref<Velto::Runeclash::UI::BasePanel>> _cardPanels;
     engine::EventHandlerId _reachedHandler = 0;
     bool _attached = false;
     bool _open = false;

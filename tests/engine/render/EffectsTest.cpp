@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -130,6 +132,41 @@ TEST_F(EffectsTest, TrailKeepsRecentPointsOnly) {
     EXPECT_EQ(frame.trails[0].points.size(), static_cast<std::size_t>(trail.positionCount()) + 1);
     trail.Clear();
     EXPECT_EQ(trail.positionCount(), 0);
+}
+
+// Headless the particles only age: they live, die and stop the system on the very frames they would when
+// drawn.
+TEST_F(EffectsTest, WithTheRenderSystemOffParticlesLiveAndStopAsWhenDrawn) {
+    ParticleSystem& drawn = MakeParticles(false);
+    ParticleSystem& other = MakeParticles(false);
+    for (ParticleSystem* ps : {&drawn, &other}) {
+        ps->rateOverTime = 37.0f;
+        ps->maxParticles = 12;
+        ps->gravity = 3.0f;
+    }
+    struct Seen {
+        std::vector<int> counts;
+        int stoppedAt = -1;
+    };
+    const auto play = [&](ParticleSystem& ps, bool renderOn) {
+        world().Extension<RenderSystem>().SetEnabled(renderOn);
+        Seen seen;
+        ps.Play();
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            seen.counts.push_back(ps.particleCount());
+            if (!ps.isPlaying() && seen.stoppedAt < 0) {
+                seen.stoppedAt = frame;
+            }
+        }
+        return seen;
+    };
+    const Seen on = play(drawn, true);
+    const Seen off = play(other, false);
+    EXPECT_EQ(off.counts, on.counts);
+    EXPECT_EQ(off.stoppedAt, on.stoppedAt);
+    EXPECT_GT(on.stoppedAt, 0);
+    EXPECT_EQ(_stops, 2);
 }
 
 TEST_F(EffectsTest, ATrailsGradientColoursItAlongItsLengthAndItsBaseColourKeepsTheGradientsAlpha) {

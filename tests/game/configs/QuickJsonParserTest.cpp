@@ -1,0 +1,129 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "game/Configs/BalanceJsonReader.h"
+#include "game/Configs/BalanceLoadError.h"
+#include "game/Configs/QuickJsonParser.h"
+#include "tests/game/configs/BalanceFilesFixture.h"
+
+using nlohmann::json;
+using Velto::Runeclash::Data::BalanceJsonReader;
+using Velto::Runeclash::Data::BalanceLoadError;
+using Velto::Runeclash::Data::QuickJsonParser;
+
+namespace {
+
+// Equal values of equal types all the way down (json's own == takes 5 and 5u and 5.0 as one).
+::testing::AssertionResult SameValue(const json& a, const json& b, const std::string& at = "$") {
+    if (a.type() != b.type()) {
+        return ::testing::AssertionFailure() << at << ": " << a.type_name() << " " << a.dump() << " against "
+                                             << b.type_name() << " " << b.dump();
+    }
+    if (a.is_object()) {
+        if (a.size() != b.size()) {
+            return ::testing::AssertionFailure() << at << ": " << a.size() << " members against " << b.size();
+        }
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            if (!b.contains(it.key())) {
+                return ::testing::AssertionFailure() << at << ": no member " << it.key();
+            }
+            if (auto r = SameValue(*it, b.at(it.key()), at + "." + it.key()); !r) {
+                return r;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) {
+            return ::testing::AssertionFailure()
+                   << at << ": " << a.size() << " elements against " << b.size();
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (auto r = SameValue(a[i], b[i], at + "[" + std::to_string(i) + "]"); !r) {
+                return r;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+    if (a.is_number_float() ? a.get<double>() != b.get<double>() ||
+                                  std::signbit(a.get<double>()) != std::signbit(b.get<double>())
+                            : a != b) {
+        return ::testing::AssertionFailure() << at << ": " << a.dump() << " against " << b.dump();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct Case {
+    const char* text;
+    bool quick;  // read by the quick parser (else left to the library)
+};
+
+TEST(QuickJsonParserTest, ReadsWhatTheLibraryReadsWithTheSameTypes) {
+    const Case cases[] = {
+        {R"({"a": 1, "b": -2, "c": 2.5, "d": 1e3, "e": -0, "f": -0.0, "g": 0})", true},
+        {R"( [true, false, null, "x", [], {}, [[1]], {"k": {"l": []}}] )", true},
+        {R"({"escapes": "q\" b\\ s\/ \b\f\n\r\t end"})", true},
+        {R"({"dup": 1, "dup": [2], "other": 3})", true},
+        {R"({"max": 999999999999999999, "min": -999999999999999999})", true},
+        {R"({"long": 1234567890123456789, "huge": 18446744073709551615, "past": 18446744073709551616})",
+         false},
+        {R"({"neg": -9223372036854775808, "past": -9223372036854775809})", false},
+        {R"({"tiny": 1e-400, "sub": 4.9e-324, "exact": 0.1, "big": 1.7976931348623157e308})", false},
+        {R"({"many": 0.30000000000000004, "e": 1E+2, "f": 5e-1, "g": 123.456e-7})", true},
+        {R"({"u": "\u00e9\ud83d\ude00"})", false},
+        {"{\"utf8\": \"caf\xc3\xa9\"}", false},
+        {"\xef\xbb\xbf{\"bom\": 1}", false},
+        {"\t\r\n 42 \n", true},
+        {R"("just a string")", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const json expected = json::parse(c.text);
+        const std::optional<json> quick = QuickJsonParser::TryParse(c.text);
+        EXPECT_EQ(quick.has_value(), c.quick);
+        if (quick) {
+            EXPECT_TRUE(SameValue(*quick, expected));
+        }
+        EXPECT_TRUE(SameValue(BalanceJsonReader::Parse("f.json", c.text), expected));
+    }
+}
+
+TEST(QuickJsonParserTest, LeavesEveryFaultToTheLibrary) {
+    const char* faults[] = {
+        "",      "   ",        "{",          "}",       "[1,]",     "{\"a\":1,}", "{\"a\" 1}",
+        "{a:1}", "[01]",       "[1.]",       "[.5]",    "[1e]",     "[-]",        "[+1]",
+        "tru",   "nulll",      "[1] [2]",    "\"open",  "\"\\x\"",  "\"a\tb\"",   "// c\n1",
+        "[NaN]", "[Infinity]", "{\"a\":1}x", "[1e400]", "[-1e400]", "\"\\u12\"",  "[1 2]",
+    };
+    for (const char* text : faults) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(QuickJsonParser::TryParse(text).has_value());
+        EXPECT_THROW(BalanceJsonReader::Parse("f.json", text), BalanceLoadError);
+    }
+}
+
+TEST(QuickJsonParserTest, NestingPastTheLimitGoesToTheLibrary) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(QuickJsonParser::TryParse(nested(QuickJsonParser::kMaxDepth)).has_value());
+    const std::string deep = nested(QuickJsonParser::kMaxDepth + 1);
+    EXPECT_FALSE(QuickJsonParser::TryParse(deep).has_value());
+    EXPECT_TRUE(SameValue(BalanceJsonReader::Parse("f.json", deep), json::parse(deep)));
+}
+
+class QuickJsonShippedBalanceTest : public BalanceFilesFixture {};
+
+// Every shipped file is read quickly, to the very value the library reads.
+TEST_F(QuickJsonShippedBalanceTest, EveryShippedFileReadsTheSame) {
+    ASSERT_FALSE(_files.empty());
+    for (const auto& [name, text] : _files) {
+        SCOPED_TRACE(name);
+        const std::optional<json> quick = QuickJsonParser::TryParse(text);
+        ASSERT_TRUE(quick.has_value());
+        EXPECT_TRUE(SameValue(*quick, json::parse(text)));
+    }
+}
+
+}  // namespace
