@@ -63,6 +63,7 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
 
     handler._panels.emplace_back(&battle);
     handler._panels.emplace_back(&cards);
-    handler._panels.emplace_back(&engine::Instantiate(RevivePanelTemplateBuilder::Build(), &cameraCanvas.transform()));
+    handler._panels.emplace_back(
+        &engine::Instantiate(RevivePanelTemplateBuilder::Build(), &cameraCanvas.transform()));
     return root;
 }

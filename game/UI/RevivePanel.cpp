@@ -112,6 +112,7 @@ engine::async::Task<> RevivePanel::OnShow() {
     engine::ui::CanvasGroup& group = *_canvasGroup;
     engine::tween::KillTweensOf(&group);
     group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(true);
     const engine::tween::Tween fade =
         engine::tween::FadeTo(group, 1.0f, kFadeInDuration).SetDelay(kFadeInDelay).SetUpdate(_unscaledTime);
     // The wait is a named task, not a temporary of the co_await (the compiler mishandles those).
@@ -174,6 +175,8 @@ void RevivePanel::Answer(bool revive) {
     if (engine::ui::CanvasGroup* group = _canvasGroup.Get()) {
         engine::tween::KillTweensOf(group);
         engine::tween::FadeTo(*group, 0.0f, kFadeOutDuration).SetUpdate(_unscaledTime);
+        // Answered, it stays until the shell hides it; meanwhile the battle behind takes the touches.
+        group->SetBlocksRaycasts(false);
     }
     _tokenSource.Cancel();
     if (revive) {

@@ -17,13 +17,13 @@ BasePanel* UIHandler::GetPanelByType(UIPanels type) const {
 }
 
 void UIHandler::ShowOnlyPanel(UIPanels type) {
-    BasePanel* shown = GetPanelByType(type);
+    // Every screen hides, the wanted one too, so that it shows afresh (a new revive offer).
     for (const auto& panel : _panels) {
-        if (BasePanel* p = panel.Get(); p != nullptr && p != shown) {
+        if (BasePanel* p = panel.Get()) {
             p->Hide();
         }
     }
-    if (shown != nullptr) {
+    if (BasePanel* shown = GetPanelByType(type)) {
         shown->Show();
     }
 }
