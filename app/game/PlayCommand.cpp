@@ -196,6 +196,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         // In a window the player picks the cards unless told otherwise.
         runOptions.picks =
             options.picks.value_or(windowed ? OfferPicker::Mode::None : OfferPicker::Mode::First);
+        runOptions.revive =
+            options.revive.value_or(windowed ? RevivePresser::Mode::Wait : RevivePresser::Mode::Take);
         // The game's start-up asset: smooth frames, and the splash held long enough to be read.
         auto settings = std::make_shared<CoreSettings>();
         settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);

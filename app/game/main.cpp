@@ -44,6 +44,9 @@ Options:
                            player picks; headless, first
   --ads MODE               what the advertising service answers: available (a rewarded advertisement is
                            always ready, so a fallen tower offers the revive) or none (default)
+  --revive MODE            answer the revive offer by a press on its screen, as a player would: take,
+                           decline, or wait (no press: the ring runs out and the round is lost).
+                           Default: in a window the player answers; headless, take
   --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the
                            source tree this program was built from, else ./assets)
   --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
         static const std::set<std::string> kWithValue = {
             "--seconds", "--seed",       "--time-scale",       "--level", "--dice",   "--assets",
             "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills", "--select-skills",
-            "--ads"};
+            "--ads",     "--revive"};
         if (kWithValue.count(flag) == 0) {
             std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;
@@ -170,6 +173,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             play.adsAvailable = value == "available";
+        } else if (flag == "--revive") {
+            play.revive = RevivePresser::ParseMode(value);
+            if (!play.revive) {
+                std::cerr << "option --revive needs take, decline or wait\n";
+                return 2;
+            }
         } else if (flag == "--select-skills") {
             try {
                 play.selectSkills =
