@@ -38,6 +38,7 @@
 #include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Component/Bullet.h"
+#include "game/Unit/Interfaces/IHealth.h"
 #include "game/Unit/Unit.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "game/Utils/ParticleController.h"
@@ -148,6 +149,16 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
     run.selectSkills = options.selectSkills;
 }
 
+// "revived health 500 of 1000 units 10": the player's tower after each revive and the units it sent.
+void PrintRevives(std::ostream& out, PlayersContainer& players) {
+    players.Revived.Add([&out, &players](int units) {
+        const auto& health = *players.PlayerTower()->Health();
+        out << "revived health " << health.CurrentHealth() << " of " << health.InitialHealth() << " units "
+            << units << "\n"
+            << std::flush;
+    });
+}
+
 }  // namespace
 
 std::filesystem::path PlayCommand::DataFolder(const std::filesystem::path& given) {
@@ -233,6 +244,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
 
         const float limit = options.seconds > 0.0f ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
         bool soundReady = false;
+        bool revivesHeard = false;
         app.Run([&] {
             const bool battleDrawn = runner.BattlesStarted() > 0;
             if (options.reportStartup && battleDrawn) {
@@ -247,6 +259,10 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
                 Velto::Runeclash::Sounds::SoundClipLibrary::RegisterClips(
                     runner.App().Balance().Sounds.get());
                 app.OpenAudio();
+            }
+            if (options.printEvents && !revivesHeard && runner.GameSceneStarted()) {
+                revivesHeard = true;
+                PrintRevives(out, *runner.Players());
             }
             if (!control.Frame(runner.Board(), runner.Skills())) {
                 return false;

@@ -72,7 +72,9 @@ Options:
                            die has landed on the board, and at a round's start and after each applied
                            pick the round's skills ("skills 38 40" in pick order, "skills none") and a
                            line per dice holder: "die ID cooldown S ratios DAMAGE SPEED ATTACK-SPEED
-                           HEALTH effect 0|1" (1: the Cooldown skill's indicator effect is on)
+                           HEALTH effect 0|1" (1: the Cooldown skill's indicator effect is on), and
+                           "revived health H of M units N" after a revive (the tower's health, the
+                           units the revive sent)
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)

@@ -248,6 +248,7 @@ void PlayersContainer::GetReward() {
     _playerTower->HealthBarVisible(true);
     _playerTower->Health()->Reduce(_playerTower->Health()->CurrentHealth() / 2.0f);
 
+    int sent = 0;
     const auto& holders = _resultOwnersContainer != nullptr ? _resultOwnersContainer->GetResultOwners()
                                                             : std::vector<ResultOwnerSystem::ResultOwner*>{};
     if (!holders.empty()) {
@@ -259,11 +260,13 @@ void PlayersContainer::GetReward() {
             const std::string& prefab = config->DiceUnitsConfig->Units.front().UnitPrefab;
             _playerTower->SpawnUnit(_unitTemplates->Get(prefab), kReviveUnitsCount,
                                     _unitTemplates->DefaultStats(prefab), &holder);
+            sent = kReviveUnitsCount;
         }
     }
     if (_screens != nullptr) {
         _screens->ShowBattle();
     }
+    Revived.Invoke(sent);
 }
 
 void PlayersContainer::DropSubscriptions() {

@@ -89,6 +89,8 @@ public:
     void LevelLose();
     // The revive; at most once per round (a later call does nothing).
     void GetReward();
+    // Raised at the end of each revive, with the number of units it sent (0 without a die on the board).
+    engine::Event<int> Revived;
 
     Player* GetPlayer() const { return _player; }
     EnemyAI* GetEnemyAI() const { return _enemyAI; }

@@ -27,6 +27,7 @@ namespace Velto::Runeclash::UI {
 // _unscaledTime the fades and the countdown follow real time (the game's time scale may be 0 meanwhile).
 class RevivePanel final : public BasePanel {
 public:
+    static constexpr float kDefaultTimeWait = 10.0f;
     static constexpr float kFadeInDelay = 1.0f;
     static constexpr float kFadeInDuration = 0.5f;
     static constexpr float kFadeOutDuration = 0.3f;
@@ -39,7 +40,7 @@ public:
     engine::Ref<engine::ui::Text> _timerText;
     engine::Ref<engine::ui::Image> _fillCircle;
     std::string _reviveButtonBackground;  // sprite put on the revive button at each show
-    float _timeWait = 10.0f;
+    float _timeWait = kDefaultTimeWait;
     bool _unscaledTime = false;
     // The group faded in and out; when none is set, the one on the dynamic canvas's object.
     engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
