@@ -43,6 +43,7 @@
 #include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/Unit/Component/Bullet.h"
+#include "game/Unit/Interfaces/IHealth.h"
 #include "game/Unit/Unit.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "game/Utils/ParticleController.h"
@@ -160,6 +161,16 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
     run.selectSkills = options.selectSkills;
 }
 
+// "revived health 500 of 1000 units 10": the player's tower after each revive and the units it sent.
+void PrintRevives(std::ostream& out, PlayersContainer& players) {
+    players.Revived.Add([&out, &players](int units) {
+        const auto& health = *players.PlayerTower()->Health();
+        out << "revived health " << health.CurrentHealth() << " of " << health.InitialHealth() << " units "
+            << units << "\n"
+            << std::flush;
+    });
+}
+
 }  // namespace
 
 std::filesystem::path PlayCommand::DataFolder(const std::filesystem::path& given) {
@@ -208,6 +219,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         // In a window the player picks the cards unless told otherwise.
         runOptions.picks =
             options.picks.value_or(windowed ? OfferPicker::Mode::None : OfferPicker::Mode::First);
+        runOptions.revive =
+            options.revive.value_or(windowed ? RevivePresser::Mode::Wait : RevivePresser::Mode::Take);
         // The game's start-up asset: smooth frames, and the splash held long enough to be read.
         auto settings = std::make_shared<CoreSettings>();
         settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);
@@ -249,6 +262,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         const float limit = options.seconds > 0.0f ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
         bool soundReady = false;
         SpellBookScreenOption spellBook;
+        bool revivesHeard = false;
         app.Run([&] {
             const bool battleDrawn = runner.BattlesStarted() > 0;
             if (options.spellBook && battleDrawn && runner.App().GameSceneContainer() != nullptr) {
@@ -266,6 +280,10 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
                 Velto::Runeclash::Sounds::SoundClipLibrary::RegisterClips(
                     runner.App().Balance().Sounds.get());
                 app.OpenAudio();
+            }
+            if (options.printEvents && !revivesHeard && runner.GameSceneStarted()) {
+                revivesHeard = true;
+                PrintRevives(out, *runner.Players());
             }
             if (!control.Frame(runner.Board(), runner.Skills())) {
                 return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Core/OfferPicker.h"
+#include "game/Core/RevivePresser.h"
 #include "game/Skills/DesignerSkills.h"
 
 namespace runeclash {
@@ -40,6 +41,8 @@ public:
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> selectSkills;
         // How offers are taken (GameRunner); none: the player's clicks in a window, the first card headless.
         std::optional<OfferPicker::Mode> picks;
+        // How a revive offer is answered (GameRunner); none: the player's clicks in a window, taken headless.
+        std::optional<RevivePresser::Mode> revive;
         // Prints the UI listing whenever it changes (ControlSession).
         bool uiList = false;
         // Reads commands from standard input (ControlSession).

@@ -46,6 +46,9 @@ Options:
                            always ready, so a fallen tower offers the revive) or none (default)
   --spell-book             show the spell book over the game as soon as the battle is on the screen, for
                            checks before the lobby's tab bar leads to it
+  --revive MODE            answer the revive offer by a press on its screen, as a player would: take,
+                           decline, or wait (no press: the ring runs out and the round is lost).
+                           Default: in a window the player answers; headless, take
   --assets DIR             the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the
                            source tree this program was built from, else ./assets)
   --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
@@ -75,10 +78,11 @@ Options:
                            pick the round's skills ("skills 38 40" in pick order, "skills none") and a
                            line per dice holder: "die ID cooldown S ratios DAMAGE SPEED ATTACK-SPEED
                            HEALTH effect 0|1" (1: the Cooldown skill's indicator effect is on);
-                           "timescale X" whenever the game's time scale changes; and what is heard
-                           and shown: "sound CLIP" per effect played, "music CLIP VOLUME" or "music
-                           stop", "ambient CLIP VOLUME" or "ambient stop", and "camera NAME PRIORITY"
-                           when a scene camera's priority changes
+                           "timescale X" whenever the game's time scale changes; "revived health H
+                           of M units N" after a revive (the tower's health, the units the revive
+                           sent); and what is heard and shown: "sound CLIP" per effect played, "music
+                           CLIP VOLUME" or "music stop", "ambient CLIP VOLUME" or "ambient stop", and
+                           "camera NAME PRIORITY" when a scene camera's priority changes
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)
@@ -135,7 +139,7 @@ int main(int argc, char** argv) {
         static const std::set<std::string> kWithValue = {
             "--seconds", "--seed",       "--time-scale",       "--level", "--dice",   "--assets",
             "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills", "--select-skills",
-            "--ads"};
+            "--ads",     "--revive"};
         if (kWithValue.count(flag) == 0) {
             std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;
@@ -183,6 +187,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             play.adsAvailable = value == "available";
+        } else if (flag == "--revive") {
+            play.revive = RevivePresser::ParseMode(value);
+            if (!play.revive) {
+                std::cerr << "option --revive needs take, decline or wait\n";
+                return 2;
+            }
         } else if (flag == "--select-skills") {
             try {
                 play.selectSkills =

@@ -16,6 +16,7 @@
 #include "game/Core/AssetsFolder.h"
 #include "game/Players/BattleSimulator.h"
 #include "game/Skills/DesignerSkills.h"
+#include "game/UI/RevivePanel.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ Options:
                      (the default)
   --revive-ad        the same as --ads available
   --decline-revive   decline the revive when it is offered (default: take it)
+  --revive MODE      the revive screen's answer: take (the default), decline (a frame after it shows) or
+                     wait (no answer: the battle is lost when its ring runs out, 11.5 s after it shows)
   --assets DIR       the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the source tree
                      this program was built from, else ./assets)
   --events           add the battle's event log ("events": one line per bus event, spawn and death)
@@ -202,6 +205,16 @@ int main(int argc, char** argv) {
             options.reviveAdAvailable = text == "available";
         } else if (arg == "--decline-revive") {
             options.takeRevive = false;
+        } else if (arg == "--revive") {
+            if (!value(text) || (text != "take" && text != "decline" && text != "wait")) {
+                return Fail("--revive needs take, decline or wait");
+            }
+            options.takeRevive = text == "take";
+            options.declineAfterSeconds = text == "wait"
+                                              ? Velto::Runeclash::UI::RevivePanel::kFadeInDelay +
+                                                    Velto::Runeclash::UI::RevivePanel::kFadeInDuration +
+                                                    Velto::Runeclash::UI::RevivePanel::kDefaultTimeWait
+                                              : 0.0f;
         } else if (arg == "--assets") {
             if (!value(text)) {
                 return Fail("--assets needs a folder");

@@ -47,7 +47,7 @@ std::string GameRunner::BattleResult::Describe() const {
         "fell; red units %d spawned, %d fell",
         battle, level + 1, won ? "Win" : "Lose", static_cast<double>(gameSeconds), wavesReached, wavesCount,
         blue.spawned, blue.killed, red.spawned, red.killed);
-    return text;
+    return std::string(text) + (revived ? "; revived" : "");
 }
 
 GameRunner::GameRunner(const engine::WorldOptions& worldOptions)
@@ -116,6 +116,7 @@ void GameRunner::OnFrame() {
         return;
     }
     _picker->Update();
+    _revivePresser->Update();
     if (!_running && _options.nextBattleDelay >= 0.0f &&
         engine::Time::time() - _endedAt >= _options.nextBattleDelay) {
         StartBattle();
@@ -150,6 +151,7 @@ void GameRunner::OnSceneStarted() {
         std::make_unique<OfferPicker>(*_world, _app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>(),
                                       _app->ProjectContainer().Resolve<RoundDataManager>(), _options.picks);
     _picker->Attach();
+    _revivePresser = std::make_unique<RevivePresser>(*_world, *_blue, _options.revive);
 }
 
 void GameRunner::StartBattle() {
@@ -206,6 +208,7 @@ void GameRunner::OnRoundEnded(bool won) {
     }
     _endedAt = engine::Time::time();
     _current.won = won;
+    _current.revived = _players->UsedRevive();
     _current.gameSeconds = _endedAt - _battleStart;
     if (EnemyAI* enemy = _players->GetEnemyAI()) {
         _current.wavesReached = enemy->CurrentWave();
@@ -217,6 +220,7 @@ void GameRunner::OnRoundEnded(bool won) {
 
 void GameRunner::Unsubscribe() {
     _picker.reset();
+    _revivePresser.reset();
     if (_frameHandler != 0) {
         _world->RemovePhaseHandler(engine::FramePhase::LateUpdate, _frameHandler);
         _frameHandler = 0;

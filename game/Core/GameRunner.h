@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/Core/GameApp.h"
 #include "game/Core/OfferPicker.h"
+#include "game/Core/RevivePresser.h"
 #include "game/Skills/DesignerSkills.h"
 
 namespace ResultOwnerSystem {
@@ -55,6 +56,9 @@ public:
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> selectSkills;
         // How offers are taken; None leaves them to the player (a window's clicks).
         OfferPicker::Mode picks = OfferPicker::Mode::First;
+        // How a revive offer is answered through its screen (RevivePresser): take it, decline it, or wait
+        // for its ring to run out.
+        RevivePresser::Mode revive = RevivePresser::Mode::Take;
         // Whether the dice above join the player's saved dice (a die on the board belongs to the player);
         // off, the saved dice stay as they are.
         bool saveDice = true;
@@ -79,9 +83,10 @@ public:
         int wavesCount = 0;
         Side blue;
         Side red;
+        bool revived = false;
 
         // "Battle 1 (level 1): Win after 63.2 s of game time; waves 5 of 5; blue units 12 spawned, 3 fell;
-        // red units 9 spawned, 9 fell".
+        // red units 9 spawned, 9 fell", with "; revived" after it when the revive was taken.
         std::string Describe() const;
     };
 
@@ -135,6 +140,7 @@ private:
     MainTower* _red = nullptr;
     std::vector<engine::EventHandlerId> _towerHandlers;  // blue spawned, blue died, red spawned, red died
     std::unique_ptr<OfferPicker> _picker;
+    std::unique_ptr<RevivePresser> _revivePresser;
 
     bool _running = false;
     int _battles = 0;

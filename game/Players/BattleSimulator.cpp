@@ -46,6 +46,7 @@ public:
     engine::Event<>& OnClickCloseButton() override { return _close; }
 
     bool pending = false;
+    float declineAt = -1.0f;  // game time of the close answer; -1: none due
 
 private:
     engine::Event<> _rewardGeted;
@@ -256,8 +257,12 @@ BattleSimulator::Result BattleSimulator::Play() {
                 result.reviveTaken = true;
                 session.screens.RewardGeted().Invoke();
             } else {
-                session.screens.OnClickCloseButton().Invoke();
+                session.screens.declineAt = engine::Time::time() + _options.declineAfterSeconds;
             }
+        }
+        if (session.screens.declineAt >= 0.0f && engine::Time::time() >= session.screens.declineAt) {
+            session.screens.declineAt = -1.0f;
+            session.screens.OnClickCloseButton().Invoke();
         }
     }
 

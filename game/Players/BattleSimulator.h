@@ -51,6 +51,9 @@ public:
         float maxGameSeconds = 900.0f;
         bool reviveAdAvailable = false;  // what the advertising stand-in answers
         bool takeRevive = true;          // the revive screen's answer, one frame after it shows
+        // Declining, the answer comes this many game seconds after the screen shows instead (as a ring
+        // that runs out: RevivePanel's fade-in and countdown); 0: a frame after.
+        float declineAfterSeconds = 0.0f;
         // How the upgrade offers are taken, through the card screen as a player would (when the scene has
         // one); None leaves them open.
         OfferPicker::Mode picks = OfferPicker::Mode::First;

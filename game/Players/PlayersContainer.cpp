@@ -75,15 +75,31 @@ void PlayersContainer::Construct(Level* level, EnemyAI* enemyAI, Player* player,
 }
 
 void PlayersContainer::SetScreens(IPlayersScreens* screens) {
-    if (_screens != nullptr) {
+    const bool gone = _screens != nullptr && _screensIsComponent && _screensComponent.Get() == nullptr;
+    if (_screens != nullptr && !gone) {
         _screens->RewardGeted().Remove(_rewardGetedHandler);
         _screens->OnClickCloseButton().Remove(_closeHandler);
     }
     _screens = screens;
+    _screensComponent = dynamic_cast<engine::Component*>(screens);
+    _screensIsComponent = _screensComponent.Get() != nullptr;
+    _reviveOffered = false;
     if (_screens != nullptr) {
-        _rewardGetedHandler = _screens->RewardGeted().Add([this] { GetReward(); });
-        _closeHandler = _screens->OnClickCloseButton().Add([this] { LevelLose(); });
+        _rewardGetedHandler = _screens->RewardGeted().Add([this] {
+            if (_reviveOffered) {
+                GetReward();
+            }
+        });
+        _closeHandler = _screens->OnClickCloseButton().Add([this] { OnReviveDeclined(); });
     }
+}
+
+void PlayersContainer::OnReviveDeclined() {
+    if (!_reviveOffered) {
+        return;  // no offer open: a late or repeated answer must not touch a round it was not made for
+    }
+    _reviveOffered = false;
+    LevelLose();
 }
 
 void PlayersContainer::Awake() {
@@ -151,6 +167,7 @@ void PlayersContainer::Activate() {
     _enemyAI->Activate();
     _player->Activate();
     _usedRevive = false;
+    _reviveOffered = false;
 }
 
 void PlayersContainer::Deactivate() {
@@ -161,6 +178,7 @@ void PlayersContainer::Deactivate() {
         _healthBarsContainer->Deactivate();
     }
     _player->Deactivate();
+    _reviveOffered = false;  // the round is over: its offer can no longer lose it
 }
 
 void PlayersContainer::SetRatio(float value) {
@@ -203,6 +221,7 @@ void PlayersContainer::OnPlayerTowerDied(BaseTower& /*tower*/) {
                          _rewardAdvertising != nullptr && _rewardAdvertising->CheckRewardAdAvailable() &&
                          _screens != nullptr;
     if (offered) {
+        _reviveOffered = true;
         _screens->ShowRevive();
         return;
     }
@@ -214,7 +233,11 @@ void PlayersContainer::OnEnemyTowerDied(BaseTower& /*tower*/) {
 }
 
 void PlayersContainer::GetReward() {
+    if (_usedRevive) {
+        return;  // one revive per round
+    }
     _usedRevive = true;
+    _reviveOffered = false;
     _enemyTower->RemoveAllUnits();
     // A unit still on the field (landed from a late trail) keeps its bar; none is made again.
     if (_healthBarsContainer != nullptr) {
@@ -225,6 +248,7 @@ void PlayersContainer::GetReward() {
     _playerTower->HealthBarVisible(true);
     _playerTower->Health()->Reduce(_playerTower->Health()->CurrentHealth() / 2.0f);
 
+    int sent = 0;
     const auto& holders = _resultOwnersContainer != nullptr ? _resultOwnersContainer->GetResultOwners()
                                                             : std::vector<ResultOwnerSystem::ResultOwner*>{};
     if (!holders.empty()) {
@@ -236,11 +260,13 @@ void PlayersContainer::GetReward() {
             const std::string& prefab = config->DiceUnitsConfig->Units.front().UnitPrefab;
             _playerTower->SpawnUnit(_unitTemplates->Get(prefab), kReviveUnitsCount,
                                     _unitTemplates->DefaultStats(prefab), &holder);
+            sent = kReviveUnitsCount;
         }
     }
     if (_screens != nullptr) {
         _screens->ShowBattle();
     }
+    Revived.Invoke(sent);
 }
 
 void PlayersContainer::DropSubscriptions() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/di/IInjectable.h"
 #include "game/Level/IRoundPlayers.h"
@@ -62,8 +63,9 @@ public:
                    Velto::DiceConfigsController* diceConfigsController, RoundDataManager* roundDataManager,
                    Velto::GlobalGameEventBus* eventBus, UnitTemplateLibrary* unitTemplates);
     // Collaborators that join later; each is optional. Without screens or the advertising wrapper the revive
-    // cannot be offered. The wrapper's RewardCloset revives when its current placement is the revive's; the
-    // service's failed show under the revive's placement loses the round.
+    // cannot be offered. Screens that are a scene component may go before this container (scene teardown);
+    // their subscriptions are then not touched again. The wrapper's RewardCloset revives when its current
+    // placement is the revive's; the service's failed show under the revive's placement loses the round.
     void SetScreens(IPlayersScreens* screens);
     void SetRewardAdvertising(Velto::ZerboRewardInterHandler* advertising);
     void SetHealthBarsContainer(HealthBarsContainer* container) { _healthBarsContainer = container; }
@@ -85,14 +87,18 @@ public:
     void SetRatio(float value);
     // Starts the round's loss (not awaited).
     void LevelLose();
-    // The revive.
+    // The revive; at most once per round (a later call does nothing).
     void GetReward();
+    // Raised at the end of each revive, with the number of units it sent (0 without a die on the board).
+    engine::Event<int> Revived;
 
     Player* GetPlayer() const { return _player; }
     EnemyAI* GetEnemyAI() const { return _enemyAI; }
     MainTower* PlayerTower() const { return _playerTower; }
     MainTower* EnemyTower() const { return _enemyTower; }
     bool UsedRevive() const { return _usedRevive; }
+    // The revive screen is shown and has not been answered; its answers count only then.
+    bool ReviveOffered() const { return _reviveOffered; }
     float RatioReward() const { return _ratioReward; }
     // The level index whose waves are played: the saved level, at most the last level.
     int LevelIndex() const;
@@ -113,11 +119,14 @@ private:
     void OnEnemyDied(Unit& unit);
     void OnEnemyTowerDied(BaseTower& tower);
     void DropSubscriptions();
+    void OnReviveDeclined();
 
     Level* _level = nullptr;
     EnemyAI* _enemyAI = nullptr;
     Player* _player = nullptr;
     IPlayersScreens* _screens = nullptr;
+    engine::Ref<engine::Component> _screensComponent;  // set when the screens are a scene component
+    bool _screensIsComponent = false;
     Velto::ZerboRewardInterHandler* _rewardAdvertising = nullptr;
     HealthBarsContainer* _healthBarsContainer = nullptr;
     Velto::Runeclash::Data::LevelVisualConfig* _levelVisualConfig = nullptr;
@@ -125,6 +134,7 @@ private:
     MainTower* _playerTower = nullptr;
     MainTower* _enemyTower = nullptr;
     bool _usedRevive = false;
+    bool _reviveOffered = false;
     float _ratioReward = 1.0f;
 
     Velto::Runeclash::Data::PlayerTowerConfig* _playerTowerConfig = nullptr;

@@ -10,12 +10,14 @@
 #include "engine/ui/UiFactory.h"
 #include "game/Templates/BattleHudTemplateBuilder.h"
 #include "game/Templates/CardsPanelTemplateBuilder.h"
+#include "game/Templates/RevivePanelTemplateBuilder.h"
 #include "game/UI/BattleRoundPanel.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedController.h"
 #include "game/UI/HealthBar/BattleCanvasSeam.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
+#include "game/UI/RevivePanel.h"
 #include "game/UI/UIHandler.h"
 
 engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, const std::string& pickClip) {
@@ -45,5 +47,7 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
 
     handler._panels.emplace_back(&battle);
     handler._panels.emplace_back(&cards);
+    handler._panels.emplace_back(
+        &engine::Instantiate(RevivePanelTemplateBuilder::Build(), &cameraCanvas.transform()));
     return root;
 }

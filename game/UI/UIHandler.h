@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Players/IPlayersScreens.h"
 #include "game/UI/BasePanel.h"
 
 class HealthBarsContainer;
@@ -12,7 +13,7 @@ namespace Velto::Runeclash::UI {
 
 // The game scene's screen shell. So far it holds the registry of screens and the link to the health-bar
 // container; showing screens by type, the tab bar and the reward timers come with the lobby.
-class UIHandler final : public engine::Component {
+class UIHandler final : public engine::Component, public IPlayersScreens {
 public:
     // Authored.
     std::vector<engine::Ref<BasePanel>> _panels;
@@ -32,6 +33,18 @@ public:
     BasePanel* GetPanelByType(UIPanels type) const;
 
     HealthBarsContainer* HealthBars() const { return _healthBarsContainer.Get(); }
+
+    // --- IPlayersScreens ---
+    // Hide every registered screen and show the revive screen, or the battle screen.
+    void ShowRevive() override;
+    void ShowBattle() override;
+    void EnabledObjectSkillFeedback(bool enabled) override;
+    // The registered RevivePanel's events; throw std::logic_error when none is registered.
+    engine::Event<>& RewardGeted() override;
+    engine::Event<>& OnClickCloseButton() override;
+
+private:
+    void ShowOnlyPanel(UIPanels type);
 };
 
 }  // namespace Velto::Runeclash::UI

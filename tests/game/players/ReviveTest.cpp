@@ -251,3 +251,71 @@ TEST_F(ReviveTest, FailedShowUnderTheRevivePlacementLosesTheRound) {
 
 }  // namespace
 }  // namespace players_test
+
+namespace players_test {
+namespace {
+
+// An answer counts only while its offer is open: a close heard with no offer open (a stale countdown, a
+// second press) must not lose the round, nor a revive heard then revive the tower.
+TEST_F(ReviveTest, AnAnswerWithNoOfferOpenChangesNothing) {
+    BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
+    Ads().SetAvailable(true);
+    PlaceDie(1);
+    StepSeconds(0.6f);
+    screens.close.Invoke();
+    screens.rewardGeted.Invoke();
+    StepSeconds(3.0f);
+    EXPECT_EQ(Round().State(), RoundState::Playing);
+    EXPECT_FALSE(Players().UsedRevive());
+    EXPECT_EQ(screens.battlesShown, 0);
+}
+
+TEST_F(ReviveTest, RevivesAtMostOncePerRoundWhateverRoadTheSecondComesBy) {
+    BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
+    Ads().SetAvailable(true);
+    PlaceDie(1);
+    StepSeconds(0.6f);
+    const std::size_t blueBefore = BlueTower().Units().size();
+    Fell(BlueTower());
+    ASSERT_EQ(screens.revivesShown, 1);
+    screens.rewardGeted.Invoke();
+    BlueTower().Health()->Reduce(10.0f);
+    const float health = BlueTower().Health()->CurrentHealth();
+
+    screens.rewardGeted.Invoke();
+    screens.close.Invoke();
+    Wrapper().ShowRewardAd(Velto::AdsType::RevivePlayer);  // the advertisement's road revives unasked
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(BlueTower().Health()->CurrentHealth(), health);
+    EXPECT_EQ(BlueTower().Units().size(), blueBefore + PlayersContainer::kReviveUnitsCount);
+    EXPECT_EQ(screens.battlesShown, 1);
+    StepSeconds(3.0f);
+    EXPECT_EQ(Round().State(), RoundState::Playing);
+}
+
+TEST_F(ReviveTest, ARoundWonDuringTheOfferStaysWonAndItsLateCloseLeavesTheNextRoundAlone) {
+    BootBattle(BalanceWithWaves(Waves(3, 30.0f)));
+    Ads().SetAvailable(true);
+    StepSeconds(0.6f);
+    Fell(BlueTower());
+    ASSERT_EQ(screens.revivesShown, 1);
+    Fell(RedTower());
+    StepSeconds(3.0f);
+    ASSERT_EQ(Round().State(), RoundState::Ended);
+    EXPECT_EQ(Round().Result, RoundResult::Win);
+    screens.close.Invoke();
+    StepSeconds(3.0f);
+    EXPECT_EQ(Round().Result, RoundResult::Win);
+
+    PressStart();
+    DeclineOffer();
+    StepSeconds(0.6f);
+    ASSERT_EQ(Round().State(), RoundState::Playing);
+    screens.close.Invoke();  // the old offer's countdown ends only now
+    StepSeconds(3.0f);
+    EXPECT_EQ(Round().State(), RoundState::Playing);
+    EXPECT_EQ(Profile().GetCurrentLevel(), 1);
+}
+
+}  // namespace
+}  // namespace players_test
