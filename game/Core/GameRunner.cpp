@@ -9,8 +9,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Data/PlayerSave.h"
+#include "game/Core/ScreenButtonPresser.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/EntryPoint.h"
 #include "game/Level/Level.h"
@@ -21,6 +23,7 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillManager.h"
+#include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Tower/MainTower.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -111,13 +114,62 @@ void GameRunner::OnFrame() {
             return;  // still loading
         }
         OnSceneStarted();
-        StartBattle();
+        // The first level's battle starts with the scene; any other waits for the lobby's battle button.
+        if (BattleUnderWay()) {
+            BeginBattle();
+        }
         return;
     }
     _picker->Update();
-    if (!_running && _options.nextBattleDelay >= 0.0f &&
-        engine::Time::time() - _endedAt >= _options.nextBattleDelay) {
-        StartBattle();
+    if (!_running) {
+        PlayScreens();
+    }
+}
+
+bool GameRunner::BattleUnderWay() const {
+    const auto state = _app->ProjectContainer().Resolve<RoundDataManager>().CurrentRound().State();
+    return state == Velto::Utility::RoundState::Playing || state == Velto::Utility::RoundState::Paused;
+}
+
+void GameRunner::PlayScreens() {
+    if (_battles > 0 && _options.nextBattleDelay < 0.0f) {
+        return;
+    }
+    const float now = engine::Time::time();
+    if (_lobbySince >= 0.0f && now - _lobbySince < _options.nextBattleDelay) {
+        return;  // on the lobby, not yet time
+    }
+    auto* ui = _world->TryExtension<engine::ui::UiSystem>();
+    if (ui == nullptr) {
+        return;
+    }
+    const std::vector<Velto::Runeclash::UI::UiListing::Entry> entries =
+        Velto::Runeclash::UI::UiListing::Collect(*ui);
+    const auto press = [&](std::string_view screen, std::string_view name) {
+        if (const auto rect = ScreenButtonPresser::Find(entries, screen, name)) {
+            ScreenButtonPresser::PressAt(*_world, *rect);
+            return true;
+        }
+        return false;
+    };
+    const char* const kContinue = ShellTemplateBuilder::kContinueName;
+    if (press("Win", kContinue) || press("Lose", kContinue)) {
+        return;
+    }
+    if (press("BattleEndReward", kContinue) || press("TransitionAge", kContinue)) {
+        _lobbySince = now;
+        return;
+    }
+    if (!ScreenButtonPresser::Find(entries, "Start", ShellTemplateBuilder::kBattleButtonName)) {
+        return;
+    }
+    if (_battles > 0 && _lobbySince < 0.0f) {
+        _lobbySince = now;  // the lobby came some other way: its pause starts now
+        return;
+    }
+    press("Start", ShellTemplateBuilder::kBattleButtonName);
+    if (BattleUnderWay()) {
+        BeginBattle();
     }
 }
 
@@ -151,19 +203,9 @@ void GameRunner::OnSceneStarted() {
     _picker->Attach();
 }
 
-void GameRunner::StartBattle() {
+void GameRunner::BeginBattle() {
     auto& rounds = _app->ProjectContainer().Resolve<RoundDataManager>();
-    if (_battles > 0) {
-        // What the round-end screens will send once they exist: the board, the cards and the round's
-        // counters start afresh.
-        _app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>().DispatchEvent(
-            Velto::GameEvent::RoundRequestRestart);
-    }
-    // The first level's battle starts with the scene; any other waits for the lobby's start button.
-    if (rounds.CurrentRound().State() != Velto::Utility::RoundState::Playing) {
-        _level->Restart();
-        _level->StartBattle();
-    }
+    _lobbySince = -1.0f;
     // After the restart, which empties the selection.
     Velto::Velto_Runeclash::Skills::DesignerSkills::Select(
         _options.selectSkills,

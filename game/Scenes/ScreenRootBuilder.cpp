@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/Templates/CardsPanelTemplateBuilder.h"
+#include "game/Templates/ShellTemplateBuilder.h"
 #include "game/UI/BattleRoundPanel.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
@@ -61,5 +62,9 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
 
     handler._panels.emplace_back(&battle);
     handler._panels.emplace_back(&cards);
+
+    // The lobby, the round-end screens, the tab screens, the tab bar and the settings button.
+    ShellTemplateBuilder::Link(engine::Instantiate(ShellTemplateBuilder::Build(), &cameraCanvas.transform()),
+                               handler);
     return root;
 }
