@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
-#include "game/Data/PlayerSave.h"
 #include "game/Core/ScreenButtonPresser.h"
+#include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/EntryPoint.h"
 #include "game/Level/Level.h"
@@ -145,29 +145,42 @@ void GameRunner::PlayScreens() {
     }
     const std::vector<Velto::Runeclash::UI::UiListing::Entry> entries =
         Velto::Runeclash::UI::UiListing::Collect(*ui);
+    // A button is pressed on the look after the one that first found it, so every screen is up for at least
+    // a frame, as it would be for a player.
+    std::string seen;
     const auto press = [&](std::string_view screen, std::string_view name) {
-        if (const auto rect = ScreenButtonPresser::Find(entries, screen, name)) {
-            ScreenButtonPresser::PressAt(*_world, *rect);
+        const auto rect = ScreenButtonPresser::Find(entries, screen, name);
+        if (!rect) {
+            return false;
+        }
+        const std::string key = std::string(screen) + "/" + std::string(name);
+        if (_seenButton != key) {
+            seen = key;  // found; pressed at the next look
             return true;
         }
-        return false;
+        ScreenButtonPresser::PressAt(*_world, *rect);
+        return true;
     };
     const char* const kContinue = ShellTemplateBuilder::kContinueName;
+    const auto remember = [&] { _seenButton = seen; };
     if (press("Win", kContinue) || press("Lose", kContinue)) {
-        return;
+        return remember();
     }
     if (press("BattleEndReward", kContinue) || press("TransitionAge", kContinue)) {
-        _lobbySince = now;
-        return;
+        if (seen.empty()) {
+            _lobbySince = now;  // pressed: the lobby (or the era screen) is next
+        }
+        return remember();
     }
     if (!ScreenButtonPresser::Find(entries, "Start", ShellTemplateBuilder::kBattleButtonName)) {
-        return;
+        return remember();
     }
     if (_battles > 0 && _lobbySince < 0.0f) {
         _lobbySince = now;  // the lobby came some other way: its pause starts now
-        return;
+        return remember();
     }
     press("Start", ShellTemplateBuilder::kBattleButtonName);
+    remember();
     if (BattleUnderWay()) {
         BeginBattle();
     }

@@ -149,6 +149,7 @@ private:
     float _battleStart = 0.0f;
     float _endedAt = 0.0f;
     float _lobbySince = -1.0f;  // game time the lobby was reached after a round; below 0 not yet
+    std::string _seenButton;    // "screen/name" of the button found at the last look, to press at the next
     BattleResult _current;
     std::vector<BattleResult> _results;
     engine::Event<const BattleResult&> _battleEnded;
