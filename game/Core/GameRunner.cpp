@@ -121,8 +121,15 @@ void GameRunner::OnFrame() {
         return;
     }
     _picker->Update();
-    if (!_running) {
+    if (_running) {
+        return;
+    }
+    if (_options.picks != OfferPicker::Mode::None) {
         PlayScreens();
+    }
+    // Started by the runner's press, or by the player's.
+    if (!_running && BattleUnderWay()) {
+        BeginBattle();
     }
 }
 
@@ -181,9 +188,6 @@ void GameRunner::PlayScreens() {
     }
     press("Start", ShellTemplateBuilder::kBattleButtonName);
     remember();
-    if (BattleUnderWay()) {
-        BeginBattle();
-    }
 }
 
 void GameRunner::OnSceneStarted() {

@@ -55,7 +55,8 @@ public:
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
         // Opened like `skills`, and selected at the start of every battle.
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> selectSkills;
-        // How offers are taken; None leaves them to the player (a window's clicks).
+        // How offers are taken; None leaves them, and the screens' buttons, to the player (a window's
+        // clicks): a battle the player starts from the lobby is played and counted all the same.
         OfferPicker::Mode picks = OfferPicker::Mode::First;
         // Whether the dice above join the player's saved dice (a die on the board belongs to the player);
         // off, the saved dice stay as they are.

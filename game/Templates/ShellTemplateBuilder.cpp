@@ -101,6 +101,8 @@ void BuildTab(engine::Transform& row, int index, Velto::Runeclash::UI::PanelSwit
     engine::GameObject& tab = background.gameObject();
     Button& button = tab.AddComponent<Button>();
     button.SetTargetGraphic(&background);
+    // A tab shows its state by its background and icon, not by the button's dimming.
+    button.SetDisabledColor(kWhite);
     tab.AddComponent<Velto::Runeclash::UI::ContainedButton>();
 
     Image& icon = UiFactory::CreateImage(tab.transform(), "Icon",

@@ -21,6 +21,7 @@
 
 #include "engine/render/PngFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level",
                       "2", "--no-splash", "--skills", kSkills}),
           "the game starts with skills " + std::string(kSkills) + " open");
+    Check(scripted::PressLobbyBattle(game, kBootSeconds), "the lobby's battle button is pressed");
     Check(game.WaitFor("event RoundStarted", kBootSeconds), "the first round starts");
 
     // 1. The opening offer: a die.

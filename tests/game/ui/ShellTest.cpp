@@ -8,15 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
+#include "game/Core/ISController.h"
 #include "game/Core/ScreenButtonPresser.h"
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Placeholders/StartPanel.h"
 #include "game/UI/Placeholders/UpgradePanel.h"
+#include "game/UI/RewardTimer/NullTimerRewardCurrency.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
@@ -84,7 +87,11 @@ protected:
 TEST_F(ShellTest, TheSettingsButtonShowsSettingsOverTheBattleAndPausesUntilClosed) {
     Boot();
     ASSERT_TRUE(Shown(UIPanels::Battle));
+    EXPECT_FALSE(SettingsButtonShown()) << "hidden while the opening offer is open";
+    EXPECT_EQ(Ui()._settingsButtonWidget->_back->sprite(), ShellTemplateBuilder::kSettingsPauseSprite);
     DeclineOffer();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(SettingsButtonShown());
     TakeLog();
     ASSERT_TRUE(Press("-", ShellTemplateBuilder::kSettingsButtonName));
     EXPECT_TRUE(Ui()._settingsPanel->IsShown());
@@ -274,6 +281,39 @@ TEST_F(ShellTest, TheLobbysBattleButtonStartsOneBattlePerVisit) {
     EXPECT_EQ(lobby.BattlesStarted(), 1);
     EXPECT_TRUE(Shown(UIPanels::Battle));
     EXPECT_FALSE(Shown(UIPanels::Start));
+}
+
+TEST_F(ShellTest, EachFrameAdvancesTheInterstitialClockAndBothRewardCooldowns) {
+    Boot(nullptr, 1);
+    auto& interstitial = SceneService<Velto::ISController>();
+    auto* gems = dynamic_cast<Velto::Runeclash::UI::NullTimerRewardCurrency*>(Ui().RewardGemsTimer());
+    auto* skill = dynamic_cast<Velto::Runeclash::UI::NullTimerRewardCurrency*>(Ui().RewardSkillTimer());
+    ASSERT_NE(gems, nullptr);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(gems->Type(), Velto::Runeclash::UI::TimerRewardType::RewardGems);
+    EXPECT_EQ(skill->Type(), Velto::Runeclash::UI::TimerRewardType::RewardSkill);
+    const float clock = interstitial.Timer();
+    const int gemFrames = gems->Updates();
+    const int skillFrames = skill->Updates();
+    StepSeconds(1.0f);
+    EXPECT_NEAR(interstitial.Timer(), clock - 1.0f, 0.05f);
+    EXPECT_EQ(gems->Updates() - gemFrames, 60);
+    EXPECT_EQ(skill->Updates() - skillFrames, 60);
+}
+
+TEST_F(ShellTest, TheBarRollsInFromBelowAndFindsTabsByKind) {
+    Boot(nullptr, 3);
+    auto& row = engine::ui::RectTransform::Of(Bar()._layoutGroup->gameObject());
+    const glm::vec2 rest = row.anchoredPosition();
+    Bar().RolloutBottomAnimation();
+    EXPECT_FLOAT_EQ(row.anchoredPosition().y, -200.0f);
+    StepSeconds(0.25f);
+    EXPECT_GT(row.anchoredPosition().y, -200.0f);
+    EXPECT_LT(row.anchoredPosition().y, rest.y);
+    StepSeconds(0.5f);
+    EXPECT_EQ(row.anchoredPosition(), rest);
+    EXPECT_EQ(Bar().GetSwitchPanel(SwitcherButtonType::Shop), &Tab(kShop));
+    EXPECT_EQ(Bar().GetSwitchPanel(static_cast<SwitcherButtonType>(9)), &Tab(kTower)) << "else the first tab";
 }
 
 }  // namespace
