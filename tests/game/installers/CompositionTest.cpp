@@ -207,9 +207,10 @@ TEST_F(CompositionTest, AReloadKeepsTheProjectServicesAndBuildsNewSceneServices)
     TakeLog();
     PressStart();
     const Strings started = TakeLog();
-    ASSERT_GE(started.size(), 3u);
-    EXPECT_EQ(Strings(started.begin(), started.begin() + 3),
-              (Strings{"RoundReady", "RoundStarted", "Upgrade(Cube)"}));
+    // The battle screen shows at the start, and its speed selector announces the speed.
+    ASSERT_GE(started.size(), 4u);
+    EXPECT_EQ(Strings(started.begin(), started.begin() + 4),
+              (Strings{"RoundReady", "RoundStarted", "RoundTimeSpeedReceived", "Upgrade(Cube)"}));
 }
 
 // Cards built in an earlier game scene point at that scene's skills and board.
