@@ -129,14 +129,15 @@ void CheckLobbyPicture(ScriptedProcess& game, const std::vector<Listed>& listing
         const std::string where = std::string(kTabs[i]) + " at " + std::to_string(tab->x) + " " +
                                   std::to_string(tab->y) + " " + std::to_string(tab->width) + " " +
                                   std::to_string(tab->height);
+        // Glyph edges blend into the bar, so a few pixels of the other kind are always there.
         if (open[i]) {
-            Check(icon.white >= 30 && icon.lockTint < 10,
+            Check(icon.white >= 30 && icon.lockTint * 5 < icon.white,
                   where + " shows its icon in white (" + std::to_string(icon.white) + " white, " +
                       std::to_string(icon.lockTint) + " lock-tinted pixels)");
         } else {
-            Check(icon.lockTint >= 30 && icon.white < 10, where + " shows the lock in the lock tint (" +
-                                                              std::to_string(icon.lockTint) + " tinted, " +
-                                                              std::to_string(icon.white) + " white pixels)");
+            Check(icon.lockTint >= 30 && icon.white * 5 < icon.lockTint,
+                  where + " shows the lock in the lock tint (" + std::to_string(icon.lockTint) + " tinted, " +
+                      std::to_string(icon.white) + " white pixels)");
         }
         Check(FilledBackground(*image, *tab) == current,
               where + (current ? " has the filled background of the current tab"
