@@ -19,8 +19,8 @@
 
 #include "engine/render/PngFile.h"
 #include "tests/scripts/DieColours.h"
-#include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/LobbyBattle.h"
+#include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/render/PngFile.h"
-#include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/LobbyBattle.h"
+#include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
