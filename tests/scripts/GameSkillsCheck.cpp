@@ -298,6 +298,9 @@ int main(int argc, char** argv) {
     }
     if (roundEnded) {
         const std::size_t next = game.lines().size();
+        Check(
+            scripted::ContinueToLobby(game, kRoundSeconds) && scripted::PressLobbyBattle(game, kRoundSeconds),
+            "the end screens lead to the lobby, whose battle button is pressed");
         Check(game.WaitFor("event RoundStarted", kRoundSeconds), "the next round starts");
         game.ReadFor(1.0);
         const std::vector<std::string> block = LastSkillsBlock(game, next);

@@ -20,4 +20,28 @@ inline bool PressLobbyBattle(ScriptedProcess& game, double seconds) {
     return true;
 }
 
+// After a round: the win or lose screen's Continue, then the end reward's, each clicked once listed; the
+// lobby comes next. False when a screen's button was not listed in time.
+inline bool ContinueToLobby(ScriptedProcess& game, double seconds) {
+    const auto end = game.WaitForListed(
+        [](const Listed& e) {
+            return (e.screen == "Win" || e.screen == "Lose") && e.name == "Continue" && e.interactable;
+        },
+        seconds);
+    if (!end) {
+        return false;
+    }
+    game.Send("click " + std::to_string(end->centerX()) + " " + std::to_string(end->centerY()));
+    const auto reward = game.WaitForListed(
+        [](const Listed& e) {
+            return e.screen == "BattleEndReward" && e.name == "Continue" && e.interactable;
+        },
+        seconds);
+    if (!reward) {
+        return false;
+    }
+    game.Send("click " + std::to_string(reward->centerX()) + " " + std::to_string(reward->centerY()));
+    return true;
+}
+
 }  // namespace scripted

@@ -238,6 +238,31 @@ TEST_F(ShellTest, TabWidthsScaleWithTheBarAndThePressedTabTakesTheClickedWidth) 
     }
 }
 
+TEST_F(ShellTest, TheTabsTakeTheirWidthsFromTheBarAsItIsOnceTheCanvasHasItsSize) {
+    Boot(nullptr, 3);
+    StepSeconds(0.1f);
+    auto& changer = *Bar()._containerButtonSizeChanger.Get();
+    const float bar = engine::ui::RectTransform::Of(changer.gameObject()).rect().width;
+    ASSERT_GT(bar, 700.0f);
+    for (int tab = 0; tab < PanelSwitcher::kTabCount; ++tab) {
+        const float w = tab == kBattle ? changer._clickedSize.x : changer._defaultSize.x;
+        EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(Tab(tab).gameObject()).sizeDelta().x, bar / 720.0f * w)
+            << tab;
+    }
+}
+
+TEST_F(ShellTest, TheUncalledResizeGrowsTheTabAndSwapsTheIconAtTheEnd) {
+    Boot(nullptr, 3);
+    SwitcherPanelButton& tab = Tab(kShop);
+    tab._bigIconSprite = "Icon/star";
+    tab.ChangeSize({300.0f, 150.0f}, 0.2f, Bar()._layoutGroup.Get(), true);
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(tab.gameObject()).sizeDelta().x, 300.0f);
+    EXPECT_EQ(tab._icon->sprite(), "Icon/star");
+    EXPECT_TRUE(LabelShown(kShop));
+    EXPECT_EQ(tab._icon->rectTransform().sizeDelta(), tab._targetScale);
+}
+
 TEST_F(ShellTest, ATabOpenedByTheRestartLightsItsBadge) {
     Boot(nullptr, 1);  // the spell book opens when this round is won
     GiveGems(100000);
