@@ -22,8 +22,10 @@ namespace {
 constexpr const char* kUsage = R"(Usage: runeclash [options]
 
 Opens the game's window, shows the splash while the game loads, and plays the battle of the level the
-player has reached (kept in the player's data folder) with the first die on the board; after each round
-the next battle starts. Without a display the battle is played headless and its result printed.
+player has reached (kept in the player's data folder) with the first die on the board; from the second
+level on the game opens on the lobby, whose Battle button starts the round, and after each round the end
+screens lead back to it. Without a display the battle is played headless (the screens' buttons pressed as a
+player would) and its result printed.
 
 Options:
   --seconds N              stop after N seconds of game time (default: when the window closes; headless,

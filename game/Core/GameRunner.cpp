@@ -9,7 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
+#include "game/Core/ScreenButtonPresser.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/EntryPoint.h"
@@ -21,8 +23,8 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillManager.h"
+#include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Tower/MainTower.h"
-#include "game/UI/BattleRoundPanel.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
@@ -112,15 +114,81 @@ void GameRunner::OnFrame() {
             return;  // still loading
         }
         OnSceneStarted();
-        StartBattle();
+        // The first level's battle starts with the scene; any other waits for the lobby's battle button.
+        if (BattleUnderWay()) {
+            BeginBattle();
+        }
         return;
     }
     _picker->Update();
     _revivePresser->Update();
-    if (!_running && _options.nextBattleDelay >= 0.0f &&
-        engine::Time::time() - _endedAt >= _options.nextBattleDelay) {
-        StartBattle();
+    if (_running) {
+        return;
     }
+    if (_options.picks != OfferPicker::Mode::None) {
+        PlayScreens();
+    }
+    // Started by the runner's press, or by the player's.
+    if (!_running && BattleUnderWay()) {
+        BeginBattle();
+    }
+}
+
+bool GameRunner::BattleUnderWay() const {
+    const auto state = _app->ProjectContainer().Resolve<RoundDataManager>().CurrentRound().State();
+    return state == Velto::Utility::RoundState::Playing || state == Velto::Utility::RoundState::Paused;
+}
+
+void GameRunner::PlayScreens() {
+    if (_battles > 0 && _options.nextBattleDelay < 0.0f) {
+        return;
+    }
+    const float now = engine::Time::time();
+    if (_lobbySince >= 0.0f && now - _lobbySince < _options.nextBattleDelay) {
+        return;  // on the lobby, not yet time
+    }
+    auto* ui = _world->TryExtension<engine::ui::UiSystem>();
+    if (ui == nullptr) {
+        return;
+    }
+    const std::vector<Velto::Runeclash::UI::UiListing::Entry> entries =
+        Velto::Runeclash::UI::UiListing::Collect(*ui);
+    // A button is pressed on the look after the one that first found it, so every screen is up for at least
+    // a frame, as it would be for a player.
+    std::string seen;
+    const auto press = [&](std::string_view screen, std::string_view name) {
+        const auto rect = ScreenButtonPresser::Find(entries, screen, name);
+        if (!rect) {
+            return false;
+        }
+        const std::string key = std::string(screen) + "/" + std::string(name);
+        if (_seenButton != key) {
+            seen = key;  // found; pressed at the next look
+            return true;
+        }
+        ScreenButtonPresser::PressAt(*_world, *rect);
+        return true;
+    };
+    const char* const kContinue = ShellTemplateBuilder::kContinueName;
+    const auto remember = [&] { _seenButton = seen; };
+    if (press("Win", kContinue) || press("Lose", kContinue)) {
+        return remember();
+    }
+    if (press("BattleEndReward", kContinue) || press("TransitionAge", kContinue)) {
+        if (seen.empty()) {
+            _lobbySince = now;  // pressed: the lobby (or the era screen) is next
+        }
+        return remember();
+    }
+    if (!ScreenButtonPresser::Find(entries, "Start", ShellTemplateBuilder::kBattleButtonName)) {
+        return remember();
+    }
+    if (_battles > 0 && _lobbySince < 0.0f) {
+        _lobbySince = now;  // the lobby came some other way: its pause starts now
+        return remember();
+    }
+    press("Start", ShellTemplateBuilder::kBattleButtonName);
+    remember();
 }
 
 void GameRunner::OnSceneStarted() {
@@ -154,19 +222,9 @@ void GameRunner::OnSceneStarted() {
     _revivePresser = std::make_unique<RevivePresser>(*_world, *_blue, _options.revive);
 }
 
-void GameRunner::StartBattle() {
+void GameRunner::BeginBattle() {
     auto& rounds = _app->ProjectContainer().Resolve<RoundDataManager>();
-    if (_battles > 0) {
-        // What the round-end screens will send once they exist: the board, the cards and the round's
-        // counters start afresh.
-        _app->ProjectContainer().Resolve<Velto::GlobalGameEventBus>().DispatchEvent(
-            Velto::GameEvent::RoundRequestRestart);
-    }
-    // The first level's battle starts with the scene; any other waits for the lobby's start button.
-    if (rounds.CurrentRound().State() != Velto::Utility::RoundState::Playing) {
-        _level->Restart();
-        _level->StartBattle();
-    }
+    _lobbySince = -1.0f;
     // After the restart, which empties the selection.
     Velto::Velto_Runeclash::Skills::DesignerSkills::Select(
         _options.selectSkills,
@@ -180,11 +238,6 @@ void GameRunner::StartBattle() {
     // As a new-die card would place them. Without a card screen no offer brings the first die.
     const std::vector<int> dice =
         _options.dice.value_or(_picker->HasPanel() ? std::vector<int>{} : std::vector<int>{1});
-    // Until the screen shell shows the battle screen on RoundStarted, the runner does (and hides it at the
-    // end).
-    if (auto* hud = _world->Scenes().FindObjectOfType<Velto::Runeclash::UI::BattleRoundPanel>(true)) {
-        hud->Show();
-    }
     for (const int id : dice) {
         _board->SpawnOwner(id);
         rounds.AddDice(id);
@@ -203,9 +256,6 @@ void GameRunner::OnRoundEnded(bool won) {
         return;
     }
     _running = false;
-    if (auto* hud = _world->Scenes().FindObjectOfType<Velto::Runeclash::UI::BattleRoundPanel>(true)) {
-        hud->Hide();
-    }
     _endedAt = engine::Time::time();
     _current.won = won;
     _current.revived = _players->UsedRevive();

@@ -26,8 +26,10 @@ class PlayersContainer;
 // The game as the game command plays it, on whatever steps the world (a window's loop, a headless loop, a
 // benchmark): boots the game, and once the game scene has started plays its level's battle; the dice come
 // from the upgrade offers, which it takes through the card screen as a player would (OfferPicker), or are
-// placed directly on the board when asked (and when the scene has no card screen). When a round ends it
-// notes the result and, after a pause, sends RoundRequestRestart and starts the next battle. It owns the
+// placed directly on the board when asked (and when the scene has no card screen). It plays through the
+// screens with touches (ScreenButtonPresser): the lobby's battle button (at once on a scene that opens on
+// the lobby), and when a round ends, which it notes, the win or lose screen's continue, the end reward's
+// continue, and after a pause on the lobby its battle button again. It owns the
 // world, which goes before the game's own objects do, and works inside the world's frame (a LateUpdate
 // handler), so the caller only steps the world.
 //
@@ -54,7 +56,8 @@ public:
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
         // Opened like `skills`, and selected at the start of every battle.
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> selectSkills;
-        // How offers are taken; None leaves them to the player (a window's clicks).
+        // How offers are taken; None leaves them, and the screens' buttons, to the player (a window's
+        // clicks): a battle the player starts from the lobby is played and counted all the same.
         OfferPicker::Mode picks = OfferPicker::Mode::First;
         // How a revive offer is answered through its screen (RevivePresser): take it, decline it, or wait
         // for its ring to run out.
@@ -62,7 +65,8 @@ public:
         // Whether the dice above join the player's saved dice (a die on the board belongs to the player);
         // off, the saved dice stay as they are.
         bool saveDice = true;
-        // Game seconds from a round's end to the next battle; below 0 there is no next battle.
+        // Game seconds on the lobby, after a round, before the battle button is pressed; below 0 there is no
+        // next battle (the runner then stays on the round's end screen).
         float nextBattleDelay = 4.0f;
         // Make the sound clips while booting; off, the caller makes them when it wants sound
         // (SoundClipLibrary::RegisterClips), or nothing sounds.
@@ -121,7 +125,11 @@ public:
 private:
     void OnFrame();
     void OnSceneStarted();
-    void StartBattle();
+    // The round's bookkeeping once its battle is under way.
+    void BeginBattle();
+    bool BattleUnderWay() const;
+    // Between battles: presses the end screens' buttons and the lobby's.
+    void PlayScreens();
     void OnRoundEnded(bool won);
     void Unsubscribe();
 
@@ -147,6 +155,8 @@ private:
     int _battleStartFrame = -1;
     float _battleStart = 0.0f;
     float _endedAt = 0.0f;
+    float _lobbySince = -1.0f;  // game time the lobby was reached after a round; below 0 not yet
+    std::string _seenButton;    // "screen/name" of the button found at the last look, to press at the next
     BattleResult _current;
     std::vector<BattleResult> _results;
     engine::Event<const BattleResult&> _battleEnded;

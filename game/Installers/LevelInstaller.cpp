@@ -34,6 +34,7 @@
 #include "game/Skills/SkillFactory.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Skills/SkillRandomizer.h"
+#include "game/UI/UIHandler.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "game/ads/ZerboRewardInterHandler.h"
 
@@ -68,7 +69,10 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.Register<Level>();
     // 5: the game scene's own PlayerInput
     builder.Register<PlayerInput>();
-    // 6: a new UIHandler, instantiated here at the origin with no rotation and no parent
+    // 6: the screen shell, built with the scene's screens (a scene without screens has none)
+    if (_uiHandler != nullptr) {
+        builder.RegisterInstance(*_uiHandler);
+    }
     // 7
     builder.Register<TimeScaleHandler>();
     // 8

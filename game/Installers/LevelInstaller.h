@@ -13,6 +13,10 @@
 
 // The game scene's registrations of the level, its screens and the round's services. Sits on the scene's
 // scope object; its assets are set by the scene's builder.
+namespace Velto::Runeclash::UI {
+class UIHandler;
+}
+
 class LevelInstaller : public engine::Component, public engine::di::IInstaller {
 public:
     void SetRoundRewardConfig(
@@ -31,6 +35,9 @@ public:
     // The scene's cameras (none: the camera switch has nothing to switch).
     void SetBaseCams(CamBases cameras) { _baseCams = std::move(cameras); }
 
+    // The scene's screen shell, registered for the entry point (none: the scene has no screens).
+    void SetUIHandler(Velto::Runeclash::UI::UIHandler* handler) { _uiHandler = handler; }
+
     // Throws std::logic_error when an asset has not been set.
     void InstallBindings(engine::di::ContainerBuilder& builder) override;
 
@@ -42,4 +49,5 @@ private:
     std::shared_ptr<Velto::Velto_Runeclash::Skills::SkillCollectionConfig> _spellCollectionConfig;
     std::shared_ptr<Velto::Velto_Runeclash::Skills::RandomSkillOrderConfig> _randomSkillOrderConfig;
     std::shared_ptr<Velto::Velto_Runeclash::RoundReward::RoundRewardConfig> _roundRewardConfig;
+    Velto::Runeclash::UI::UIHandler* _uiHandler = nullptr;
 };

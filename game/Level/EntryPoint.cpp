@@ -25,6 +25,7 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
                            Velto::Velto_Runeclash::Skills::SkillManager* spellManager,
                            Velto::Velto_Runeclash::Skills::SkillCreator* spellCreator, Level* level,
                            PlayersContainer* charactersContainer, PlayerInput* playerInput,
+                           Velto::Runeclash::UI::UIHandler* uIHandler,
                            ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
                            Velto::Runeclash::Data::PlayerSave* playerSave) {
     // In the order of the full list: balance, rewardHandler, diceConfigsController, spellManager,
@@ -39,6 +40,7 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
     _level = Required(level, "level");
     _playersContainer = Required(charactersContainer, "charactersContainer");
     _playerInput = Required(playerInput, "playerInput");
+    _uiHandler = Required(uIHandler, "uIHandler");
     _resultOwnersContainer = Required(resultOwnersContainer, "resultOwnersContainer");
     _playerSave = Required(playerSave, "playerSave");
 }
@@ -59,7 +61,8 @@ void EntryPoint::Start() {
     _playersContainer->Init(_balance->Environment.get(), _resultOwnersContainer);
     // 6: the board.
     _resultOwnersContainer->Init(_playersContainer->GetPlayer());
-    // 7: the screen shell (UIHandler.Init(level)).
+    // 7: the screen shell.
+    _uiHandler->Init(_level);
     // 8: the camera shaker, on the battle camera (a scene without one has nothing to shake).
     if (auto* shaker = gameObject().world().Scenes().FindObjectOfType<Velto::CamShaker>()) {
         shaker->Init(*_playersContainer);

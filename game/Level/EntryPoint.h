@@ -13,6 +13,7 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/SkillCreator.h"
 #include "game/Skills/SkillManager.h"
+#include "game/UI/UIHandler.h"
 #include "game/ads/ZerboRewardInterHandler.h"
 
 // The game scene's one initialiser: receives its collaborators by injection and, on its first frame, sets the
@@ -27,6 +28,7 @@ public:
                    Velto::Velto_Runeclash::Skills::SkillManager* spellManager,
                    Velto::Velto_Runeclash::Skills::SkillCreator* spellCreator, Level* level,
                    PlayersContainer* charactersContainer, PlayerInput* playerInput,
+                   Velto::Runeclash::UI::UIHandler* uIHandler,
                    ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
                    Velto::Runeclash::Data::PlayerSave* playerSave);
 
@@ -47,6 +49,7 @@ private:
     Level* _level = nullptr;
     PlayersContainer* _playersContainer = nullptr;
     PlayerInput* _playerInput = nullptr;
+    Velto::Runeclash::UI::UIHandler* _uiHandler = nullptr;
     ResultOwnerSystem::ResultOwnersContainer* _resultOwnersContainer = nullptr;
     Velto::Runeclash::Data::PlayerSave* _playerSave = nullptr;
     bool _initialized = false;

@@ -51,6 +51,7 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
     // The units' and towers' bars, on the battle canvas.
     if (auto* handler = screens.GetComponent<Velto::Runeclash::UI::UIHandler>()) {
         players.SetHealthBarsContainer(handler->HealthBars());
+        levelInstaller.SetUIHandler(handler);
         // The revive offer and the battle screen go through the shell.
         players.SetScreens(handler);
     }

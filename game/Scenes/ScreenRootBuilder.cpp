@@ -11,6 +11,7 @@
 #include "game/Templates/BattleHudTemplateBuilder.h"
 #include "game/Templates/CardsPanelTemplateBuilder.h"
 #include "game/Templates/RevivePanelTemplateBuilder.h"
+#include "game/Templates/ShellTemplateBuilder.h"
 #include "game/UI/BattleRoundPanel.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
@@ -49,5 +50,9 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
     handler._panels.emplace_back(&cards);
     handler._panels.emplace_back(
         &engine::Instantiate(RevivePanelTemplateBuilder::Build(), &cameraCanvas.transform()));
+
+    // The lobby, the round-end screens, the tab screens, the tab bar and the settings button.
+    ShellTemplateBuilder::Link(engine::Instantiate(ShellTemplateBuilder::Build(), &cameraCanvas.transform()),
+                               handler);
     return root;
 }

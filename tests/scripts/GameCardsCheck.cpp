@@ -19,6 +19,7 @@
 
 #include "engine/render/PngFile.h"
 #include "tests/scripts/DieColours.h"
+#include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
@@ -81,6 +82,7 @@ bool StartGame(ScriptedProcess& game, const std::string& exe, const std::filesys
 
 // The round's first offer, or none (and a message) when the game lists no card screen.
 std::optional<Listed> FirstOffer(ScriptedProcess& game) {
+    Check(scripted::PressLobbyBattle(game, kBootSeconds), "the lobby's battle button is pressed");
     Check(game.WaitFor("event RoundStarted", kBootSeconds), "the first round starts");
     return game.WaitForListed(IsShownCard, kOfferSeconds);
 }

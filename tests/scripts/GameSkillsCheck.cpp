@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/render/PngFile.h"
+#include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level",
                       "2", "--no-splash", "--skills", kSkills}),
           "the game starts with skills " + std::string(kSkills) + " open");
+    Check(scripted::PressLobbyBattle(game, kBootSeconds), "the lobby's battle button is pressed");
     Check(game.WaitFor("event RoundStarted", kBootSeconds), "the first round starts");
 
     // 1. The opening offer: a die.
@@ -296,6 +298,9 @@ int main(int argc, char** argv) {
     }
     if (roundEnded) {
         const std::size_t next = game.lines().size();
+        Check(
+            scripted::ContinueToLobby(game, kRoundSeconds) && scripted::PressLobbyBattle(game, kRoundSeconds),
+            "the end screens lead to the lobby, whose battle button is pressed");
         Check(game.WaitFor("event RoundStarted", kRoundSeconds), "the next round starts");
         game.ReadFor(1.0);
         const std::vector<std::string> block = LastSkillsBlock(game, next);

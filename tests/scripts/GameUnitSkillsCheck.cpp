@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/render/PngFile.h"
+#include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
@@ -259,6 +260,7 @@ void DoubleStrike(ScriptedProcess& game, const std::filesystem::path& out, const
     Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--no-splash", "--data", data.string(),
                       "--level", "2", "--skills", "11:5"}),
           "the game starts with DoubleStrike open");
+    Check(scripted::PressLobbyBattle(game, kBootSeconds), "the lobby's battle button is pressed");
     Check(game.WaitFor("event RoundStarted", kBootSeconds), "the first round starts");
 
     // The opening offer brings a die; later offers are answered with their first card until DoubleStrike

@@ -71,6 +71,8 @@ TEST(HeadlessBattleTest, TheFirstLevelPlaysFromItsStartToTheRoundsEnd) {
     const std::vector<std::string> expected = {
         "RoundReady",
         "RoundStarted",
+        // The battle screen shows, and its speed selector announces the speed.
+        "RoundTimeSpeedReceived",
         "RoundEnemyWaveSpawned(1)",
         "RoundEnemyWaveReady",
         "RoundEnemyWaveSpawned(2)",

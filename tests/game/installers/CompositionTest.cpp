@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/UI/UIHandler.h"
+
 #include "engine/async/Waits.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/ArgumentNullException.h"
@@ -205,9 +207,10 @@ TEST_F(CompositionTest, AReloadKeepsTheProjectServicesAndBuildsNewSceneServices)
     TakeLog();
     PressStart();
     const Strings started = TakeLog();
-    ASSERT_GE(started.size(), 3u);
-    EXPECT_EQ(Strings(started.begin(), started.begin() + 3),
-              (Strings{"RoundReady", "RoundStarted", "Upgrade(Cube)"}));
+    // The battle screen shows at the start, and its speed selector announces the speed.
+    ASSERT_GE(started.size(), 4u);
+    EXPECT_EQ(Strings(started.begin(), started.begin() + 4),
+              (Strings{"RoundReady", "RoundStarted", "RoundTimeSpeedReceived", "Upgrade(Cube)"}));
 }
 
 // Cards built in an earlier game scene point at that scene's skills and board.
@@ -242,6 +245,7 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
     auto* level = &GameLevel();
     auto* players = &SceneService<PlayersContainer>();
     auto* input = &SceneService<PlayerInput>();
+    auto* ui = &SceneService<Velto::Runeclash::UI::UIHandler>();
     auto* board = &SceneService<ResultOwnerSystem::ResultOwnersContainer>();
     auto* profile = &Profile();
     auto* ads = &SceneService<Velto::ZerboRewardInterHandler>();
@@ -254,31 +258,36 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
         Level* level;
         PlayersContainer* players;
         PlayerInput* input;
+        Velto::Runeclash::UI::UIHandler* ui;
         ResultOwnerSystem::ResultOwnersContainer* board;
         PlayerSave* profile;
         const char* missing;
     };
     const std::vector<Case> cases = {
-        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "balance"},
-        {balance, nullptr, dice, skills, creator, level, players, input, board, profile, "rewardHandler"},
-        {balance, ads, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+         "balance"},
+        {balance, nullptr, dice, skills, creator, level, players, input, ui, board, profile, "rewardHandler"},
+        {balance, ads, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
          "diceConfigsController"},
-        {nullptr, ads, dice, skills, creator, level, players, input, board, profile, "balance"},
-        {balance, ads, dice, nullptr, creator, level, players, input, board, profile, "spellManager"},
-        {balance, ads, dice, skills, nullptr, nullptr, players, input, board, profile, "spellCreator"},
-        {balance, ads, dice, skills, creator, nullptr, players, input, board, profile, "level"},
-        {balance, ads, dice, skills, creator, level, nullptr, input, board, profile, "charactersContainer"},
-        {balance, ads, dice, skills, creator, level, players, nullptr, nullptr, nullptr, "playerInput"},
-        {balance, ads, dice, skills, creator, level, players, input, nullptr, profile,
+        {nullptr, ads, dice, skills, creator, level, players, input, ui, board, profile, "balance"},
+        {balance, ads, dice, nullptr, creator, level, players, input, ui, board, profile, "spellManager"},
+        {balance, ads, dice, skills, nullptr, nullptr, players, input, ui, board, profile, "spellCreator"},
+        {balance, ads, dice, skills, creator, nullptr, players, input, ui, board, profile, "level"},
+        {balance, ads, dice, skills, creator, level, nullptr, input, ui, board, profile,
+         "charactersContainer"},
+        {balance, ads, dice, skills, creator, level, players, nullptr, nullptr, nullptr, nullptr,
+         "playerInput"},
+        {balance, ads, dice, skills, creator, level, players, input, nullptr, nullptr, nullptr, "uIHandler"},
+        {balance, ads, dice, skills, creator, level, players, input, ui, nullptr, profile,
          "resultOwnersContainer"},
-        {balance, ads, dice, skills, creator, level, players, input, board, nullptr, "playerSave"},
+        {balance, ads, dice, skills, creator, level, players, input, ui, board, nullptr, "playerSave"},
     };
     auto& entry =
         world().Scenes().CreateScene("Probe").CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
         try {
-            entry.Construct(c.balance, c.ads, c.dice, c.skills, c.creator, c.level, c.players, c.input,
+            entry.Construct(c.balance, c.ads, c.dice, c.skills, c.creator, c.level, c.players, c.input, c.ui,
                             c.board, c.profile);
             ADD_FAILURE() << "no error";
         } catch (const engine::di::ArgumentNullException& error) {
@@ -286,7 +295,7 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
         }
     }
     EXPECT_NO_THROW(
-        entry.Construct(balance, ads, dice, skills, creator, level, players, input, board, profile));
+        entry.Construct(balance, ads, dice, skills, creator, level, players, input, ui, board, profile));
 }
 
 }  // namespace
