@@ -34,6 +34,9 @@
 #include "game/Skills/SkillFactory.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Skills/SkillRandomizer.h"
+#include "game/Templates/SpellBookPanelTemplateBuilder.h"
+#include "game/UI/SpellBook/SpellBookSlotCreator.h"
+#include "game/UI/SpellBook/SpellBookSlotFactory.h"
 #include "game/UI/UIHandler.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "game/ads/ZerboRewardInterHandler.h"
@@ -84,7 +87,7 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.RegisterInstance(_spellCollectionConfig);
     builder.RegisterInstance(_randomSkillOrderConfig);
     // 11: SkillManager, GeneralSkillsProvider, OpenSkillManager, LevelSkillManager, SkillCreator, SkillBuyer,
-    //     SkillRandomizer, SpellBookSlotFactory, SpellBookSlotCreator (the last two with the spell book)
+    //     SkillRandomizer, SpellBookSlotFactory, SpellBookSlotCreator
     builder.Register<SkillManager>();
     builder.Register<GeneralSkillsProvider>();
     builder.Register<OpenSkillManager>();
@@ -92,6 +95,9 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.Register<SkillCreator>();
     builder.Register<SkillBuyer>();
     builder.Register<SkillRandomizer>();
+    builder.RegisterInstance(std::make_shared<Velto::Runeclash::UI::SpellBookSlotFactory>(
+        SpellBookPanelTemplateBuilder::SlotTemplate()));
+    builder.Register<Velto::Runeclash::UI::SpellBookSlotCreator>();
     // 12
     builder.RegisterAs<ResourceControllerRubinAdapter, ICurrency>();
     // 13

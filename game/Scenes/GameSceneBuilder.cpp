@@ -18,9 +18,25 @@
 #include "game/Templates/PlayersTemplateBuilder.h"
 #include "game/UI/UIHandler.h"
 
+namespace {
+
+// An assets folder without the spell book's file (a test's) gets the built-in spell book; one whose file
+// cannot be read is refused.
+SpellBookLayout SpellBookLayoutFrom(const std::filesystem::path& assetsDir) {
+    std::error_code error;
+    if (assetsDir.empty() || !std::filesystem::exists(assetsDir / SpellBookLayout::kFile, error)) {
+        return {};
+    }
+    return SpellBookLayout::LoadFromAssets(assetsDir);
+}
+
+}  // namespace
+
 GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
                                    const std::filesystem::path& assetsDir)
-    : _balance(std::move(balance)), _cardsPanelLayout(CardsPanelLayout::LoadFromAssets(assetsDir)) {
+    : _balance(std::move(balance)),
+      _cardsPanelLayout(CardsPanelLayout::LoadFromAssets(assetsDir)),
+      _spellBookLayout(SpellBookLayoutFrom(assetsDir)) {
     if (_balance == nullptr) {
         throw std::invalid_argument("GameSceneBuilder needs the balance");
     }
@@ -47,7 +63,7 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
     // The screens, on the main camera.
     // A card's click sounds CardClick; its pick effect the upgrade chime.
     engine::GameObject& screens = ScreenRootBuilder::Build(
-        _cardsPanelLayout, _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "");
+        _cardsPanelLayout, _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "", _spellBookLayout);
     // The units' and towers' bars, on the battle canvas.
     if (auto* handler = screens.GetComponent<Velto::Runeclash::UI::UIHandler>()) {
         players.SetHealthBarsContainer(handler->HealthBars());

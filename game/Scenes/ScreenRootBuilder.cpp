@@ -12,6 +12,7 @@
 #include "game/Templates/CardsPanelTemplateBuilder.h"
 #include "game/Templates/RevivePanelTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
+#include "game/Templates/SpellBookPanelTemplateBuilder.h"
 #include "game/UI/BattleRoundPanel.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
@@ -19,9 +20,11 @@
 #include "game/UI/HealthBar/BattleCanvasSeam.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/UI/RevivePanel.h"
+#include "game/UI/SpellBook/SpellBookPanel.h"
 #include "game/UI/UIHandler.h"
 
-engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, const std::string& pickClip) {
+engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, const std::string& pickClip,
+                                             const SpellBookLayout& spellBookLayout) {
     using namespace engine::ui;
     engine::GameObject& root = engine::GameObject::Create(kRootName);
     auto& handler = root.AddComponent<Velto::Runeclash::UI::UIHandler>();
@@ -52,7 +55,13 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
         &engine::Instantiate(RevivePanelTemplateBuilder::Build(), &cameraCanvas.transform()));
 
     // The lobby, the round-end screens, the tab screens, the tab bar and the settings button.
-    ShellTemplateBuilder::Link(engine::Instantiate(ShellTemplateBuilder::Build(), &cameraCanvas.transform()),
-                               handler);
+    engine::GameObject& shell = engine::Instantiate(ShellTemplateBuilder::Build(), &cameraCanvas.transform());
+    // The spell book sits among the shell's screens, under the tab bar.
+    auto& book = SpellBookPanelTemplateBuilder::BuildUnder(shell.transform(), spellBookLayout);
+    if (engine::Transform* upgrade = shell.transform().Find("Upgrade")) {
+        book.transform().SetSiblingIndex(upgrade->GetSiblingIndex());
+    }
+    handler._spellBookPanel = &book;
+    ShellTemplateBuilder::Link(shell, handler);
     return root;
 }

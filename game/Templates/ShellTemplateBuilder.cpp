@@ -14,9 +14,9 @@
 #include "engine/ui/UiSprites.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Placeholders/PlaceholderPanel.h"
-#include "game/UI/Placeholders/SpellBookPanel.h"
 #include "game/UI/Placeholders/StartPanel.h"
 #include "game/UI/Placeholders/UpgradePanel.h"
+#include "game/UI/SpellBook/SpellBookPanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
@@ -230,7 +230,6 @@ engine::Template ShellTemplateBuilder::Build() {
             lobby._battleButton = &battle;
         }
         Screen(t, "Tower", UIPanels::None, "Tower", Step::None, 0.9f);
-        TitledScreen<Velto::Runeclash::UI::SpellBookPanel>(t, "SpellBook", "Spell book");
         TitledScreen<Velto::Runeclash::UI::UpgradePanel>(t, "Upgrade", "Upgrades");
         Screen(t, "Shop", UIPanels::None, "Shop", Step::None, 0.9f);
         Screen(t, "Win", UIPanels::Win, "Victory", Step::RoundEndReward, 0.6f);
@@ -271,11 +270,12 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
         handler._panels.emplace_back(&panel);
     }
     handler._upgradePanel = &Required<UpgradePanel>(shell, "Upgrade");
-    handler._spellBookPanel = &Required<SpellBookPanel>(shell, "SpellBook");
     handler._towerPanel = &Required<PlaceholderPanel>(shell, "Tower");
     handler._shopPanel = &Required<PlaceholderPanel>(shell, "Shop");
     handler._panels.emplace_back(handler._upgradePanel.Get());
-    handler._panels.emplace_back(handler._spellBookPanel.Get());
+    if (handler._spellBookPanel.Get() != nullptr) {
+        handler._panels.emplace_back(handler._spellBookPanel.Get());
+    }
     handler._panels.emplace_back(handler._shopPanel.Get());
     handler._settingsPanel = &Required<PlaceholderPanel>(shell, kSettingsName);
     handler._expViewPanel = &Required<PlaceholderPanel>(shell, "ExpView");

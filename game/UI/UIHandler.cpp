@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/IWallClock.h"
 #include "engine/di/Container.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Core/ISController.h"
@@ -10,13 +11,15 @@
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/Level.h"
 #include "game/UI/BattleRoundPanel.h"
+#include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
-#include "game/UI/Placeholders/SpellBookPanel.h"
 #include "game/UI/Placeholders/StartPanel.h"
 #include "game/UI/Placeholders/UpgradePanel.h"
 #include "game/UI/RevivePanel.h"
 #include "game/UI/RewardTimer/NullTimerRewardCurrency.h"
+#include "game/UI/SpellBook/IFreeSkillTimer.h"
+#include "game/UI/SpellBook/SpellBookPanel.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/Switcher/SwitcherButtonType.h"
 
@@ -26,6 +29,7 @@ void UIHandler::InjectFrom(engine::di::Container& container) {
     Construct(container.TryResolve<GlobalGameEventBus>(), container.TryResolve<RoundDataManager>(),
               container.TryResolve<Data::PlayerSave>(), container.TryResolve<Data::GameBalance>(),
               container.TryResolve<ISController>());
+    _wallClock = container.TryResolve<engine::IWallClock>();
 }
 
 void UIHandler::Construct(GlobalGameEventBus* eventBus, RoundDataManager* roundManager,
@@ -80,6 +84,10 @@ void UIHandler::Init(Level* level) {
         if (_timerFactory) {
             return _timerFactory(cooldown, _playerSave, type);
         }
+        if (_wallClock != nullptr && _playerSave != nullptr) {
+            return std::make_unique<TimerRewardCurrency>(cooldown, _playerSave, static_cast<TimerType>(type),
+                                                         _wallClock);
+        }
         return std::make_unique<NullTimerRewardCurrency>(cooldown, type);
     };
     _rewardGemsTimer = make(gemsCooldown, TimerRewardType::RewardGems);
@@ -91,7 +99,8 @@ void UIHandler::Init(Level* level) {
     }
     // 6
     if (_spellBookPanel.Get() != nullptr) {
-        _spellBookPanel->Init(_rewardSkillTimer.get());
+        // A cool-down that cannot give a free skill leaves the book's free button hidden.
+        _spellBookPanel->Init(dynamic_cast<IFreeSkillTimer*>(_rewardSkillTimer.get()));
     }
     // 7
     ShowByPanelType(UIPanels::Start);

@@ -8,9 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/Players/IPlayersScreens.h"
 #include "engine/di/IInjectable.h"
 #include "game/Configs/Upgrades/TypeTriggerUpgrade.h"
+#include "game/Players/IPlayersScreens.h"
 #include "game/Skills/Currency/TypeResource.h"
 #include "game/UI/BasePanel.h"
 #include "game/UI/RewardTimer/ITimerRewardCurrency.h"
@@ -21,6 +21,9 @@ class HealthBarsContainer;
 class Level;
 class RoundDataManager;
 
+namespace engine {
+class IWallClock;
+}
 namespace engine::ui {
 class RectTransform;
 }
@@ -64,7 +67,9 @@ public:
     engine::Ref<SettingsButtonWidget> _settingsButtonWidget;
     engine::Ref<BasePanel> _expViewPanel;
     engine::Ref<SpellBookPanel> _spellBookPanel;
-    // The reward cool-downs' maker; empty: cool-downs that never run (NullTimerRewardCurrency).
+    // The reward cool-downs' maker; empty: the saved cool-downs on the project's wall clock
+    // (TimerRewardCurrency), or, without a clock or a profile, cool-downs that never run
+    // (NullTimerRewardCurrency).
     TimerFactory _timerFactory;
 
     void InjectFrom(engine::di::Container& container) override;
@@ -152,6 +157,7 @@ private:
     Data::PlayerSave* _playerSave = nullptr;
     Data::GameBalance* _balance = nullptr;
     ISController* _iSController = nullptr;
+    const engine::IWallClock* _wallClock = nullptr;
 
     bool _subscribed = false;
     engine::EventHandlerId _upgradeReachedHandler = 0;

@@ -184,6 +184,9 @@ TEST_F(BattleHudTest, TheDebugSliderSnapsBackDuringAnOfferAndSendsItsSpeedOtherw
     PressStart();
     Step(60);  // under the opening offer the scale eases down to 0
     ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    // The shell showed the screen at the round's start; shown again now, it takes the paused scale.
+    hud->Hide();
+    Step(2);
     hud->Show();
     Step(2);
     engine::ui::Slider& slider = *hud->_debugGameSpeedSlider.Get();

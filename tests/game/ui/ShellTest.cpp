@@ -16,10 +16,10 @@
 #include "game/Core/ScreenButtonPresser.h"
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/Templates/ShellTemplateBuilder.h"
+#include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Placeholders/StartPanel.h"
 #include "game/UI/Placeholders/UpgradePanel.h"
-#include "game/UI/RewardTimer/NullTimerRewardCurrency.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
@@ -311,19 +311,24 @@ TEST_F(ShellTest, TheLobbysBattleButtonStartsOneBattlePerVisit) {
 TEST_F(ShellTest, EachFrameAdvancesTheInterstitialClockAndBothRewardCooldowns) {
     Boot(nullptr, 1);
     auto& interstitial = SceneService<Velto::ISController>();
-    auto* gems = dynamic_cast<Velto::Runeclash::UI::NullTimerRewardCurrency*>(Ui().RewardGemsTimer());
-    auto* skill = dynamic_cast<Velto::Runeclash::UI::NullTimerRewardCurrency*>(Ui().RewardSkillTimer());
+    using Velto::Runeclash::UI::TimerRewardCurrency;
+    auto* gems = dynamic_cast<TimerRewardCurrency*>(Ui().RewardGemsTimer());
+    auto* skill = dynamic_cast<TimerRewardCurrency*>(Ui().RewardSkillTimer());
     ASSERT_NE(gems, nullptr);
     ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(gems->Type(), Velto::Runeclash::UI::TimerRewardType::RewardGems);
-    EXPECT_EQ(skill->Type(), Velto::Runeclash::UI::TimerRewardType::RewardSkill);
+    EXPECT_EQ(gems->Type(), Velto::TimerType::RewardGems);
+    EXPECT_EQ(skill->Type(), Velto::TimerType::RewardSkill);
+    gems->Take();
+    skill->Take();
     const float clock = interstitial.Timer();
-    const int gemFrames = gems->Updates();
-    const int skillFrames = skill->Updates();
+    const float gemsLeft = gems->Timer();
+    const float skillLeft = skill->Timer();
+    ASSERT_GT(gemsLeft, 1.0f);
+    ASSERT_GT(skillLeft, 1.0f);
     StepSeconds(1.0f);
     EXPECT_NEAR(interstitial.Timer(), clock - 1.0f, 0.05f);
-    EXPECT_EQ(gems->Updates() - gemFrames, 60);
-    EXPECT_EQ(skill->Updates() - skillFrames, 60);
+    EXPECT_NEAR(gems->Timer(), gemsLeft - 1.0f, 0.05f);
+    EXPECT_NEAR(skill->Timer(), skillLeft - 1.0f, 0.05f);
 }
 
 TEST_F(ShellTest, TheBarRollsInFromBelowAndFindsTabsByKind) {

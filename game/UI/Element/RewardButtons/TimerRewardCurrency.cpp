@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/di/ArgumentNullException.h"
 #include "game/Data/PlayerSave.h"
 
@@ -40,10 +41,27 @@ void TimerRewardCurrency::StartTimer() {
 }
 
 void TimerRewardCurrency::Tick(float realDeltaTime) {
+    const bool wasReady = IsReady();
     if (_timer > 0.0f) {
         _timer -= realDeltaTime;
     } else {
         SetTime();
+    }
+    if (IsReady() != wasReady) {
+        _readyChanged.Invoke();
+    }
+}
+
+void TimerRewardCurrency::Update() {
+    Tick(engine::Time::unscaledDeltaTime());
+}
+
+void TimerRewardCurrency::Take() {
+    const bool wasReady = IsReady();
+    StartTimer();
+    SetTime();
+    if (IsReady() != wasReady) {
+        _readyChanged.Invoke();
     }
 }
 
