@@ -1,9 +1,10 @@
 #include "game/Templates/CardsPanelLayout.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "game/Templates/AuthoredJsonFile.h"
 
 namespace {
 
@@ -95,15 +96,5 @@ CardsPanelLayout CardsPanelLayout::LoadFromAssets(const std::filesystem::path& a
     if (assetsDir.empty() || !std::filesystem::exists(path, error)) {
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::invalid_argument(path.string() + ": cannot be read");
-    }
-    nlohmann::json json;
-    try {
-        in >> json;
-    } catch (const nlohmann::json::exception& e) {
-        throw std::invalid_argument(path.string() + ": not JSON (" + e.what() + ")");
-    }
-    return FromJson(json, path.string());
+    return FromJson(AuthoredJsonFile::Read(path), path.string());
 }

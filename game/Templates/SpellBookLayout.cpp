@@ -1,10 +1,10 @@
 #include "game/Templates/SpellBookLayout.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "game/Templates/AuthoredJsonFile.h"
 #include "game/UI/SpellBook/OpenSkillPanel.h"
 
 namespace {
@@ -115,15 +115,5 @@ SpellBookLayout SpellBookLayout::FromJson(const nlohmann::json& json, const std:
 
 SpellBookLayout SpellBookLayout::LoadFromAssets(const std::filesystem::path& assetsDir) {
     const std::filesystem::path path = assetsDir / kFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::invalid_argument(path.string() + ": cannot be read");
-    }
-    nlohmann::json json;
-    try {
-        in >> json;
-    } catch (const nlohmann::json::exception& e) {
-        throw std::invalid_argument(path.string() + ": not JSON (" + e.what() + ")");
-    }
-    return FromJson(json, path.string());
+    return FromJson(AuthoredJsonFile::Read(path), path.string());
 }
