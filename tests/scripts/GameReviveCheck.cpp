@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/PngFile.h"
+#include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
@@ -185,6 +186,22 @@ int main(int argc, char** argv) {
         Check(parsed && units == 10, "ten units are sent");
         game.ReadFor(3.0);
         Check(game.Count("event RoundEnded false", from) == 0, "the round goes on");
+
+        // The round then ends either way (the ten units may take the enemy tower before a second fall, which
+        // no second offer would follow), and the round-end screens' Continue lead back to the lobby.
+        Check(game.WaitFor("event RoundEnded", kFallSeconds), "the round ends");
+        std::printf("round result: %s\n", game.lines().back().c_str());
+        int revives = 0;
+        for (std::size_t i = from; i < game.lines().size(); ++i) {
+            revives += game.lines()[i].rfind("revived ", 0) == 0 ? 1 : 0;
+        }
+        Check(revives == 1, "with the one revive only");
+        Check(scripted::ContinueToLobby(game, kAnswerSeconds),
+              "the round-end screen's and the end reward's Continue are clicked");
+        const auto lobby = game.WaitForListed(
+            [](const Listed& e) { return e.screen == "Start" && e.name == "BattleButton" && e.interactable; },
+            kAnswerSeconds);
+        Check(lobby.has_value(), "the lobby shows its battle button");
     } else {
         Check(game.WaitFor("event RoundEnded", kAnswerSeconds), "the unanswered round ends");
         const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - shown).count();
