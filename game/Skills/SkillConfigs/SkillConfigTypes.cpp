@@ -140,7 +140,7 @@ std::shared_ptr<SkillConfigBase> SkillConfigTypes::Create(SkillType type, std::s
                 std::move(uniqueId), triggerType, type, categoryType);
         case SkillType::MassSpecialization:
             return std::make_shared<MassExpertiseSkillConfig>(std::move(uniqueId), triggerType, type,
-                                                                   categoryType);
+                                                              categoryType);
         case SkillType::Blacksmith:
             return std::make_shared<BlacksmithSkillConfig>(std::move(uniqueId), triggerType, type,
                                                            categoryType);
