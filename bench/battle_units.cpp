@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "bench/BattleFieldBench.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -30,31 +31,14 @@
 namespace {
 
 using Velto::Runeclash::Data::UnitKind;
-using Velto::Runeclash::Data::UnitStats;
 using Velto::Runeclash::Data::UnitTemplateConfig;
-
-UnitTemplateConfig Config(const std::string& name, UnitKind kind, float distance) {
-    UnitStats stats;
-    stats.MoveSpeed = 3.0f;
-    stats.AttackSpeed = 1.0f;
-    stats.Health = 150.0f;
-    stats.Damage = 10.0f;
-    stats.EnemyUnitAttackDistance = distance;
-    stats.Reward = 1;
-    stats.OffsetDistance = 0.5f;
-    UnitTemplateConfig config;
-    config.Name = name;
-    config.Kind = kind;
-    config.Config = std::make_shared<Velto::AssetUnitStats>();
-    config.Config->Stats.push_back(stats);
-    return config;
-}
 
 // Two armies facing each other across a gap on a wide field, a fifth of them archers.
 struct Battle {
     Battle(int perSide, bool drawn, bool bars = false)
         : world(engine::WorldOptions{7}),
-          units({Config("Soldier", UnitKind::Melee, 1.5f), Config("Bowman", UnitKind::Range, 7.0f)}) {
+          units({bench::PlainUnit("Soldier", UnitKind::Melee, 1.5f),
+                 bench::PlainUnit("Bowman", UnitKind::Range, 7.0f)}) {
         PoolManager::ClearPool();
         world.Extension<engine::render::RenderSystem>().SetEnabled(drawn);
         const float depth = 40.0f + static_cast<float>(perSide) / 25.0f;
@@ -99,31 +83,12 @@ struct Battle {
 // Each battle is played for 5 s of game time from the moment the armies meet, then set up again (off the
 // clock), so every frame measured is one of a battle in full swing.
 void PlayBattleFrames(benchmark::State& state, bool drawn, bool bars = false) {
-    constexpr int kFramesPerBattle = 300;
     const int perSide = static_cast<int>(state.range(0));
     TargetDetector::SetUseSpatialIndex(state.range(1) != 0);
-    auto battle = std::make_unique<Battle>(perSide, drawn, bars);
-    int played = 0;
-    std::int64_t frames = 0;
-    std::size_t unitsSeen = 0;
-    for (auto _ : state) {
-        if (played == kFramesPerBattle) {
-            state.PauseTiming();
-            battle.reset();
-            battle = std::make_unique<Battle>(perSide, drawn, bars);
-            played = 0;
-            state.ResumeTiming();
-        }
-        battle->world.Step(1.0f / 60.0f);
-        unitsSeen += battle->blue->Units().size() + battle->red->Units().size();
-        ++played;
-        ++frames;
-    }
+    const double units =
+        bench::StepFields(state, [&] { return std::make_unique<Battle>(perSide, drawn, bars); });
     TargetDetector::SetUseSpatialIndex(true);
-    state.counters["units"] = static_cast<double>(unitsSeen) / static_cast<double>(frames);
-    // Seconds per frame per unit on the field.
-    state.counters["per_unit"] = benchmark::Counter(
-        static_cast<double>(unitsSeen), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["units"] = units;
 }
 
 // Headless, as the simulator plays a battle.

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "bench/BattleFieldBench.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -25,28 +26,11 @@
 namespace {
 
 using Velto::Runeclash::Data::UnitKind;
-using Velto::Runeclash::Data::UnitStats;
 using Velto::Runeclash::Data::UnitTemplateConfig;
 
-UnitTemplateConfig Config(const std::string& name) {
-    UnitStats stats;
-    stats.MoveSpeed = 3.0f;
-    stats.AttackSpeed = 1.0f;
-    stats.Health = 150.0f;
-    stats.Damage = 10.0f;
-    stats.EnemyUnitAttackDistance = 1.5f;
-    stats.Reward = 1;
-    stats.OffsetDistance = 0.5f;
-    UnitTemplateConfig config;
-    config.Name = name;
-    config.Kind = UnitKind::Melee;
-    config.Config = std::make_shared<Velto::AssetUnitStats>();
-    config.Config->Stats.push_back(stats);
-    return config;
-}
-
 struct Field {
-    Field(int perSide, int buffs) : world(engine::WorldOptions{7}), units({Config("Soldier")}) {
+    Field(int perSide, int buffs)
+        : world(engine::WorldOptions{7}), units({bench::PlainUnit("Soldier", UnitKind::Melee, 1.5f)}) {
         PoolManager::ClearPool();
         world.Extension<engine::render::RenderSystem>().SetEnabled(false);
         engine::nav::NavigationSystem::Current().SetField({glm::vec2(-200.0f), glm::vec2(200.0f)});
@@ -88,27 +72,9 @@ struct Field {
 };
 
 void BuffedBattleFrame(benchmark::State& state) {
-    constexpr int kFramesPerField = 300;
     const int perSide = static_cast<int>(state.range(0));
     const int buffs = static_cast<int>(state.range(1));
-    auto field = std::make_unique<Field>(perSide, buffs);
-    int played = 0;
-    std::size_t unitsSeen = 0;
-    for (auto _ : state) {
-        if (played == kFramesPerField) {
-            state.PauseTiming();
-            field.reset();
-            field = std::make_unique<Field>(perSide, buffs);
-            played = 0;
-            state.ResumeTiming();
-        }
-        field->world.Step(1.0f / 60.0f);
-        unitsSeen += field->blue->Units().size() + field->red->Units().size();
-        ++played;
-    }
-    // Seconds per frame per unit on the field.
-    state.counters["per_unit"] = benchmark::Counter(
-        static_cast<double>(unitsSeen), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::StepFields(state, [&] { return std::make_unique<Field>(perSide, buffs); });
 }
 
 BENCHMARK(BuffedBattleFrame)

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "bench/BattleFieldBench.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -64,7 +65,6 @@
 namespace {
 
 using Velto::Runeclash::Data::UnitKind;
-using Velto::Runeclash::Data::UnitStats;
 using Velto::Runeclash::Data::UnitTemplateConfig;
 
 std::shared_ptr<Velto::Runeclash::Data::GameBalance> Balance() {
@@ -79,19 +79,7 @@ const std::vector<int>& UnitSkillTypes() {
 }
 
 UnitTemplateConfig Config(const std::string& name, UnitKind kind, float reach) {
-    UnitStats stats;
-    stats.MoveSpeed = 3.0f;
-    stats.AttackSpeed = 1.0f;
-    stats.Health = 150.0f;
-    stats.Damage = 10.0f;
-    stats.EnemyUnitAttackDistance = reach;
-    stats.Reward = 1;
-    stats.OffsetDistance = 0.5f;
-    UnitTemplateConfig config;
-    config.Name = name;
-    config.Kind = kind;
-    config.Config = std::make_shared<Velto::AssetUnitStats>();
-    config.Config->Stats.push_back(stats);
+    UnitTemplateConfig config = bench::PlainUnit(name, kind, reach);
     // The shipped templates' lists: melee and ranged units carry different attack skills.
     for (const auto& shipped : Balance()->UnitTemplates) {
         if (shipped.Kind == kind && !shipped.SkillsType.empty()) {
@@ -225,27 +213,9 @@ void Field::Select() {
 }
 
 void UnitSkillsBattleFrame(benchmark::State& state) {
-    constexpr int kFramesPerField = 300;
     const int perSide = static_cast<int>(state.range(0));
     const bool skills = state.range(1) != 0;
-    auto field = std::make_unique<Field>(perSide, skills);
-    int played = 0;
-    std::size_t unitsSeen = 0;
-    for (auto _ : state) {
-        if (played == kFramesPerField) {
-            state.PauseTiming();
-            field.reset();
-            field = std::make_unique<Field>(perSide, skills);
-            played = 0;
-            state.ResumeTiming();
-        }
-        field->world.Step(1.0f / 60.0f);
-        unitsSeen += field->blue->Units().size() + field->red->Units().size();
-        ++played;
-    }
-    // Seconds per frame per unit on the field.
-    state.counters["per_unit"] = benchmark::Counter(
-        static_cast<double>(unitsSeen), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::StepFields(state, [&] { return std::make_unique<Field>(perSide, skills); });
 }
 
 BENCHMARK(UnitSkillsBattleFrame)
