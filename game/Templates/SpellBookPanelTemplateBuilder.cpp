@@ -265,9 +265,10 @@ engine::TemplateRef<SpellBookPanel> SpellBookPanelTemplateBuilder::Build(const S
                 {64.0f, 64.0f}, {330.0f, 820.0f});
         panel._currencyText = &Label(dynamic, "Gems", "0", 48, kWhite, {180.0f, 70.0f}, {440.0f, 820.0f});
 
-        // The grid: a masked viewport over a content of four columns that grows with its cells.
+        // The grid: a masked viewport over a content of four columns that grows with its cells. It and the
+        // offers below it end above the lobby's tab bar (the bottom 220 of the screen).
         Image& frame = Picture(dynamic, "Slots", UiSprites::kSquare, {0.0f, 0.0f, 0.0f, 0.2f},
-                               {1000.0f, 1300.0f}, {0.0f, 60.0f});
+                               {1000.0f, 1140.0f}, {0.0f, 140.0f});
         frame.SetRaycastTarget(true);
         RectTransform& viewport = UiFactory::CreateStretched(frame.transform(), "Viewport");
         viewport.gameObject().AddComponent<Image>().SetColor(kWhite);
@@ -293,7 +294,7 @@ engine::TemplateRef<SpellBookPanel> SpellBookPanelTemplateBuilder::Build(const S
         panel._slotsContainer = &content;
 
         // The two offers at the bottom.
-        Button& buy = NamedButton(dynamic, "Buy", layout.buyLabel, {420.0f, 150.0f}, {-230.0f, -740.0f},
+        Button& buy = NamedButton(dynamic, "Buy", layout.buyLabel, {420.0f, 150.0f}, {-230.0f, -560.0f},
                                   {0.2f, 0.68f, 0.3f, 1.0f});
         if (engine::Transform* text = buy.transform().Find("Text")) {
             RectTransform::Of(text->gameObject()).SetAnchoredPosition({0.0f, 25.0f});
@@ -307,7 +308,7 @@ engine::TemplateRef<SpellBookPanel> SpellBookPanelTemplateBuilder::Build(const S
         panel._buyButton = &buyer;
 
         Button& free = NamedButton(dynamic, "FreeSkill", layout.freeLabel, {420.0f, 150.0f},
-                                   {230.0f, -740.0f}, {0.95f, 0.6f, 0.15f, 1.0f});
+                                   {230.0f, -560.0f}, {0.95f, 0.6f, 0.15f, 1.0f});
         auto& reward = free.gameObject().AddComponent<Velto::Runeclash::UI::RewardButton>();
         reward._button = &free;
         RectTransform& ready = UiFactory::CreateRect(free.transform(), "Ready", {420.0f, 150.0f});
