@@ -246,10 +246,16 @@ std::string SaveStore::CannotRead(const std::string& key, const std::string& why
 }
 
 void SaveStore::Commit(nlohmann::json root) {
-    if (InMemory()) {
+    if (InMemory() || _batchDepth > 0) {
         _root = std::move(root);
+        _batchChanged = _batchChanged || _batchDepth > 0;
         return;
     }
+    WriteRoot(root);
+    _root = std::move(root);
+}
+
+void SaveStore::WriteRoot(const nlohmann::json& root) {
     // Dumping replaces invalid UTF-8 so a string from outside never makes the write throw halfway.
     try {
         AtomicFile::Write(_path, root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -257,7 +263,44 @@ void SaveStore::Commit(nlohmann::json root) {
         Report("could not write '" + _path.string() + "', it keeps its earlier text: " + error.what());
         throw;
     }
-    _root = std::move(root);
+}
+
+SaveStore::Batch::Batch(SaveStore& store) : _store(store), _before(store._root), _depth(++store._batchDepth) {
+    if (_depth == 1) {
+        _store._batchChanged = false;
+    }
+}
+
+SaveStore::Batch::~Batch() {
+    if (_done) {
+        return;
+    }
+    // Left open: everything changed since it opened goes back; nothing is written.
+    _store._root = std::move(_before);
+    if (_store._batchDepth == _depth) {
+        --_store._batchDepth;
+    }
+}
+
+void SaveStore::Batch::Commit() {
+    if (_done) {
+        throw std::logic_error("SaveStore::Batch: this batch has already been committed");
+    }
+    if (_store._batchDepth != _depth) {
+        throw std::logic_error("SaveStore::Batch: an inner batch is still open; commit or close it first");
+    }
+    _done = true;
+    --_store._batchDepth;
+    if (_depth > 1 || _store.InMemory() || !_store._batchChanged) {
+        return;
+    }
+    _store._batchChanged = false;
+    try {
+        _store.WriteRoot(_store._root);
+    } catch (const SaveWriteError&) {
+        _store._root = std::move(_before);
+        throw;
+    }
 }
 
 }  // namespace engine::save

@@ -35,9 +35,35 @@ namespace engine::save {
 // Each of these is printed on standard error, one line saying what happened and where: the file kept
 // aside, a record kept aside, a failed write. The lines never hold stored values.
 //
+// Batches (Batch): the changes made while a batch is open land in one atomic write when it commits, so
+// several records that belong together (a grant and its receipt) are on disk all or none.
+//
 // One store per save file; the game holds it and hands it to whoever needs it (no global instance).
 class SaveStore {
 public:
+    // Opens a batch on the store for its life. While one is open, changes stay in memory (readable at once)
+    // and nothing is written; Commit writes them, at the outermost batch, in one atomic write. A batch left
+    // without Commit (an exception on the way) puts every value back as it was when it opened and writes
+    // nothing. An inner batch commits into the outer one; the outer's Commit writes. A failed write throws
+    // SaveWriteError from Commit, and the values go back as they were when the outermost batch opened.
+    // Batches close in the reverse order of opening (std::logic_error otherwise).
+    class Batch {
+    public:
+        explicit Batch(SaveStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        void Commit();
+        bool Committed() const { return _done; }
+
+    private:
+        SaveStore& _store;
+        nlohmann::json _before;
+        int _depth = 0;
+        bool _done = false;
+    };
+
     static constexpr const char* DefaultFileName = "save.json";
 
     // Reads <folder>/<fileName> when it exists. Nothing is written until the first change. Throws
@@ -117,6 +143,9 @@ public:
     // copy cannot be written (the caller must then not replace the record).
     std::optional<std::filesystem::path> KeepAside(const std::string& key);
 
+    // Whether a batch is open.
+    bool InBatch() const { return _batchDepth > 0; }
+
     // The file's text: one JSON object, as written.
     std::string RawText() const;
     // Replaces every key at once with those of text, which must be a JSON object the store would load
@@ -126,6 +155,7 @@ public:
 private:
     static std::string CannotRead(const std::string& key, const std::string& why);
     void Commit(nlohmann::json root);
+    void WriteRoot(const nlohmann::json& root);
     void LoadFile();
 
     std::filesystem::path _folder;
@@ -134,6 +164,8 @@ private:
     // Per key: the entry's text last kept aside and where.
     std::map<std::string, std::pair<std::string, std::filesystem::path>> _keptAside;
     nlohmann::json _root = nlohmann::json::object();
+    int _batchDepth = 0;
+    bool _batchChanged = false;
 };
 
 }  // namespace engine::save
