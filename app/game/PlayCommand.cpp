@@ -5,6 +5,7 @@
 #include "app/game/SpellBookScreenOption.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/services/LocalAdvertisingService.h"
+#include "engine/services/LocalStore.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -235,6 +236,10 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         runner.Boot(runOptions);
         runner.App().ProjectContainer().Resolve<engine::services::LocalAdvertisingService>().SetAvailable(
             options.adsAvailable);
+        if (auto* store = dynamic_cast<engine::services::LocalStore*>(
+                &runner.App().ProjectContainer().Resolve<engine::services::IStoreService>())) {
+            store->ApplyOption(options.storeOption);
+        }
         if (const std::string& remote = runner.App().remoteConfigError(); !remote.empty()) {
             out << remote << "; the built-in values stand.\n";
         }

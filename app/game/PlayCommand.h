@@ -52,6 +52,8 @@ public:
         bool headless = false;
         // What the local advertising service answers to the ready queries (a fallen tower's revive).
         bool adsAvailable = false;
+        // How the local store answers (LocalStore::ApplyOption); empty: every purchase completes.
+        std::string storeOption;
         // Shows the spell book over the game once the battle is on the screen (SpellBookScreenOption).
         bool spellBook = false;
         // Saves the window as a PNG at the end of that frame (counting from 1) and stops. Prints where the

@@ -14,6 +14,7 @@
 #include "app/game/RoundDemo.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TtfFontBackend.h"
+#include "engine/services/LocalStore.h"
 #include "game/Core/AssetsFolder.h"
 #include "game/Skills/DesignerSkills.h"
 
@@ -46,6 +47,10 @@ Options:
                            player picks; headless, first
   --ads MODE               what the advertising service answers: available (a rewarded advertisement is
                            always ready, so a fallen tower offers the revive) or none (default)
+  --store MODE             how the local in-app store answers a purchase: complete (default), fail,
+                           cancel, defer (completes at the next start) or twice (the notice comes twice);
+                           never-ready (the store never starts); delay=N (answers N frames later); several
+                           joined by commas
   --spell-book             show the spell book over the game as soon as the battle is on the screen, for
                            checks before the lobby's tab bar leads to it
   --revive MODE            answer the revive offer by a press on its screen, as a player would: take,
@@ -136,6 +141,24 @@ int main(int argc, char** argv) {
             } else {
                 mode = flag == "--core-demo" ? Mode::CoreDemo : Mode::RoundDemo;
             }
+            continue;
+        }
+        if (flag == "--store") {
+            if (i + 1 >= argc) {
+                std::cerr << "option --store needs a value\n";
+                return 2;
+            }
+            const std::string value = argv[++i];
+            try {
+                // Refuses an unknown word before anything starts.
+                engine::services::LocalStore(std::vector<engine::services::IStoreService::Product>{},
+                                             std::filesystem::path())
+                    .ApplyOption(value);
+            } catch (const std::invalid_argument& error) {
+                std::cerr << error.what() << "\nTry 'runeclash --help'.\n";
+                return 2;
+            }
+            play.storeOption = value;
             continue;
         }
         static const std::set<std::string> kWithValue = {

@@ -152,6 +152,9 @@ void LocalStore::ApplyOption(std::string_view option) {
         const std::size_t comma = std::min(option.find(',', start), option.size());
         const std::string_view word = option.substr(start, comma - start);
         start = comma + 1;
+        if (word.empty()) {
+            continue;
+        }
         constexpr std::string_view kDelay = "delay=";
         if (const auto parsed = ParseOutcome(word)) {
             outcome = parsed;

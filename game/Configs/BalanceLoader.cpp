@@ -16,6 +16,7 @@
 #include "game/Configs/Upgrades/DiceUpgradeSide.h"
 #include "game/Configs/Upgrades/SkillUpgradeCardConfig.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
+#include "game/IAPShop/ShopCatalogueLoader.h"
 #include "game/Skills/SkillConfigs/AutoRepairBaseSkillConfig.h"
 #include "game/Skills/SkillConfigs/DefendersShieldSkillConfig.h"
 #include "game/Skills/SkillConfigs/DoubleStrikeSkillConfig.h"
@@ -1126,7 +1127,10 @@ std::shared_ptr<GameBalance> BalanceLoader::LoadFromAssets(const std::filesystem
             kRootFile, "(file)", "(no assets folder)",
             std::string("cannot be read: set ") + kAssetsVariable + " or pass the assets folder");
     }
-    return BalanceLoader(DirectoryReader(dir)).Load();
+    std::shared_ptr<GameBalance> balance = BalanceLoader(DirectoryReader(dir)).Load();
+    // The shop's catalogue sits beside the balance files.
+    balance->Shop = Velto::IAPShop::ShopCatalogueLoader::Load(DirectoryReader(dir));
+    return balance;
 }
 
 }  // namespace Velto::Runeclash::Data

@@ -21,6 +21,10 @@
 #include "game/Skills/RandomSkillOrderConfig.h"
 #include "game/Skills/SkillCollectionConfig.h"
 
+namespace Velto::IAPShop {
+class ShopConfig;
+}
+
 namespace Velto::Runeclash::Data {
 
 // The root of the balance, bound once for the whole application. Loaded by BalanceLoader.
@@ -42,6 +46,8 @@ public:
     std::shared_ptr<Utility::BuildInfo> Version;
     std::shared_ptr<LevelVisualConfig> Environment;
     std::vector<LevelBalanceData> Levels;
+    // The shop's catalogue (assets/shop/catalogue.json); none when the balance was read without it.
+    std::shared_ptr<Velto::IAPShop::ShopConfig> Shop;
     int OpenUpgradePanel = 2;            // level number (player level + 1)
     int OpenSpellBookPanel = 3;          // level number; also where free die level-ups start
     int OpenOtherButtonTargetRound = 4;  // level number

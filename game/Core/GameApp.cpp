@@ -5,7 +5,9 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SystemWallClock.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/services/LocalStore.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/Bootstrapper.h"
 #include "game/DVR.h"
@@ -35,6 +37,28 @@ void GameApp::Boot(const Options& options) {
     LoadBootstrap();
 }
 
+namespace {
+
+// The store of the options, else the local one (see Options::store).
+std::shared_ptr<engine::services::IStoreService> MakeStore(const GameApp::Options& options,
+                                                           const std::filesystem::path& assetsDir,
+                                                           const std::filesystem::path& dataFolder) {
+    if (options.store != nullptr) {
+        return options.store;
+    }
+    static const engine::SystemWallClock clock;
+    const std::filesystem::path products = assetsDir / "shop" / "store_products.json";
+    std::vector<engine::services::IStoreService::Product> list;
+    if (!assetsDir.empty() && std::filesystem::exists(products)) {
+        list = engine::services::LocalStore::ReadProducts(products);
+    }
+    return std::make_shared<engine::services::LocalStore>(
+        std::move(list), dataFolder.empty() ? std::filesystem::path() : dataFolder / GameApp::kStoreFileName,
+        &clock);
+}
+
+}  // namespace
+
 void GameApp::LoadBalance(const Options& options) {
     _assetsDir = Velto::Runeclash::Data::BalanceLoader::ResolveAssetsDir(options.assetsDir);
     _balance = options.balance != nullptr
@@ -55,6 +79,7 @@ void GameApp::BuildProject(const Options& options) {
         store = std::make_shared<engine::save::SaveStore>(_dataFolder);
     }
     _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig, std::move(store));
+    _installer->SetStoreService(MakeStore(options, _assetsDir, _dataFolder));
     _world.Extension<engine::di::ProjectContext>().Build({_installer.get()});
 }
 

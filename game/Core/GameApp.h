@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/save/SaveStore.h"
+#include "engine/services/IStoreService.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Core/CoreSettings.h"
 #include "game/Installers/ProjectInstaller.h"
@@ -19,6 +20,8 @@
 class GameApp {
 public:
     static constexpr const char* kAppName = "runeclash";
+    // The local store's transactions, beside the save in the data folder.
+    static constexpr const char* kStoreFileName = "store.json";
 
     struct Options {
         // Read from the RUNECLASH_ASSETS folder when set, else from assetsDir (loaded when no balance is
@@ -33,6 +36,10 @@ public:
         bool synthesiseSounds = true;
         // The start-up settings asset ("CoreSettings"); the defaults when none is given.
         std::shared_ptr<CoreSettings> coreSettings;
+        // The in-app store; when none, a LocalStore selling the products of <assets>/shop/store_products.json
+        // (none when the file is absent) and keeping its transactions in the data folder (in memory without
+        // one).
+        std::shared_ptr<engine::services::IStoreService> store;
     };
 
     explicit GameApp(engine::World& world);

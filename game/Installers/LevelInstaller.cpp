@@ -13,6 +13,8 @@
 #include "game/Core/TimeScaleHandler.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/DynamicDifficultyController/DynamicDifficultyController.h"
+#include "game/IAPShop/ShopConfig.h"
+#include "game/IAPShop/ShopInstaller.h"
 #include "game/ImplRuneclash/UpgradeSolver.h"
 #include "game/Level/Level.h"
 #include "game/Level/LevelData.h"
@@ -112,8 +114,11 @@ void LevelInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // 17
     builder.Register<ISController>();
     // 18: ShopConfig
+    builder.RegisterInstance(_shopConfig != nullptr ? _shopConfig : std::make_shared<IAPShop::ShopConfig>());
     // 19: ShopInitializer, ShopItemFactory, ShopItemManager, PopupWindowController, BuyControllerFactory,
-    //     PurchasedItemsManager
+    //     PurchasedItemsManager; with them the purchase processor that hears every store notice, the granted
+    //     transactions it keeps, and the skill-pack opener.
+    IAPShop::InstallShop(builder);
     // The offers' builder (the project's row 16): it holds this scene's board, dice configurations and
     // skills.
     builder.Register<Velto::Runeclash::UpgradeSolver>();

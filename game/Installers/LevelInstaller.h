@@ -16,6 +16,9 @@
 namespace Velto::Runeclash::UI {
 class UIHandler;
 }
+namespace Velto::IAPShop {
+class ShopConfig;
+}
 
 class LevelInstaller : public engine::Component, public engine::di::IInstaller {
 public:
@@ -30,6 +33,11 @@ public:
     void SetRandomSkillOrderConfig(
         std::shared_ptr<Velto::Velto_Runeclash::Skills::RandomSkillOrderConfig> config) {
         _randomSkillOrderConfig = std::move(config);
+    }
+
+    // The shop's catalogue (none: an empty one, nothing is sold).
+    void SetShopConfig(std::shared_ptr<Velto::IAPShop::ShopConfig> config) {
+        _shopConfig = std::move(config);
     }
 
     // The scene's cameras (none: the camera switch has nothing to switch).
@@ -49,5 +57,6 @@ private:
     std::shared_ptr<Velto::Velto_Runeclash::Skills::SkillCollectionConfig> _spellCollectionConfig;
     std::shared_ptr<Velto::Velto_Runeclash::Skills::RandomSkillOrderConfig> _randomSkillOrderConfig;
     std::shared_ptr<Velto::Velto_Runeclash::RoundReward::RoundRewardConfig> _roundRewardConfig;
+    std::shared_ptr<Velto::IAPShop::ShopConfig> _shopConfig;
     Velto::Runeclash::UI::UIHandler* _uiHandler = nullptr;
 };

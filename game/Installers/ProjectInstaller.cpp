@@ -1,6 +1,7 @@
 #include "game/Installers/ProjectInstaller.h"
 #include "engine/core/SystemWallClock.h"
 #include "engine/services/LocalAdvertisingService.h"
+#include "engine/services/LocalStore.h"
 #include "engine/services/NullAnalyticsService.h"
 
 #include <stdexcept>
@@ -147,6 +148,13 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     // The advertising service: the local stand-in, nothing available until the game's options say so.
     builder.RegisterAs<engine::services::LocalAdvertisingService, engine::services::IAdvertisingService,
                        engine::services::LocalAdvertisingService>();
+
+    // The in-app store: the one given, else a local one with nothing to sell.
+    if (_store == nullptr) {
+        _store = std::make_shared<engine::services::LocalStore>(
+            std::vector<engine::services::IStoreService::Product>{}, std::filesystem::path());
+    }
+    builder.RegisterInstance(_store);
 
     builder.OnBuilt([this](engine::di::Container& container) { Create(container); });
 }

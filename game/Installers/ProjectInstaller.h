@@ -9,6 +9,10 @@
 #include "game/Configs/GameBalance.h"
 #include "game/Configs/SkillBuyConfig.h"
 
+namespace engine::services {
+class IStoreService;
+}
+
 // The project scope's registrations: the services that live as long as the application. Carries the two
 // authored assets (the balance and the skill purchase costs) and the save file they are saved in.
 class ProjectInstaller : public engine::di::IInstaller {
@@ -17,6 +21,11 @@ public:
     ProjectInstaller(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
                      std::shared_ptr<Velto::Velto_Runeclash::Skills::SkillBuyConfig> spellBuyConfig,
                      std::shared_ptr<engine::save::SaveStore> saveStore);
+
+    // The in-app store the game buys through; without one, a local store with no products, kept in memory.
+    void SetStoreService(std::shared_ptr<engine::services::IStoreService> store) {
+        _store = std::move(store);
+    }
 
     void InstallBindings(engine::di::ContainerBuilder& builder) override;
 
@@ -27,4 +36,5 @@ private:
     std::shared_ptr<Velto::Runeclash::Data::GameBalance> _balance;
     std::shared_ptr<Velto::Velto_Runeclash::Skills::SkillBuyConfig> _spellBuyConfig;
     std::shared_ptr<engine::save::SaveStore> _saveStore;
+    std::shared_ptr<engine::services::IStoreService> _store;
 };

@@ -27,7 +27,8 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
                            PlayersContainer* charactersContainer, PlayerInput* playerInput,
                            Velto::Runeclash::UI::UIHandler* uIHandler,
                            ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
-                           Velto::Runeclash::Data::PlayerSave* playerSave) {
+                           Velto::Runeclash::Data::PlayerSave* playerSave,
+                           Velto::IAPShop::ShopInitializer* shopInitializer) {
     // In the order of the full list: balance, rewardHandler, diceConfigsController, spellManager,
     // spellCreator, level, charactersContainer, playerInput, uIHandler, resultOwnersContainer, playerSave,
     // shopInitializer. Each collaborator takes its place there as it joins.
@@ -43,6 +44,7 @@ void EntryPoint::Construct(Velto::Runeclash::Data::GameBalance* balance,
     _uiHandler = Required(uIHandler, "uIHandler");
     _resultOwnersContainer = Required(resultOwnersContainer, "resultOwnersContainer");
     _playerSave = Required(playerSave, "playerSave");
+    _shopInitializer = Required(shopInitializer, "shopInitializer");
 }
 
 void EntryPoint::Start() {
@@ -68,6 +70,7 @@ void EntryPoint::Start() {
         shaker->Init(*_playersContainer);
     }
     // 9: the shop (ShopInitializer.Init).
+    _shopInitializer->Init();
     // 10: the input: every action of the game scene's own PlayerInput.
     _playerInput->Enable();
     // 11: the first round.

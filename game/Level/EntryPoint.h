@@ -8,6 +8,7 @@
 #include "game/Configs/GameBalance.h"
 #include "game/Core/InputSystem/PlayerInput.h"
 #include "game/Data/PlayerSave.h"
+#include "game/IAPShop/ShopInitializer.h"
 #include "game/Level/Level.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
@@ -30,7 +31,8 @@ public:
                    PlayersContainer* charactersContainer, PlayerInput* playerInput,
                    Velto::Runeclash::UI::UIHandler* uIHandler,
                    ResultOwnerSystem::ResultOwnersContainer* resultOwnersContainer,
-                   Velto::Runeclash::Data::PlayerSave* playerSave);
+                   Velto::Runeclash::Data::PlayerSave* playerSave,
+                   Velto::IAPShop::ShopInitializer* shopInitializer);
 
     // The initialisation order. An error ends it at the failing step; nothing is retried.
     void Start() override;
@@ -52,5 +54,6 @@ private:
     Velto::Runeclash::UI::UIHandler* _uiHandler = nullptr;
     ResultOwnerSystem::ResultOwnersContainer* _resultOwnersContainer = nullptr;
     Velto::Runeclash::Data::PlayerSave* _playerSave = nullptr;
+    Velto::IAPShop::ShopInitializer* _shopInitializer = nullptr;
     bool _initialized = false;
 };

@@ -55,6 +55,7 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
     levelInstaller.SetSkillCollectionConfig(_balance->SkillCollection);
     levelInstaller.SetRandomSkillOrderConfig(_balance->RandomSkillOrder);
     levelInstaller.SetRoundRewardConfig(_balance->RoundReward);
+    levelInstaller.SetShopConfig(_balance->Shop);
     levelInstaller.SetBaseCams(std::move(cameras));
     auto& playersInstaller = context.AddComponent<PlayersInstaller>();
     playersInstaller.SetPlayersContainer(&players);

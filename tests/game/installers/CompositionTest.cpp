@@ -23,6 +23,7 @@
 #include "game/Data/IShopItemUseSaver.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/GameSettings.h"
+#include "game/IAPShop/ShopInitializer.h"
 #include "game/ImplRuneclash/UpgradeSolver.h"
 #include "game/Level/LevelData.h"
 #include "game/Saves/DeferredActionManager.h"
@@ -249,6 +250,7 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
     auto* board = &SceneService<ResultOwnerSystem::ResultOwnersContainer>();
     auto* profile = &Profile();
     auto* ads = &SceneService<Velto::ZerboRewardInterHandler>();
+    auto* shop = &SceneService<Velto::IAPShop::ShopInitializer>();
     struct Case {
         GameBalance* balance;
         Velto::ZerboRewardInterHandler* ads;
@@ -261,26 +263,33 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
         Velto::Runeclash::UI::UIHandler* ui;
         ResultOwnerSystem::ResultOwnersContainer* board;
         PlayerSave* profile;
+        Velto::IAPShop::ShopInitializer* shop;
         const char* missing;
     };
     const std::vector<Case> cases = {
         {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-         "balance"},
-        {balance, nullptr, dice, skills, creator, level, players, input, ui, board, profile, "rewardHandler"},
-        {balance, ads, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+         shop, "balance"},
+        {balance, nullptr, dice, skills, creator, level, players, input, ui, board, profile, shop,
+         "rewardHandler"},
+        {balance, ads, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, shop,
          "diceConfigsController"},
-        {nullptr, ads, dice, skills, creator, level, players, input, ui, board, profile, "balance"},
-        {balance, ads, dice, nullptr, creator, level, players, input, ui, board, profile, "spellManager"},
-        {balance, ads, dice, skills, nullptr, nullptr, players, input, ui, board, profile, "spellCreator"},
-        {balance, ads, dice, skills, creator, nullptr, players, input, ui, board, profile, "level"},
-        {balance, ads, dice, skills, creator, level, nullptr, input, ui, board, profile,
+        {nullptr, ads, dice, skills, creator, level, players, input, ui, board, profile, shop, "balance"},
+        {balance, ads, dice, nullptr, creator, level, players, input, ui, board, profile, shop,
+         "spellManager"},
+        {balance, ads, dice, skills, nullptr, nullptr, players, input, ui, board, profile, shop,
+         "spellCreator"},
+        {balance, ads, dice, skills, creator, nullptr, players, input, ui, board, profile, shop, "level"},
+        {balance, ads, dice, skills, creator, level, nullptr, input, ui, board, profile, shop,
          "charactersContainer"},
-        {balance, ads, dice, skills, creator, level, players, nullptr, nullptr, nullptr, nullptr,
+        {balance, ads, dice, skills, creator, level, players, nullptr, nullptr, nullptr, nullptr, shop,
          "playerInput"},
-        {balance, ads, dice, skills, creator, level, players, input, nullptr, nullptr, nullptr, "uIHandler"},
-        {balance, ads, dice, skills, creator, level, players, input, ui, nullptr, profile,
+        {balance, ads, dice, skills, creator, level, players, input, nullptr, nullptr, nullptr, shop,
+         "uIHandler"},
+        {balance, ads, dice, skills, creator, level, players, input, ui, nullptr, profile, shop,
          "resultOwnersContainer"},
-        {balance, ads, dice, skills, creator, level, players, input, ui, board, nullptr, "playerSave"},
+        {balance, ads, dice, skills, creator, level, players, input, ui, board, nullptr, shop, "playerSave"},
+        {balance, ads, dice, skills, creator, level, players, input, ui, board, profile, nullptr,
+         "shopInitializer"},
     };
     auto& entry =
         world().Scenes().CreateScene("Probe").CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
@@ -288,14 +297,14 @@ TEST_F(CompositionTest, TheEntryPointNamesTheFirstMissingCollaborator) {
         SCOPED_TRACE(c.missing);
         try {
             entry.Construct(c.balance, c.ads, c.dice, c.skills, c.creator, c.level, c.players, c.input, c.ui,
-                            c.board, c.profile);
+                            c.board, c.profile, c.shop);
             ADD_FAILURE() << "no error";
         } catch (const engine::di::ArgumentNullException& error) {
             EXPECT_EQ(error.ParamName(), c.missing);
         }
     }
-    EXPECT_NO_THROW(
-        entry.Construct(balance, ads, dice, skills, creator, level, players, input, ui, board, profile));
+    EXPECT_NO_THROW(entry.Construct(balance, ads, dice, skills, creator, level, players, input, ui, board,
+                                    profile, shop));
 }
 
 }  // namespace
