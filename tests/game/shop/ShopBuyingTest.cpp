@@ -266,3 +266,17 @@ INSTANTIATE_TEST_SUITE_P(Pools, PackOpeningTest,
                                            PackCase{2, 3, 1}, PackCase{1, 3, 0}, PackCase{0, 5, 0}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopBuyingTest, ASavedCountBeyondTheIntMaximumReadsTheMaximum) {
+    TempFolder::Write(_folder.Path() / engine::save::SaveStore::DefaultFileName,
+                      R"({"ShopItems": {"value": [{"Id": "once", "UseCount": 3000000000},
+                                                  {"Id": "chest", "UseCount": -3000000000}]}})");
+    Restart(LimitedCatalogue());
+    EXPECT_EQ(Counts().GetCountUse("once"), kMax);
+    EXPECT_FALSE(Items().CanShow("once"));
+    EXPECT_EQ(Counts().GetCountUse("chest"), 0);
+}
+
+}  // namespace
