@@ -728,7 +728,7 @@ struct GlRenderBackend::Impl {
         if (it->second.id == 0) {
             return;
         }
-        const float w = static_cast<float>(it->second.width);
+        const float w = static_cast<float>(it->second.width) * std::clamp(t.scaleX, 0.0f, 1.0f);
         const float h = static_cast<float>(it->second.height);
         float x = t.rect.x;
         if (column == 1) {

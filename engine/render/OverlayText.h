@@ -20,6 +20,9 @@ struct OverlayText {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     // Breaks lines at the rectangle's width; explicit line breaks always count.
     bool wrap = false;
+    // The glyphs' width as a share of their natural width (a text turned about its vertical axis draws
+    // narrowed by the cosine); 1 draws them as they are.
+    float scaleX = 1.0f;
     std::optional<Rect> clip;
     int sortingOrder = 0;
     OverlaySpace space = OverlaySpace::Screen;

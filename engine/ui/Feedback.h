@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/vec3.hpp>
 
 #include "engine/tween/AnimationCurve.h"
@@ -13,6 +15,8 @@ class Feedback {
 public:
     virtual ~Feedback() = default;
 
+    // A name to find it by in its player (FeedbackPlayer::Find); empty for none.
+    std::string label;
     float delay = 0.0f;
     float duration = 0.5f;
     bool realTime = false;

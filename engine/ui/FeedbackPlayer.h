@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Feedback.h"
 
 namespace engine::ui {
@@ -31,6 +32,12 @@ namespace engine::ui {
 //   the last one ends); a count of kLoopForever runs until Stop, Restore or the player is disabled.
 // - Each feedback is triggered (Feedback::Trigger) once per run when its delay has passed; an event feedback
 //   acts then.
+// - Holds (HoldFeedback entries) cut the list into stages, each timed from its own start: Play runs the first
+//   stage and stops at the first hold (IsHeld, and not playing); each Resume runs the next stage to the next
+//   hold or the end. A stage's feedbacks are written at t = 0 when their stage starts, not before. Jumping to
+//   the end (a player that cannot run, or disabled while playing or held) runs every stage still to come.
+// - Completed is raised once a play has run to its end (its last loop's last stage), or jumped there; not on
+//   Stop or Restore.
 // - PlayAt(position, intensity) starts what shows at a place (a FloatingTextFeedback spawns a text there),
 //   then plays; nothing is spawned when the player cannot run (CanPlay). What was spawned moves on in game
 //   or real time after the play itself has ended.
@@ -72,7 +79,29 @@ public:
     void Stop();
     void Restore();
     bool IsPlaying() const { return _playing; }
-    // Delay plus duration of the longest feedback.
+    // Stopped at a hold, waiting for Resume.
+    bool IsHeld() const { return _held; }
+    // Runs the stage after the hold; false (nothing changes) when not held. A player that cannot run jumps
+    // to the end.
+    bool Resume();
+    // The stage running or held after (0 for the first).
+    int Stage() const { return _stage; }
+    int StageCount() const;
+    engine::Event<>& Completed() { return _completed; }
+
+    // The first feedback with that label, of kind T; nullptr when none.
+    template <class T = Feedback>
+    T* Find(const std::string& label) const {
+        for (const auto& feedback : _feedbacks) {
+            if (feedback->label == label) {
+                if (auto* typed = dynamic_cast<T*>(feedback.get())) {
+                    return typed;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // Per stage, the delay plus duration of its longest feedback; summed over the stages.
     float TotalDuration() const;
 
     void Update() override;
@@ -82,11 +111,20 @@ private:
     void CaptureOnce();
     void ApplyAll(float t);
     void StartRun();
+    void StartStage(int stage);
+    // The stage of each feedback (holds belong to the stage they end).
+    int StageOf(std::size_t index) const;
+    bool IsHold(std::size_t index) const;
+    // Every stage from the current one on written at its end, every pending trigger run; Completed raised.
+    void JumpToEnd();
     // Triggers every feedback not triggered in this run yet.
     void TriggerPending();
 
     std::vector<std::unique_ptr<Feedback>> _feedbacks;
     bool _playing = false;
+    bool _held = false;
+    int _stage = 0;
+    engine::Event<> _completed;
     bool _captured = false;
     bool _advancing = false;
     float _gameElapsed = 0.0f;

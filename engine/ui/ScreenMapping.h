@@ -26,7 +26,11 @@ struct ScreenMapping {
         local = {(d.x * ey.y - d.y * ey.x) / det, (ex.x * d.y - ex.y * d.x) / det};
         return true;
     }
-    // Pixels per local unit along x and y.
+    // Whether the plane shows its face: false once it is turned past 90 degrees (about the vertical axis or
+    // any other), or mirrored, or seen edge-on. A graphic's face that is turned away is not drawn.
+    bool FacesViewer() const { return ex.x * ey.y - ex.y * ey.x > 1e-12f; }
+    // Pixels per local unit along x and y; a plane turned about its vertical axis by a narrows along x by
+    // cos(a).
     glm::vec2 Scale() const {
         return {std::sqrt(ex.x * ex.x + ex.y * ex.y), std::sqrt(ey.x * ey.x + ey.y * ey.y)};
     }

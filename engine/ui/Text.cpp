@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -182,6 +183,8 @@ void Text::Populate(const UiDrawContext& ctx) {
             t.rect = {topLeft.x, topLeft.y - height, (run.right - run.left) * scale.x + 4.0f, height};
             t.alignment = engine::render::TextAnchor::UpperLeft;
             t.wrap = false;
+            // The size follows the height; a turned text is narrowed to its width on screen.
+            t.scaleX = scale.y > 0.0f ? std::min(scale.x / scale.y, 1.0f) : 1.0f;
             ctx.Add(std::move(t));
         }
         run = Run{};

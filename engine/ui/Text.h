@@ -22,7 +22,9 @@ namespace engine::ui {
 // with its box and four vertex colours. The layout is rebuilt when anything it depends on changes, which
 // also puts the colours back to those of the text and its tags; ForceMeshUpdate rebuilds at once. Colours
 // changed with SetCharacterColors then show until the next rebuild. A character whose four colours differ
-// is drawn with their mean. Texts follow their element's position and scale on screen, not its rotation.
+// is drawn with their mean. Texts follow their element's position and scale on screen, not its rotation in
+// the screen's plane; turned about the vertical axis they draw narrowed by the cosine, and not at all past 90
+// degrees.
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& text() const { return _text; }

@@ -281,7 +281,10 @@ void UiSystem::Draw(engine::render::OverlayBatch& overlay) {
             ctx.clip = entry.clip;
             ctx.sortingOrder = batch.sortingOrder;
             ctx.space = batch.space;
-            entry.graphic->Populate(ctx);
+            // A face turned away (past 90 degrees) is not drawn.
+            if (ctx.mapping.FacesViewer()) {
+                entry.graphic->Populate(ctx);
+            }
         }
     }
 }
