@@ -22,6 +22,7 @@
 #include "engine/ui/UiParticleBurst.h"
 #include "engine/ui/UiSprites.h"
 #include "game/Sounds/CardClickSound.h"
+#include "game/Templates/UiTemplateParts.h"
 #include "game/UI/CardsPanel/Card.h"
 #include "game/UI/CardsPanel/CardCell.h"
 #include "game/UI/CardsPanel/CardRareElmentsViewer.h"
@@ -38,6 +39,7 @@
 namespace {
 
 using namespace engine::ui;
+using Parts = UiTemplateParts;
 using Velto::Runeclash::UI::Card;
 using Velto::Runeclash::UI::CardCell;
 using Velto::Runeclash::UI::CardsPanel;
@@ -47,53 +49,26 @@ constexpr glm::vec4 kInk{0.12f, 0.10f, 0.16f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr glm::vec4 kCardFace{0.97f, 0.95f, 0.90f, 1.0f};
 
-RectTransform& Place(engine::Component& component, glm::vec2 position) {
-    RectTransform& rect = RectTransform::Of(component.gameObject());
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-void Stretch(RectTransform& rect, float inset = 0.0f) {
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-}
-
-Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, int size,
-            const glm::vec4& color, glm::vec2 box, glm::vec2 position) {
-    Text& label = UiFactory::CreateText(parent, name, text, size, color, box);
-    Place(label, position);
-    return label;
-}
-
-Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
-               const glm::vec4& color, glm::vec2 size, glm::vec2 position) {
-    Image& image = UiFactory::CreateImage(parent, name, sprite, color, size);
-    image.SetRaycastTarget(false);
-    Place(image, position);
-    return image;
-}
-
 // A cell: background, offset and centred icons, count, "+n" group, and a die preview.
 CardCell& MakeCell(engine::Transform& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
                    int id) {
     Image& background =
-        Picture(parent, name, UiSprites::kRoundedPanel, {0.85f, 0.82f, 0.78f, 1.0f}, size, position);
+        Parts::Picture(parent, name, UiSprites::kRoundedPanel, {0.85f, 0.82f, 0.78f, 1.0f}, size, position);
     engine::Transform& t = background.transform();
     CardCell& cell = background.gameObject().AddComponent<CardCell>();
     cell._background = &background;
     const float icon = size.y * 0.55f;
     cell._iconOffsetted =
-        &Picture(t, "IconOffset", UiSprites::kCircle, kWhite, {icon, icon}, {-size.x * 0.2f, 0.0f});
-    cell._iconCentered = &Picture(t, "IconCentre", UiSprites::kCircle, kWhite, {icon, icon}, {0.0f, 0.0f});
-    cell._count = &Label(t, "Count", "", static_cast<int>(size.y * 0.38f), kInk,
-                         {size.x * 0.5f, size.y * 0.5f}, {size.x * 0.22f, 0.0f});
-    Image& bonus = Picture(t, "Bonus", UiSprites::kRoundedPanel, {0.2f, 0.65f, 0.25f, 1.0f},
-                           {size.x * 0.5f, size.y * 0.36f}, {size.x * 0.3f, size.y * 0.42f});
+        &Parts::Picture(t, "IconOffset", UiSprites::kCircle, kWhite, {icon, icon}, {-size.x * 0.2f, 0.0f});
+    cell._iconCentered =
+        &Parts::Picture(t, "IconCentre", UiSprites::kCircle, kWhite, {icon, icon}, {0.0f, 0.0f});
+    cell._count = &Parts::Label(t, "Count", "", static_cast<int>(size.y * 0.38f), kInk,
+                                {size.x * 0.5f, size.y * 0.5f}, {size.x * 0.22f, 0.0f});
+    Image& bonus = Parts::Picture(t, "Bonus", UiSprites::kRoundedPanel, {0.2f, 0.65f, 0.25f, 1.0f},
+                                  {size.x * 0.5f, size.y * 0.36f}, {size.x * 0.3f, size.y * 0.42f});
     cell._bonusTransform = &bonus.gameObject();
-    cell._bonusCount = &Label(bonus.transform(), "BonusText", "", static_cast<int>(size.y * 0.26f), kWhite,
-                              {size.x * 0.5f, size.y * 0.36f}, {0.0f, 0.0f});
+    cell._bonusCount = &Parts::Label(bonus.transform(), "BonusText", "", static_cast<int>(size.y * 0.26f),
+                                     kWhite, {size.x * 0.5f, size.y * 0.36f}, {0.0f, 0.0f});
     RectTransform& previewRect = UiFactory::CreateRect(t, "Preview", size * 0.9f);
     previewRect.gameObject().AddComponent<RawImage>().SetRaycastTarget(false);
     cell._rawImage = &previewRect.gameObject().AddComponent<Velto::Runeclash::UI::RawCubeImage>();
@@ -124,12 +99,12 @@ Card& MakeCard(engine::Transform& row, int slot, const CardsPanelLayout& layout,
     engine::Transform& view = viewRect.transform();
     card._view = &viewRect.gameObject();
     Image& back =
-        Picture(view, "Back", UiSprites::kRoundedPanel, kWhite, size - glm::vec2(16.0f), {0.0f, 0.0f});
+        Parts::Picture(view, "Back", UiSprites::kRoundedPanel, kWhite, size - glm::vec2(16.0f), {0.0f, 0.0f});
     card._back = &back;
-    Picture(view, "Face", UiSprites::kRoundedPanel, kCardFace, {size.x - 48.0f, size.y * 0.46f},
-            {0.0f, -size.y * 0.2f});
+    Parts::Picture(view, "Face", UiSprites::kRoundedPanel, kCardFace, {size.x - 48.0f, size.y * 0.46f},
+                   {0.0f, -size.y * 0.2f});
     card._tittle =
-        &Label(view, "Title", "", 40, kWhite, {size.x - 32.0f, 70.0f}, {0.0f, size.y * 0.5f - 56.0f});
+        &Parts::Label(view, "Title", "", 40, kWhite, {size.x - 32.0f, 70.0f}, {0.0f, size.y * 0.5f - 56.0f});
 
     RectTransform& previewRect = UiFactory::CreateRect(view, "Preview", {size.x * 0.62f, size.x * 0.62f});
     previewRect.SetAnchoredPosition({0.0f, size.y * 0.14f});
@@ -145,9 +120,9 @@ Card& MakeCard(engine::Transform& row, int slot, const CardsPanelLayout& layout,
     heroRect.SetAnchoredPosition({0.0f, bodyY});
     auto& hero = heroRect.gameObject().AddComponent<Velto::Runeclash::UI::CardHeroViewer>();
     for (int i = 0; i < 3; ++i) {
-        hero._cubeUnitIcons.emplace_back(&Picture(heroRect.transform(), "Unit" + std::to_string(i + 1),
-                                                  UiSprites::kCircle, kWhite, {70.0f, 70.0f},
-                                                  {(static_cast<float>(i) - 1.0f) * 84.0f, 60.0f}));
+        hero._cubeUnitIcons.emplace_back(&Parts::Picture(heroRect.transform(), "Unit" + std::to_string(i + 1),
+                                                         UiSprites::kCircle, kWhite, {70.0f, 70.0f},
+                                                         {(static_cast<float>(i) - 1.0f) * 84.0f, 60.0f}));
     }
     hero._cell = &MakeCell(heroRect.transform(), "Cell", {150.0f, 110.0f}, {0.0f, -50.0f}, slot * 10);
 
@@ -176,20 +151,20 @@ Card& MakeCard(engine::Transform& row, int slot, const CardsPanelLayout& layout,
         storageRect.gameObject().SetActive(false);
         sides._cellsStorages.emplace_back(&storage);
     }
-    sides._description =
-        &Label(sidesRect.transform(), "Description", "", 28, kInk, {size.x - 60.0f, 80.0f}, {0.0f, -85.0f});
+    sides._description = &Parts::Label(sidesRect.transform(), "Description", "", 28, kInk,
+                                       {size.x - 60.0f, 80.0f}, {0.0f, -85.0f});
 
     // Skill: name, description, border and icon cell.
     RectTransform& skillRect = UiFactory::CreateRect(view, "Skill", {size.x, size.y * 0.46f});
     skillRect.SetAnchoredPosition({0.0f, bodyY});
     auto& skill = skillRect.gameObject().AddComponent<Velto::Runeclash::UI::CardSkillViewer>();
-    skill._border =
-        &Picture(skillRect.transform(), "Border", UiSprites::kRing, kGold, {120.0f, 120.0f}, {0.0f, 50.0f});
+    skill._border = &Parts::Picture(skillRect.transform(), "Border", UiSprites::kRing, kGold,
+                                    {120.0f, 120.0f}, {0.0f, 50.0f});
     skill._cell = &MakeCell(skillRect.transform(), "Cell", {100.0f, 100.0f}, {0.0f, 50.0f}, slot * 10 + 5);
     skill._skillNameText =
-        &Label(skillRect.transform(), "Name", "", 32, kInk, {size.x - 40.0f, 44.0f}, {0.0f, -32.0f});
-    skill._descriptionText =
-        &Label(skillRect.transform(), "Description", "", 24, kInk, {size.x - 50.0f, 70.0f}, {0.0f, -86.0f});
+        &Parts::Label(skillRect.transform(), "Name", "", 32, kInk, {size.x - 40.0f, 44.0f}, {0.0f, -32.0f});
+    skill._descriptionText = &Parts::Label(skillRect.transform(), "Description", "", 24, kInk,
+                                           {size.x - 50.0f, 70.0f}, {0.0f, -86.0f});
 
     for (auto* body : {static_cast<Velto::Runeclash::UI::CardStatsViewer*>(&hero),
                        static_cast<Velto::Runeclash::UI::CardStatsViewer*>(&sides),
@@ -240,7 +215,7 @@ engine::TemplateRef<CardsPanel> CardsPanelTemplateBuilder::Build(const CardsPane
     return engine::Template(kName, [layout, pickClip](engine::GameObject& root) {
         root.SetActive(false);
         RectTransform& rootRect = RectTransform::Of(root);
-        Stretch(rootRect);
+        Parts::Stretch(rootRect);
 
         RectTransform& dynamicRect = UiFactory::CreateStretched(root.transform(), "Dynamic");
         Canvas& dynamicCanvas = dynamicRect.gameObject().AddComponent<Canvas>();
@@ -250,9 +225,9 @@ engine::TemplateRef<CardsPanel> CardsPanelTemplateBuilder::Build(const CardsPane
 
         Image& shade = UiFactory::CreateImage(dynamic, "Shade", UiSprites::kSquare,
                                               {0.03f, 0.02f, 0.08f, 0.72f}, {100.0f, 100.0f});
-        Stretch(shade.rectTransform());  // takes the touches meant for the battle behind
+        Parts::Stretch(shade.rectTransform());  // takes the touches meant for the battle behind
         Text& title =
-            Label(dynamic, "Title", layout.firstTittle, 76, kGold, {1000.0f, 120.0f}, {0.0f, 520.0f});
+            Parts::Label(dynamic, "Title", layout.firstTittle, 76, kGold, {1000.0f, 120.0f}, {0.0f, 520.0f});
 
         RectTransform& rowRect = UiFactory::CreateRect(dynamic, "Row", {1040.0f, layout.cardSize.y});
         rowRect.SetAnchoredPosition({0.0f, 20.0f});
@@ -271,13 +246,13 @@ engine::TemplateRef<CardsPanel> CardsPanelTemplateBuilder::Build(const CardsPane
 
         Button& takeAllButton = UiFactory::CreateButton(dynamic, kTakeAllName, layout.takeAllLabel,
                                                         {460.0f, 150.0f}, {0.2f, 0.68f, 0.3f, 1.0f});
-        Place(takeAllButton, {0.0f, -520.0f});
+        Parts::Place(takeAllButton, {0.0f, -520.0f});
         RectTransform& labelRect = RectTransform::Of(takeAllButton.transform().Find("Text")->gameObject());
         labelRect.SetAnchoredPosition({0.0f, 20.0f});
         auto& takeAll = takeAllButton.gameObject().AddComponent<Velto::Runeclash::UI::RewardAttemptsButton>();
         takeAll._button = &takeAllButton;
-        Text& attempts =
-            Label(takeAllButton.transform(), "Attempts", "", 36, kWhite, {300.0f, 50.0f}, {0.0f, -40.0f});
+        Text& attempts = Parts::Label(takeAllButton.transform(), "Attempts", "", 36, kWhite, {300.0f, 50.0f},
+                                      {0.0f, -40.0f});
         takeAll._attemptsTexts.emplace_back(&attempts);
         takeAll._texts.emplace_back(&attempts);
         if (auto* label = takeAllButton.transform().Find("Text")->gameObject().GetComponent<Text>()) {

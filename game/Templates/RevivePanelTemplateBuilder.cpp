@@ -10,29 +10,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
+#include "game/Templates/UiTemplateParts.h"
 #include "game/UI/RevivePanel.h"
 
 namespace {
 
 using namespace engine::ui;
+using Parts = UiTemplateParts;
 
 constexpr glm::vec4 kGold{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kRingColor{0.35f, 0.95f, 0.45f, 1.0f};
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-}
 
 }  // namespace
 
 engine::TemplateRef<Velto::Runeclash::UI::RevivePanel> RevivePanelTemplateBuilder::Build() {
     return engine::Template(kName, [](engine::GameObject& root) {
         root.SetActive(false);
-        Stretch(RectTransform::Of(root));
+        Parts::Stretch(RectTransform::Of(root));
 
         RectTransform& dynamicRect = UiFactory::CreateStretched(root.transform(), "Dynamic");
         Canvas& dynamicCanvas = dynamicRect.gameObject().AddComponent<Canvas>();
@@ -42,7 +37,7 @@ engine::TemplateRef<Velto::Runeclash::UI::RevivePanel> RevivePanelTemplateBuilde
 
         Image& shade = UiFactory::CreateImage(dynamic, "Shade", UiSprites::kSquare,
                                               {0.03f, 0.02f, 0.08f, 0.72f}, {100.0f, 100.0f});
-        Stretch(shade.rectTransform());  // takes the touches meant for the battle behind
+        Parts::Stretch(shade.rectTransform());  // takes the touches meant for the battle behind
         Text& title = UiFactory::CreateText(dynamic, "Title", "Revive?", 90, kGold, {1000.0f, 140.0f});
         title.rectTransform().SetAnchoredPosition({0.0f, 560.0f});
 

@@ -9,70 +9,43 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& file, const std::string& field, const nlohmann::json& value,
-                       const std::string& why) {
-    throw std::invalid_argument(file + ": field \"" + field + "\" = " + value.dump() + " " + why);
-}
-
-const nlohmann::json& Field(const nlohmann::json& json, const std::string& key, const std::string& file,
-                            const std::string& field) {
-    const auto it = json.find(key);
-    if (it == json.end()) {
-        Fail(file, field, nullptr, "is missing");
-    }
-    return *it;
-}
-
-std::string Text(const nlohmann::json& json, const std::string& file, const std::string& field) {
-    if (!json.is_string()) {
-        Fail(file, field, json, "is not a text");
-    }
-    return json.get<std::string>();
-}
+using Fields = AuthoredJsonFile;
 
 void OptionalText(const nlohmann::json& json, const std::string& key, const std::string& file,
                   std::string& into) {
     if (const auto it = json.find(key); it != json.end()) {
-        into = Text(*it, file, key);
+        into = Fields::Text(*it, file, key);
     }
-}
-
-float Number(const nlohmann::json& json, const std::string& file, const std::string& field, float low) {
-    if (!json.is_number()) {
-        Fail(file, field, json, "is not a number");
-    }
-    const float value = json.get<float>();
-    if (!(value >= low)) {
-        Fail(file, field, json, "is below " + std::to_string(low));
-    }
-    return value;
 }
 
 engine::anim::AnimationClip Clip(const nlohmann::json& json, const std::string& name, const std::string& file,
                                  const std::string& field) {
     if (!json.is_object()) {
-        Fail(file, field, json, "is not an object");
+        Fields::Fail(file, field, json, "is not an object");
     }
     engine::anim::AnimationClip clip;
     clip.name = name;
-    clip.length = Number(Field(json, "length", file, field + ".length"), file, field + ".length", 0.01f);
-    const nlohmann::json& events = Field(json, "events", file, field + ".events");
+    clip.length = Fields::Number(Fields::Field(json, "length", file, field + ".length"), file,
+                                 field + ".length", 0.01f);
+    const nlohmann::json& events = Fields::Field(json, "events", file, field + ".events");
     if (!events.is_array()) {
-        Fail(file, field + ".events", events, "is not a list");
+        Fields::Fail(file, field + ".events", events, "is not a list");
     }
     for (std::size_t i = 0; i < events.size(); ++i) {
         const std::string at = field + ".events[" + std::to_string(i) + "]";
         const nlohmann::json& event = events[i];
         if (!event.is_object()) {
-            Fail(file, at, event, "is not an object");
+            Fields::Fail(file, at, event, "is not an object");
         }
         engine::anim::AnimationEvent parsed;
-        parsed.time = Number(Field(event, "time", file, at + ".time"), file, at + ".time", 0.0f);
-        parsed.function = Text(Field(event, "function", file, at + ".function"), file, at + ".function");
+        parsed.time =
+            Fields::Number(Fields::Field(event, "time", file, at + ".time"), file, at + ".time", 0.0f);
+        parsed.function =
+            Fields::Text(Fields::Field(event, "function", file, at + ".function"), file, at + ".function");
         clip.events.push_back(parsed);
         std::string why;
         if (!Velto::Runeclash::UI::OpenSkillPanel::IsPlayable(clip, &why)) {
-            Fail(file, at, event, why);
+            Fields::Fail(file, at, event, why);
         }
     }
     return clip;
@@ -82,7 +55,7 @@ engine::anim::AnimationClip Clip(const nlohmann::json& json, const std::string& 
 
 SpellBookLayout SpellBookLayout::FromJson(const nlohmann::json& json, const std::string& file) {
     if (!json.is_object()) {
-        Fail(file, "(root)", json, "is not an object");
+        Fields::Fail(file, "(root)", json, "is not an object");
     }
     SpellBookLayout layout;
     OptionalText(json, "title", file, layout.title);
@@ -93,22 +66,23 @@ SpellBookLayout SpellBookLayout::FromJson(const nlohmann::json& json, const std:
     OptionalText(json, "openAudioClip", file, layout.openAudioClip);
     OptionalText(json, "upgradeAudioClip", file, layout.upgradeAudioClip);
     layout.slotConfig = Velto::Velto_Runeclash::Skills::SkillBookSlotConfig::FromJson(
-        Field(json, "slots", file, "slots"), file);
-    const nlohmann::json& pages = Field(json, "helpPages", file, "helpPages");
+        Fields::Field(json, "slots", file, "slots"), file);
+    const nlohmann::json& pages = Fields::Field(json, "helpPages", file, "helpPages");
     if (!pages.is_array() || pages.empty()) {
-        Fail(file, "helpPages", pages, "is not a list of at least one page");
+        Fields::Fail(file, "helpPages", pages, "is not a list of at least one page");
     }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const std::string at = "helpPages[" + std::to_string(i) + "]";
         if (!pages[i].is_object()) {
-            Fail(file, at, pages[i], "is not an object");
+            Fields::Fail(file, at, pages[i], "is not an object");
         }
-        layout.helpPages.push_back({Text(Field(pages[i], "title", file, at + ".title"), file, at + ".title"),
-                                    Text(Field(pages[i], "text", file, at + ".text"), file, at + ".text")});
+        layout.helpPages.push_back(
+            {Fields::Text(Fields::Field(pages[i], "title", file, at + ".title"), file, at + ".title"),
+             Fields::Text(Fields::Field(pages[i], "text", file, at + ".text"), file, at + ".text")});
     }
-    layout.openClip = Clip(Field(json, "openClip", file, "openClip"),
+    layout.openClip = Clip(Fields::Field(json, "openClip", file, "openClip"),
                            Velto::Runeclash::UI::OpenSkillPanel::kOpenState, file, "openClip");
-    layout.upgradeClip = Clip(Field(json, "upgradeClip", file, "upgradeClip"),
+    layout.upgradeClip = Clip(Fields::Field(json, "upgradeClip", file, "upgradeClip"),
                               Velto::Runeclash::UI::OpenSkillPanel::kUpgradeState, file, "upgradeClip");
     return layout;
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "game/Sounds/ButtonClickSound.h"
+#include "game/Templates/UiTemplateParts.h"
 #include "game/UI/Element/RawCubeImage.h"
 #include "game/UI/Element/RewardButtons/RewardButton.h"
 #include "game/UI/Element/RewardButtons/RewardButtonView.h"
@@ -35,6 +36,7 @@
 namespace {
 
 using namespace engine::ui;
+using Parts = UiTemplateParts;
 using Velto::Runeclash::UI::SpellBookPanel;
 using Velto::Runeclash::UI::SpellBookSlot;
 
@@ -46,34 +48,6 @@ constexpr glm::vec4 kClosed{0.34f, 0.32f, 0.38f, 1.0f};
 constexpr glm::vec2 kCell{230.0f, 300.0f};
 constexpr int kStars = 5;
 
-RectTransform& Place(engine::Component& component, glm::vec2 position) {
-    RectTransform& rect = RectTransform::Of(component.gameObject());
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-}
-
-Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, int size,
-            const glm::vec4& color, glm::vec2 box, glm::vec2 position) {
-    Text& label = UiFactory::CreateText(parent, name, text, size, color, box);
-    Place(label, position);
-    return label;
-}
-
-Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
-               const glm::vec4& color, glm::vec2 size, glm::vec2 position) {
-    Image& image = UiFactory::CreateImage(parent, name, sprite, color, size);
-    image.SetRaycastTarget(false);
-    Place(image, position);
-    return image;
-}
-
 Velto::Runeclash::UI::SpellBookSlotStarsContainer& Stars(engine::Transform& parent, const std::string& name,
                                                          float star, glm::vec2 position) {
     RectTransform& row = UiFactory::CreateRect(parent, name, {star * kStars, star});
@@ -81,9 +55,9 @@ Velto::Runeclash::UI::SpellBookSlotStarsContainer& Stars(engine::Transform& pare
     auto& stars = row.gameObject().AddComponent<Velto::Runeclash::UI::SpellBookSlotStarsContainer>();
     for (int i = 0; i < kStars; ++i) {
         const float x = (static_cast<float>(i) - (kStars - 1) * 0.5f) * star;
-        stars._stars.emplace_back(&Picture(row.transform(), "Star" + std::to_string(i + 1),
-                                           std::string(UiSprites::kIconPrefix) + "star", kGold,
-                                           {star * 0.9f, star * 0.9f}, {x, 0.0f}));
+        stars._stars.emplace_back(&Parts::Picture(row.transform(), "Star" + std::to_string(i + 1),
+                                                  std::string(UiSprites::kIconPrefix) + "star", kGold,
+                                                  {star * 0.9f, star * 0.9f}, {x, 0.0f}));
     }
     return stars;
 }
@@ -91,7 +65,7 @@ Velto::Runeclash::UI::SpellBookSlotStarsContainer& Stars(engine::Transform& pare
 Button& NamedButton(engine::Transform& parent, const std::string& name, const std::string& label,
                     glm::vec2 size, glm::vec2 position, const glm::vec4& color) {
     Button& button = UiFactory::CreateButton(parent, name, label, size, color);
-    Place(button, position);
+    Parts::Place(button, position);
     button.gameObject().AddComponent<Velto::Runeclash::Sounds::ButtonClickSound>();
     return button;
 }
@@ -99,34 +73,34 @@ Button& NamedButton(engine::Transform& parent, const std::string& name, const st
 void BuildInfo(engine::Transform& dynamic, SpellBookPanel& panel) {
     Image& window = UiFactory::CreateImage(dynamic, "Info", UiSprites::kSquare, {0.02f, 0.02f, 0.05f, 0.8f},
                                            {100.0f, 100.0f});
-    Stretch(window.rectTransform());  // the shade takes the touches meant for the grid
+    Parts::Stretch(window.rectTransform());  // the shade takes the touches meant for the grid
     auto& info = window.gameObject().AddComponent<Velto::Runeclash::UI::SpellBookSpellInfo>();
     engine::Transform& w = window.transform();
-    Image& card = Picture(w, "Card", UiSprites::kRoundedPanel, kPage, {900.0f, 1300.0f}, {0.0f, 0.0f});
+    Image& card = Parts::Picture(w, "Card", UiSprites::kRoundedPanel, kPage, {900.0f, 1300.0f}, {0.0f, 0.0f});
     engine::Transform& c = card.transform();
     RectTransform& preview = UiFactory::CreateRect(c, "Preview", {420.0f, 420.0f});
     preview.SetAnchoredPosition({0.0f, 330.0f});
-    Image& previewBg = Picture(preview.transform(), "PreviewBg", UiSprites::kRoundedPanel,
-                               {0.1f, 0.08f, 0.16f, 1.0f}, {420.0f, 420.0f}, {0.0f, 0.0f});
+    Image& previewBg = Parts::Picture(preview.transform(), "PreviewBg", UiSprites::kRoundedPanel,
+                                      {0.1f, 0.08f, 0.16f, 1.0f}, {420.0f, 420.0f}, {0.0f, 0.0f});
     (void)previewBg;
     RectTransform& raw = UiFactory::CreateRect(preview.transform(), "Die", {380.0f, 380.0f});
     raw.gameObject().AddComponent<RawImage>().SetRaycastTarget(false);
     info._rawImage = &raw.gameObject().AddComponent<Velto::Runeclash::UI::RawCubeImage>();
     info._renderTexture = std::make_shared<engine::render::RenderTexture>("SpellBookInfoPreview", 256, 256);
     info._containerCubeRaw = &preview.gameObject();
-    info._diceName = &Label(c, "DieName", "", 40, kWhite, {600.0f, 56.0f}, {0.0f, 90.0f});
+    info._diceName = &Parts::Label(c, "DieName", "", 40, kWhite, {600.0f, 56.0f}, {0.0f, 90.0f});
     RectTransform& plain = UiFactory::CreateRect(c, "Plain", {420.0f, 420.0f});
     plain.SetAnchoredPosition({0.0f, 330.0f});
     info._bgWithoutRaw = &plain.gameObject();
     info._skillBorderImg =
-        &Picture(plain.transform(), "Border", UiSprites::kRing, kGold, {300.0f, 300.0f}, {0.0f, 0.0f});
-    info._skillImage =
-        &Picture(plain.transform(), "Icon", UiSprites::kCircle, kWhite, {200.0f, 200.0f}, {0.0f, 0.0f});
+        &Parts::Picture(plain.transform(), "Border", UiSprites::kRing, kGold, {300.0f, 300.0f}, {0.0f, 0.0f});
+    info._skillImage = &Parts::Picture(plain.transform(), "Icon", UiSprites::kCircle, kWhite,
+                                       {200.0f, 200.0f}, {0.0f, 0.0f});
     plain.gameObject().SetActive(false);
-    info._spellName = &Label(c, "Name", "", 56, kGold, {800.0f, 80.0f}, {0.0f, 20.0f});
+    info._spellName = &Parts::Label(c, "Name", "", 56, kGold, {800.0f, 80.0f}, {0.0f, 20.0f});
     info._starsContainer = &Stars(c, "Stars", 60.0f, {0.0f, -60.0f});
-    info._description = &Label(c, "Description", "", 32, kWhite, {800.0f, 160.0f}, {0.0f, -180.0f});
-    info._stats = &Label(c, "Stats", "", 34, kWhite, {800.0f, 220.0f}, {0.0f, -370.0f});
+    info._description = &Parts::Label(c, "Description", "", 32, kWhite, {800.0f, 160.0f}, {0.0f, -180.0f});
+    info._stats = &Parts::Label(c, "Stats", "", 34, kWhite, {800.0f, 220.0f}, {0.0f, -370.0f});
     info._closeButton =
         &NamedButton(c, "InfoClose", "X", {100.0f, 100.0f}, {390.0f, 590.0f}, {0.8f, 0.25f, 0.25f, 1.0f});
     info._backButton =
@@ -140,7 +114,7 @@ SpellBookSlot& BuildSlot(engine::GameObject& root);
 void BuildOpenPanel(engine::Transform& dynamic, SpellBookPanel& panel, const SpellBookLayout& layout) {
     Image& shade = UiFactory::CreateImage(dynamic, "OpenSkill", UiSprites::kSquare,
                                           {0.02f, 0.02f, 0.05f, 0.85f}, {100.0f, 100.0f});
-    Stretch(shade.rectTransform());
+    Parts::Stretch(shade.rectTransform());
     auto& open = shade.gameObject().AddComponent<Velto::Runeclash::UI::OpenSkillPanel>();
     engine::Transform& s = shade.transform();
     auto makeSlot = [&](const std::string& name, glm::vec2 at) -> SpellBookSlot& {
@@ -160,8 +134,8 @@ void BuildOpenPanel(engine::Transform& dynamic, SpellBookPanel& panel, const Spe
     open._secondSlot = &second;
     open._firsSlotStarContainer = first._starsContainer;
     open._oldStatText =
-        &Label(s, "OldStat", "", 32, {0.75f, 0.75f, 0.8f, 1.0f}, {900.0f, 100.0f}, {0.0f, -120.0f});
-    open._newStatText = &Label(s, "NewStat", "", 40, kWhite, {900.0f, 100.0f}, {0.0f, -240.0f});
+        &Parts::Label(s, "OldStat", "", 32, {0.75f, 0.75f, 0.8f, 1.0f}, {900.0f, 100.0f}, {0.0f, -120.0f});
+    open._newStatText = &Parts::Label(s, "NewStat", "", 40, kWhite, {900.0f, 100.0f}, {0.0f, -240.0f});
     open._openClip = layout.openClip;
     open._upgradeClip = layout.upgradeClip;
     open._openAudioClip = layout.openAudioClip;
@@ -173,18 +147,18 @@ void BuildOpenPanel(engine::Transform& dynamic, SpellBookPanel& panel, const Spe
 void BuildHelp(engine::Transform& dynamic, SpellBookPanel& panel, const SpellBookLayout& layout) {
     Image& shade = UiFactory::CreateImage(dynamic, "HelpPanel", UiSprites::kSquare,
                                           {0.02f, 0.02f, 0.05f, 0.8f}, {100.0f, 100.0f});
-    Stretch(shade.rectTransform());
+    Parts::Stretch(shade.rectTransform());
     auto& help = shade.gameObject().AddComponent<Velto::Runeclash::UI::SpellBookHelpPanel>();
     engine::Transform& s = shade.transform();
-    Image& card = Picture(s, "Card", UiSprites::kRoundedPanel, kPage, {860.0f, 900.0f}, {0.0f, 0.0f});
+    Image& card = Parts::Picture(s, "Card", UiSprites::kRoundedPanel, kPage, {860.0f, 900.0f}, {0.0f, 0.0f});
     for (std::size_t i = 0; i < layout.helpPages.size(); ++i) {
         RectTransform& page =
             UiFactory::CreateRect(card.transform(), "Page" + std::to_string(i + 1), {800.0f, 600.0f});
         page.SetAnchoredPosition({0.0f, 80.0f});
-        Label(page.transform(), "Title", layout.helpPages[i].title, 56, kGold, {780.0f, 90.0f},
-              {0.0f, 220.0f});
-        Label(page.transform(), "Text", layout.helpPages[i].text, 36, kWhite, {760.0f, 360.0f},
-              {0.0f, -40.0f});
+        Parts::Label(page.transform(), "Title", layout.helpPages[i].title, 56, kGold, {780.0f, 90.0f},
+                     {0.0f, 220.0f});
+        Parts::Label(page.transform(), "Text", layout.helpPages[i].text, 36, kWhite, {760.0f, 360.0f},
+                     {0.0f, -40.0f});
         page.gameObject().SetActive(false);
         help._pages.push_back({{&page.gameObject()}});
     }
@@ -223,13 +197,14 @@ SpellBookSlot& BuildSlot(engine::GameObject& root) {
     RectTransform& openRect = UiFactory::CreateRect(root.transform(), "Open", kCell);
     engine::Transform& o = openRect.transform();
     slot._openGo = &openRect.gameObject();
-    slot._enabledBg =
-        &Picture(o, "Background", UiSprites::kRoundedPanel, kWhite, kCell - glm::vec2(8.0f), {0.0f, 0.0f});
-    slot._spellIcon = &Picture(o, "Icon", UiSprites::kCircle, kWhite, {130.0f, 130.0f}, {0.0f, 40.0f});
-    slot._cubeImg = &Picture(o, "Die", UiSprites::kCircle, kWhite, {50.0f, 50.0f}, {80.0f, 115.0f});
-    slot._abilityNameText = &Label(o, "Name", "", 26, kWhite, {kCell.x - 16.0f, 60.0f}, {0.0f, -65.0f});
-    slot._starsBg = &Picture(o, "StarsBg", UiSprites::kRoundedPanel, {0.1f, 0.08f, 0.16f, 0.9f},
-                             {200.0f, 46.0f}, {0.0f, -118.0f});
+    slot._enabledBg = &Parts::Picture(o, "Background", UiSprites::kRoundedPanel, kWhite,
+                                      kCell - glm::vec2(8.0f), {0.0f, 0.0f});
+    slot._spellIcon = &Parts::Picture(o, "Icon", UiSprites::kCircle, kWhite, {130.0f, 130.0f}, {0.0f, 40.0f});
+    slot._cubeImg = &Parts::Picture(o, "Die", UiSprites::kCircle, kWhite, {50.0f, 50.0f}, {80.0f, 115.0f});
+    slot._abilityNameText =
+        &Parts::Label(o, "Name", "", 26, kWhite, {kCell.x - 16.0f, 60.0f}, {0.0f, -65.0f});
+    slot._starsBg = &Parts::Picture(o, "StarsBg", UiSprites::kRoundedPanel, {0.1f, 0.08f, 0.16f, 0.9f},
+                                    {200.0f, 46.0f}, {0.0f, -118.0f});
     slot._starsContainer = &Stars(o, "Stars", 38.0f, {0.0f, -118.0f});
     openRect.gameObject().SetActive(false);
     return slot;
@@ -244,7 +219,7 @@ engine::TemplateRef<SpellBookSlot> SpellBookPanelTemplateBuilder::SlotTemplate()
 engine::TemplateRef<SpellBookPanel> SpellBookPanelTemplateBuilder::Build(const SpellBookLayout& layout) {
     return engine::Template(kName, [layout](engine::GameObject& root) {
         root.SetActive(false);
-        Stretch(RectTransform::Of(root));
+        Parts::Stretch(RectTransform::Of(root));
         RectTransform& dynamicRect = UiFactory::CreateStretched(root.transform(), "Dynamic");
         Canvas& dynamicCanvas = dynamicRect.gameObject().AddComponent<Canvas>();
         dynamicRect.gameObject().SetActive(false);
@@ -256,19 +231,20 @@ engine::TemplateRef<SpellBookPanel> SpellBookPanelTemplateBuilder::Build(const S
 
         Image& page = UiFactory::CreateImage(dynamic, "Page", UiSprites::kSquare, {0.09f, 0.07f, 0.14f, 1.0f},
                                              {100.0f, 100.0f});
-        Stretch(page.rectTransform());
-        Label(dynamic, "Title", layout.title, 72, kGold, {700.0f, 110.0f}, {0.0f, 820.0f});
+        Parts::Stretch(page.rectTransform());
+        Parts::Label(dynamic, "Title", layout.title, 72, kGold, {700.0f, 110.0f}, {0.0f, 820.0f});
         Button& help = NamedButton(dynamic, "Help", "?", {110.0f, 110.0f}, {-440.0f, 820.0f},
                                    {0.25f, 0.55f, 0.95f, 1.0f});
         panel._helpButton = &help;
-        Picture(dynamic, "GemIcon", std::string(UiSprites::kIconPrefix) + "gem", {0.4f, 0.85f, 1.0f, 1.0f},
-                {64.0f, 64.0f}, {330.0f, 820.0f});
-        panel._currencyText = &Label(dynamic, "Gems", "0", 48, kWhite, {180.0f, 70.0f}, {440.0f, 820.0f});
+        Parts::Picture(dynamic, "GemIcon", std::string(UiSprites::kIconPrefix) + "gem",
+                       {0.4f, 0.85f, 1.0f, 1.0f}, {64.0f, 64.0f}, {330.0f, 820.0f});
+        panel._currencyText =
+            &Parts::Label(dynamic, "Gems", "0", 48, kWhite, {180.0f, 70.0f}, {440.0f, 820.0f});
 
         // The grid: a masked viewport over a content of four columns that grows with its cells. It and the
         // offers below it end above the lobby's tab bar (the bottom 220 of the screen).
-        Image& frame = Picture(dynamic, "Slots", UiSprites::kSquare, {0.0f, 0.0f, 0.0f, 0.2f},
-                               {1000.0f, 1140.0f}, {0.0f, 140.0f});
+        Image& frame = Parts::Picture(dynamic, "Slots", UiSprites::kSquare, {0.0f, 0.0f, 0.0f, 0.2f},
+                                      {1000.0f, 1140.0f}, {0.0f, 140.0f});
         frame.SetRaycastTarget(true);
         RectTransform& viewport = UiFactory::CreateStretched(frame.transform(), "Viewport");
         viewport.gameObject().AddComponent<Image>().SetColor(kWhite);
@@ -302,9 +278,10 @@ engine::TemplateRef<SpellBookPanel> SpellBookPanelTemplateBuilder::Build(const S
         auto& buyer = buy.gameObject().AddComponent<Velto::Runeclash::UI::BuyRandomSpellButton>();
         buyer._button = &buy;
         buyer._canvasGroup = &buy.gameObject().AddComponent<CanvasGroup>();
-        Picture(buy.transform(), "CostGem", std::string(UiSprites::kIconPrefix) + "gem",
-                {0.4f, 0.85f, 1.0f, 1.0f}, {44.0f, 44.0f}, {-60.0f, -35.0f});
-        buyer._costText = &Label(buy.transform(), "Cost", "", 40, kWhite, {160.0f, 56.0f}, {30.0f, -35.0f});
+        Parts::Picture(buy.transform(), "CostGem", std::string(UiSprites::kIconPrefix) + "gem",
+                       {0.4f, 0.85f, 1.0f, 1.0f}, {44.0f, 44.0f}, {-60.0f, -35.0f});
+        buyer._costText =
+            &Parts::Label(buy.transform(), "Cost", "", 40, kWhite, {160.0f, 56.0f}, {30.0f, -35.0f});
         panel._buyButton = &buyer;
 
         Button& free = NamedButton(dynamic, "FreeSkill", layout.freeLabel, {420.0f, 150.0f},
