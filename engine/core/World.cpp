@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -67,12 +68,18 @@ World::~World() {
     // Extensions go newest first; ones made during that teardown go too.
     while (!_extensions.empty()) {
         std::shared_ptr<void> last = std::move(_extensions.back().instance);
+        _extensionsByIndex[_extensions.back().index] = nullptr;
         _extensions.pop_back();
         last.reset();
     }
     _scenes->UnloadAll();
     _scenes.reset();
     std::erase(LiveWorlds(), this);
+}
+
+std::size_t World::NextExtensionIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 World& World::Current() {

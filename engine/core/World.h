@@ -87,19 +87,19 @@ public:
             made = std::make_unique<T>();
         }
         T& ref = *made;
-        _extensions.push_back(
-            ExtensionSlot{ExtensionKey<T>(),
-                          std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); })});
+        const std::size_t index = ExtensionIndex<T>();
+        _extensions.push_back(ExtensionSlot{
+            index, std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); })});
+        if (_extensionsByIndex.size() <= index) {
+            _extensionsByIndex.resize(index + 1, nullptr);
+        }
+        _extensionsByIndex[index] = &ref;
         return ref;
     }
     template <class T>
     T* TryExtension() const {
-        for (const auto& slot : _extensions) {
-            if (slot.key == ExtensionKey<T>()) {
-                return static_cast<T*>(slot.instance.get());
-            }
-        }
-        return nullptr;
+        const std::size_t index = ExtensionIndex<T>();
+        return index < _extensionsByIndex.size() ? static_cast<T*>(_extensionsByIndex[index]) : nullptr;
     }
 
     // Handlers of a phase run in registration order (Event rules for changes during the phase). A handler
@@ -145,15 +145,16 @@ public:
     int pendingDestroyCount() const;
 
 private:
-    // One address per extension type: cheaper to compare than type_info, whose equality may compare names
-    // (extensions are looked up many times a frame).
+    // One small number per extension type, handed out on its first look-up in the process: an extension is
+    // found by one index into _extensionsByIndex (extensions are looked up many times a frame).
+    static std::size_t NextExtensionIndex();
     template <class T>
-    static const void* ExtensionKey() {
-        static const char key = 0;
-        return &key;
+    static std::size_t ExtensionIndex() {
+        static const std::size_t index = NextExtensionIndex();
+        return index;
     }
     struct ExtensionSlot {
-        const void* key;
+        std::size_t index;
         std::shared_ptr<void> instance;
     };
     struct DelayedDestroy {
@@ -182,7 +183,8 @@ private:
     Clock _clock;
     Random _random;
     std::unique_ptr<SceneManager> _scenes;
-    std::vector<ExtensionSlot> _extensions;
+    std::vector<ExtensionSlot> _extensions;  // in the order made, for the teardown
+    std::vector<void*> _extensionsByIndex;   // by ExtensionIndex; null where none is made (or it went)
     std::array<Event<>, 9> _phaseHandlers;
 
     PhaseLists _phaseLists;

@@ -144,6 +144,8 @@ void SaveStore::LoadFile() {
     if (readable) {
         if (std::optional<nlohmann::json> parsed = ParseRoot(*text)) {
             _root = std::move(*parsed);
+            // What the file holds, in the text this store would write for it.
+            _fileText = _root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace);
             return;
         }
     }
@@ -257,12 +259,17 @@ void SaveStore::Commit(nlohmann::json root) {
 
 void SaveStore::WriteRoot(const nlohmann::json& root) {
     // Dumping replaces invalid UTF-8 so a string from outside never makes the write throw halfway.
+    std::string text = root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (_fileText && *_fileText == text) {
+        return;  // the file already says this: no write, no flush
+    }
     try {
-        AtomicFile::Write(_path, root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace));
+        AtomicFile::Write(_path, text);
     } catch (const SaveWriteError& error) {
         Report("could not write '" + _path.string() + "', it keeps its earlier text: " + error.what());
         throw;
     }
+    _fileText = std::move(text);
 }
 
 SaveStore::Batch::Batch(SaveStore& store) : _store(store), _before(store._root), _depth(++store._batchDepth) {

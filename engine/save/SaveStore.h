@@ -23,9 +23,10 @@ namespace engine::save {
 // Values convert through nlohmann-json (to_json/from_json found by argument-dependent lookup; numbers,
 // bools and strings are read strictly, see JsonValue.h).
 //
-// The store keeps the whole file in memory and writes it through on every change. Every write is
-// atomic (AtomicFile): on failure it throws SaveWriteError, and both the file and the values in memory
-// stay as they were before the call.
+// The store keeps the whole file in memory and writes it through on every change; a change that leaves
+// the file's text as it is (a value stored again as it was, as a boot does with its settings) writes and
+// flushes nothing. Every write is atomic (AtomicFile): on failure it throws SaveWriteError, and both the
+// file and the values in memory stay as they were before the call.
 //
 // A file that cannot be parsed (or nests far deeper than any save, which writing it back would not
 // survive) is moved aside beside the save (Backup()) and the store starts empty, so a damaged save
@@ -166,6 +167,8 @@ private:
     nlohmann::json _root = nlohmann::json::object();
     int _batchDepth = 0;
     bool _batchChanged = false;
+    // The text the file holds as this store would write it, once read or written; nothing before.
+    std::optional<std::string> _fileText;
 };
 
 }  // namespace engine::save

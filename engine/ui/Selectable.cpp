@@ -1,6 +1,8 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
@@ -52,6 +54,12 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::LateUpdate() {
+    // The canvas groups above change without telling, so the tint is polled each frame; only what is drawn
+    // needs it, and the first frame drawn again polls afresh.
+    const auto* render = gameObject().world().TryExtension<engine::render::RenderSystem>();
+    if (render != nullptr && !render->enabled()) {
+        return;
+    }
     RefreshTint();
 }
 

@@ -13,7 +13,8 @@ class Graphic;
 
 // The base of the touchable widgets: an interactable flag (combined with the canvas groups above) and a
 // colour tint on its target graphic while pressed or not interactable. The target defaults to the graphic
-// on the same object.
+// on the same object. While the world's render system is switched off the tint follows presses and
+// interactable changes but not the canvas groups above; the next frame drawn catches up.
 class Selectable : public engine::Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool interactable() const { return _interactable; }

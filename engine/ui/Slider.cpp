@@ -48,10 +48,12 @@ void Slider::SetValueWithoutNotify(float value) {
 
 void Slider::Set(float value, bool notify) {
     const float v = Clamp(value);
-    const bool changed = v != _value;
+    if (v == _value) {
+        return;  // every setter keeps the fill and handle placed, so they already show it
+    }
     _value = v;
     UpdateVisuals();
-    if (changed && notify) {
+    if (notify) {
         _onValueChanged.Invoke(_value);
     }
 }

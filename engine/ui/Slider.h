@@ -26,7 +26,8 @@ public:
     void SetDirection(SliderDirection value);
 
     float value() const { return _value; }
-    // Clamped (and rounded with wholeNumbers); raises onValueChanged when it changes.
+    // Clamped (and rounded with wholeNumbers); raises onValueChanged when it changes. A value set again as
+    // it is does nothing, so a bar set every frame costs nothing while it stands still.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     float normalizedValue() const;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace Velto::Runeclash::Data {
@@ -84,9 +86,10 @@ private:
             ++_at;
             return true;
         }
-        std::string key;
+        std::string escaped;
         while (true) {
-            if (_at == _end || *_at != '"' || !String(key)) {
+            std::string_view key;
+            if (_at == _end || *_at != '"' || !Key(key, escaped)) {
                 return false;
             }
             SkipSpace();
@@ -95,8 +98,15 @@ private:
             }
             ++_at;
             SkipSpace();
-            json& member = members[key];  // a key given twice: the last value holds, as the library does
-            member = json();
+            // One search, and the key's text copied once, straight into its member.
+            auto at = members.lower_bound(key);
+            if (at == members.end() || at->first != key) {
+                at = members.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key),
+                                          std::forward_as_tuple());
+            } else {
+                at->second = json();  // a key given twice: the last value holds, as the library does
+            }
+            json& member = at->second;
             if (!Value(member, depth)) {
                 return false;
             }
@@ -149,6 +159,27 @@ private:
             }
             return false;
         }
+    }
+
+    // A member's name at its opening quote: a view of the text itself, or of `escaped` when it holds escapes.
+    bool Key(std::string_view& key, std::string& escaped) {
+        const char* start = _at + 1;
+        for (const char* p = start; p != _end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '"') {
+                key = std::string_view(start, static_cast<std::size_t>(p - start));
+                _at = p + 1;
+                return true;
+            }
+            if (c == '\\' || c < 0x20 || c >= 0x80) {
+                break;
+            }
+        }
+        if (!String(escaped)) {
+            return false;
+        }
+        key = escaped;
+        return true;
     }
 
     // At the opening quote; plain ASCII and the one-letter escapes only.

@@ -49,6 +49,7 @@ public:
     std::shared_ptr<IHealth> Health() const override { return _health; }
     std::shared_ptr<Velto::IBuffable> BuffReceiver() const override { return _buffReceiver; }
     int Workload() const override { return _workload; }
+    engine::Object* TargetObject() override { return this; }
     void SetWorkload(int value) override { _workload = value; }
 
     ::PlayerType GetPlayerType() const { return _playerType; }

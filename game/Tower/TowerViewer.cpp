@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Tweens.h"
@@ -76,6 +77,12 @@ void TowerViewer::OnDied() {
 
 void TowerViewer::Update() {
     if (!_useTransparent) {
+        return;
+    }
+    // Only the drawing shows the fade: with the render system off the field is not searched each frame,
+    // and once drawing resumes the fade eases to what it should be.
+    const auto* render = gameObject().world().TryExtension<engine::render::RenderSystem>();
+    if (render != nullptr && !render->enabled()) {
         return;
     }
     float wanted = 1.0f;

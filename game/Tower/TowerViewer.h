@@ -17,7 +17,7 @@ class MainTower;
 class ParticleController;
 
 // One look of a tower: model 0 standing, model 1 destroyed, a damage pulse, and a see-through fade while
-// enemy units stand close to it.
+// enemy units stand close to it (followed only while the render system draws).
 class TowerViewer final : public engine::Component {
 public:
     TowerViewer() = default;

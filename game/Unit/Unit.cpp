@@ -211,7 +211,7 @@ void Unit::Update() {
 void Unit::SetTarget(ITargetable* target) {
     _target = target;
     _targetToken.reset();
-    if (auto* object = dynamic_cast<engine::Object*>(target)) {
+    if (engine::Object* object = target != nullptr ? target->TargetObject() : nullptr) {
         _targetToken = object->Token();
     }
 }

@@ -59,6 +59,7 @@ public:
     std::shared_ptr<IHealth> Health() const override;
     std::shared_ptr<Velto::IBuffable> BuffReceiver() const override { return _buffReceiver; }
     int Workload() const override { return _workload; }
+    engine::Object* TargetObject() override { return this; }
     void SetWorkload(int value) override;
 
     // A new life: side, the opposing tower and the spawn's statistics (see the lifecycle above).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Object.h"
 #include "game/Buff/IBuffable.h"
 #include "game/Unit/Interfaces/IDamagable.h"
 #include "game/Unit/Interfaces/IHealth.h"
@@ -22,6 +23,9 @@ public:
     // How many enemy units have chosen this one as their target.
     virtual int Workload() const = 0;
     virtual void SetWorkload(int value) = 0;
+    // The engine object that is this target, whose token tells when it is gone (the default casts; the
+    // components answer themselves, as a cast across their two bases searches the class tree each time).
+    virtual engine::Object* TargetObject() { return dynamic_cast<engine::Object*>(this); }
 
     // Alive: the damagable exists and its health percentage is above 0.
     static bool IsTargetAlive(const ITargetable* target) {

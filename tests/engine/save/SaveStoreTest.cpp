@@ -128,6 +128,46 @@ TEST_F(SaveStoreTest, NothingIsWrittenUntilTheFirstChange) {
     EXPECT_TRUE(_folder.Entries().empty());
 }
 
+// Detected by a file changed behind the store's back: a write would put the store's text back.
+TEST_F(SaveStoreTest, StoringWhatTheFileAlreadySaysWritesNothing) {
+    const std::string outside = R"({"Outside": {"value": 1}})";
+    struct Case {
+        const char* name;
+        std::function<void(SaveStore&)> change;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"the same value again", [](SaveStore& s) { s.Save("Level", 3); }, false},
+        {"the same record as JSON", [](SaveStore& s) { s.SaveJson("Name", "Ann"); }, false},
+        {"an absent key deleted", [](SaveStore& s) { s.DeleteKey("Absent"); }, false},
+        {"another value", [](SaveStore& s) { s.Save("Level", 4); }, true},
+        {"a float of another sign", [](SaveStore& s) { s.Save("Zero", -0.0f); }, true},
+        {"a key deleted", [](SaveStore& s) { s.DeleteKey("Name"); }, true},
+    };
+    for (const bool reopened : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (reopened ? ", store read from the file" : ", same store"));
+            TempFolder folder;
+            const auto file = folder.Path() / SaveStore::DefaultFileName;
+            std::optional<SaveStore> store(std::in_place, folder.Path());
+            store->Save("Level", 3);
+            store->Save("Name", std::string("Ann"));
+            store->Save("Zero", 0.0f);
+            if (reopened) {
+                store.emplace(folder.Path());
+            }
+            TempFolder::Write(file, outside);
+            c.change(*store);
+            if (c.writes) {
+                EXPECT_EQ(SaveStore(folder.Path()).Load<int>("Level", 0), store->Load<int>("Level", 0));
+                EXPECT_FALSE(SaveStore(folder.Path()).HasKey("Outside"));
+            } else {
+                EXPECT_EQ(TempFolder::Read(file), outside);
+            }
+        }
+    }
+}
+
 // Run from inside the temporary folder: a store without a file must not drop one in the working folder.
 TEST_F(SaveStoreTest, AStoreWithoutAFileKeepsValuesInMemoryAndWritesNothing) {
     const std::filesystem::path before = std::filesystem::current_path();

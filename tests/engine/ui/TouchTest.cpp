@@ -224,6 +224,24 @@ TEST_F(TouchTest, AButtonTintsWhilePressedAndIgnoresTouchesWhenNotInteractable) 
     EXPECT_EQ(image->color(), glm::vec4(1.0f));
 }
 
+TEST_F(TouchTest, AButtonsTintFollowsTheCanvasGroupAboveOnceDrawingResumes) {
+    RectTransform& panel = Rect(root(), "Panel", {0, 0}, {400, 400});
+    auto& group = panel.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    Button& b = MakeButton(panel.transform(), "B", {0, 0}, {100, 100});
+    auto* image = b.GetComponent<engine::ui::Image>();
+    Step();
+    ASSERT_EQ(image->tint(), b.normalColor());
+    render().SetEnabled(false);
+    group.SetInteractable(false);
+    Step();
+    render().SetEnabled(true);
+    Step();
+    EXPECT_EQ(image->tint(), b.disabledColor());
+    group.SetInteractable(true);
+    Step();
+    EXPECT_EQ(image->tint(), b.normalColor());
+}
+
 TEST_F(TouchTest, IsPointerOverUiFollowsEachPointer) {
     MakeButton(root(), "B", {0, 0}, {100, 100});
     events().PointerDown(Screen({0, 0}), 1);

@@ -67,6 +67,8 @@ TEST(QuickJsonParserTest, ReadsWhatTheLibraryReadsWithTheSameTypes) {
         {R"( [true, false, null, "x", [], {}, [[1]], {"k": {"l": []}}] )", true},
         {R"({"escapes": "q\" b\\ s\/ \b\f\n\r\t end"})", true},
         {R"({"dup": 1, "dup": [2], "other": 3})", true},
+        {R"({"a/b": 1, "z": 0, "a\/b": 2, "q\"k": {"q\"k": 3}, "": 4, "": 5})", true},
+        {"{\"k\xc3\xa9y\": 1}", false},
         {R"({"max": 999999999999999999, "min": -999999999999999999})", true},
         {R"({"long": 1234567890123456789, "huge": 18446744073709551615, "past": 18446744073709551616})",
          false},

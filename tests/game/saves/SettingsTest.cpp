@@ -53,12 +53,13 @@ TEST_F(SettingsTest, AChangeSurvivesARestart) {
     EXPECT_EQ(_world.Settings().TryGetParam("DifficultyModifier"), GameSettings::Value(-2));
 }
 
-TEST_F(SettingsTest, AnUnknownNameChangesNothingButRewritesTheRecord) {
+// The record is stored again as it was, which leaves the file as it is.
+TEST_F(SettingsTest, AnUnknownNameChangesNothing) {
     _world.Settings().SetParam("OnSounds", false);
     const json before = _world.Value("GameSettingsValues");
     const auto identity = _world.FileIdentity();
     _world.Settings().SetParam("Brightness", 0.5f);
-    EXPECT_NE(_world.FileIdentity(), identity);
+    EXPECT_EQ(_world.FileIdentity(), identity);
     EXPECT_EQ(_world.Value("GameSettingsValues"), before);
 }
 

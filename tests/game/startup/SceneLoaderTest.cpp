@@ -94,10 +94,12 @@ TEST_F(SceneLoaderTest, AReloadForgetsEveryPool) {
     ASSERT_GT(StepUntilStarted(), 0);
     const engine::Template bullet("Bullet", [](engine::GameObject&) {});
     engine::GameObject& pooled = PoolManager::GetPool(bullet, glm::vec3(0.0f));
+    // By id: the new object may well be made where the freed one was.
+    const int pooledId = pooled.GetInstanceID();
     PoolManager::SetPool(pooled);
     loader.LoadingScene(1);
     ASSERT_GT(StepUntilReloaded(), 0);
-    EXPECT_NE(&PoolManager::GetPool(bullet, glm::vec3(0.0f)), &pooled);
+    EXPECT_NE(PoolManager::GetPool(bullet, glm::vec3(0.0f)).GetInstanceID(), pooledId);
 }
 
 TEST_F(SceneLoaderTest, AnUnknownSceneEndsTheReloadAndLetsTheNextOneThrough) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/Tower/TowerViewer.h"
@@ -219,6 +220,18 @@ TEST_F(TowerTest, EnemyUnitsCloseToALookMakeItSeeThrough) {
     TowerViewer& look = *red->CurrentTowerViewer();
     EXPECT_EQ(look.CurrentAlpha(), 1.0f);
     SpawnAt(*blue, "Statue", glm::vec3(1.0f, 0.0f, 20.0f));
+    StepSeconds(1.0f);
+    EXPECT_LT(look.CurrentAlpha(), 0.5f);
+}
+
+TEST_F(TowerTest, WithDrawingOffALookKeepsItsFadeAndEasesToItOnceDrawn) {
+    TowerViewer& look = *red->CurrentTowerViewer();
+    auto& render = world().Extension<engine::render::RenderSystem>();
+    render.SetEnabled(false);
+    SpawnAt(*blue, "Statue", glm::vec3(1.0f, 0.0f, 20.0f));
+    StepSeconds(1.0f);
+    EXPECT_EQ(look.CurrentAlpha(), 1.0f);
+    render.SetEnabled(true);
     StepSeconds(1.0f);
     EXPECT_LT(look.CurrentAlpha(), 0.5f);
 }
