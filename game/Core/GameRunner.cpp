@@ -13,10 +13,6 @@
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
 #include "game/Core/KeySwiper.h"
 #include "game/Core/ScreenButtonPresser.h"
-#include "game/Templates/EndRewardTemplateBuilder.h"
-#include "game/UI/EndReward/BattleEndRewardPanel.h"
-#include "game/UI/EndReward/KeyLockElement.h"
-#include "game/UI/UIHandler.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/EntryPoint.h"
@@ -28,8 +24,12 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillManager.h"
+#include "game/Templates/EndRewardTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/EndReward/BattleEndRewardPanel.h"
+#include "game/UI/EndReward/KeyLockElement.h"
+#include "game/UI/UIHandler.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
@@ -180,7 +180,8 @@ void GameRunner::PlayScreens() {
     if (press("Win", kContinue) || press("Lose", kContinue)) {
         return remember();
     }
-    if (press("BattleEndReward", EndRewardTemplateBuilder::kPickUpName) || press("TransitionAge", kContinue)) {
+    if (press("BattleEndReward", EndRewardTemplateBuilder::kPickUpName) ||
+        press("TransitionAge", kContinue)) {
         if (seen.empty()) {
             _lobbySince = now;  // pressed: the lobby (or the era screen) is next
         }
@@ -228,7 +229,8 @@ void GameRunner::OnSceneStarted() {
     _revivePresser = std::make_unique<RevivePresser>(*_world, *_blue, _options.revive);
     auto* ui = scene.TryResolve<Velto::Runeclash::UI::UIHandler>();
     auto* endReward = ui != nullptr ? ui->GetPanel<Velto::Runeclash::UI::BattleEndRewardPanel>() : nullptr;
-    _keySwiper = std::make_unique<KeySwiper>(*_world, endReward != nullptr ? endReward->_keyLockElement.Get() : nullptr);
+    _keySwiper = std::make_unique<KeySwiper>(
+        *_world, endReward != nullptr ? endReward->_keyLockElement.Get() : nullptr);
 }
 
 void GameRunner::BeginBattle() {

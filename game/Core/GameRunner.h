@@ -30,9 +30,9 @@ class PlayersContainer;
 // placed directly on the board when asked (and when the scene has no card screen). It plays through the
 // screens with touches (ScreenButtonPresser): the lobby's battle button (at once on a scene that opens on
 // the lobby), and when a round ends, which it notes, the win or lose screen's continue, the end reward's
-// key (KeySwiper) and its pick-up when a die was won, and after a pause on the lobby its battle button again. It owns the
-// world, which goes before the game's own objects do, and works inside the world's frame (a LateUpdate
-// handler), so the caller only steps the world.
+// key (KeySwiper) and its pick-up when a die was won, and after a pause on the lobby its battle button again.
+// It owns the world, which goes before the game's own objects do, and works inside the world's frame (a
+// LateUpdate handler), so the caller only steps the world.
 //
 //   GameRunner runner;
 //   runner.Boot({});

@@ -12,7 +12,8 @@
 namespace {
 
 glm::vec2 ScreenPointOf(const engine::Ref<engine::Transform>& anchor) {
-    auto* rect = anchor.Get() != nullptr ? anchor->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    auto* rect =
+        anchor.Get() != nullptr ? anchor->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
     return rect != nullptr ? rect->LocalToScreenPoint(rect->rect().center()) : glm::vec2(0.0f);
 }
 

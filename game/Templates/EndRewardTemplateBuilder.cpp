@@ -1,12 +1,14 @@
 #include "game/Templates/EndRewardTemplateBuilder.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -57,11 +59,12 @@ constexpr std::array<TokenLook, 6> kTokens = {{{"TokenGold", {1.0f, 0.8f, 0.2f, 
 // The dice in the balance's order, with the colour currency each counter shows (the fifth die's is blue).
 constexpr std::array<TypeResource, EndRewardTemplateBuilder::kDiceModels> kCounterTypes = {
     TypeResource::Blue, TypeResource::Green, TypeResource::Purple, TypeResource::Yellow, TypeResource::Blue};
-constexpr std::array<glm::vec4, EndRewardTemplateBuilder::kDiceModels> kDiceColors = {{{0.2f, 0.45f, 1.0f, 1.0f},
-                                                                                       {0.25f, 0.85f, 0.3f, 1.0f},
-                                                                                       {0.65f, 0.3f, 0.95f, 1.0f},
-                                                                                       {1.0f, 0.92f, 0.2f, 1.0f},
-                                                                                       {0.2f, 0.8f, 0.8f, 1.0f}}};
+constexpr std::array<glm::vec4, EndRewardTemplateBuilder::kDiceModels> kDiceColors = {
+    {{0.2f, 0.45f, 1.0f, 1.0f},
+     {0.25f, 0.85f, 0.3f, 1.0f},
+     {0.65f, 0.3f, 0.95f, 1.0f},
+     {1.0f, 0.92f, 0.2f, 1.0f},
+     {0.2f, 0.8f, 0.8f, 1.0f}}};
 // Wood, silver, gold and the full chest's crystal.
 constexpr std::array<glm::vec4, 4> kChestColors = {{{0.55f, 0.35f, 0.18f, 1.0f},
                                                     {0.75f, 0.78f, 0.82f, 1.0f},
@@ -81,14 +84,15 @@ glm::vec4 ColorOf(TypeResource type) {
     }
 }
 
-engine::render::MeshRenderer& Box(engine::GameObject& object, const std::string& material, const glm::vec4& color,
+engine::render::MeshRenderer& Box(engine::GameObject& object, const std::string& material,
+                                  const glm::vec4& color,
                                   engine::render::PrimitiveType type = engine::render::PrimitiveType::Box) {
     auto mat = std::make_shared<engine::render::Material>(material, color);
     return object.AddComponent<engine::render::MeshRenderer>(type, mat);
 }
 
-engine::render::ParticleSystem& Particles(engine::GameObject& parent, const std::string& name, const glm::vec4& color,
-                                          bool loop) {
+engine::render::ParticleSystem& Particles(engine::GameObject& parent, const std::string& name,
+                                          const glm::vec4& color, bool loop) {
     engine::GameObject& object = parent.CreateChild(name);
     auto& particles = object.AddComponent<engine::render::ParticleSystem>();
     particles.playOnAwake = false;
@@ -101,6 +105,28 @@ engine::render::ParticleSystem& Particles(engine::GameObject& parent, const std:
     particles.burstCount = loop ? 0 : 24;
     particles.rateOverTime = loop ? 20.0f : 0.0f;
     return particles;
+}
+
+void OnRewardLayer(engine::GameObject& object) {
+    object.SetLayer(EndRewardTemplateBuilder::kRewardLayer);
+    for (int i = 0; i < object.transform().childCount(); ++i) {
+        OnRewardLayer(object.transform().GetChild(i).gameObject());
+    }
+}
+
+// Over every screen: the camera-space canvases always lie under it.
+void BuildModelsCamera() {
+    engine::render::Camera* main = engine::render::Camera::main();
+    if (main == nullptr || main->transform().Find(EndRewardTemplateBuilder::kModelsCameraName) != nullptr) {
+        return;
+    }
+    constexpr std::uint32_t bit = 1u << EndRewardTemplateBuilder::kRewardLayer;
+    main->SetCullingMask(main->cullingMask() & ~bit);
+    engine::GameObject& object = main->gameObject().CreateChild(EndRewardTemplateBuilder::kModelsCameraName);
+    auto& camera = object.AddComponent<engine::render::Camera>();
+    camera.SetFieldOfView(main->fieldOfView());
+    camera.SetCullingMask(bit);
+    camera.SetOverUiSortingOrder(0);
 }
 
 void NoTouches(engine::GameObject& object) {
@@ -141,6 +167,7 @@ Velto::Runeclash::UI::RewardAnimator& BuildChest() {
     chest._chestCap = &capPivot.transform();
     chest._vfx = &Particles(model, "OpenVfx", kGold, true);
     chest._explosionVfx = &Particles(root, "LandVfx", {0.85f, 0.8f, 0.7f, 1.0f}, false);
+    OnRewardLayer(root);
     return chest;
 }
 
@@ -167,9 +194,11 @@ Velto::Runeclash::UI::RewardCubeAnimator& BuildCube(Image& fade) {
     light.gameObject().SetActive(false);
     cube._lightVFX = &light;
     // Fifteen units in front of the battle camera, on its line of sight.
-    const glm::vec3 sight = glm::normalize(BattleStageBuilder::kCameraTarget - BattleStageBuilder::kCameraPosition);
+    const glm::vec3 sight =
+        glm::normalize(BattleStageBuilder::kCameraTarget - BattleStageBuilder::kCameraPosition);
     cube._targetPositionCube = BattleStageBuilder::kCameraPosition + sight * 15.0f;
     cube._spawnOffset = {0.0f, 1.0f, 0.0f};
+    OnRewardLayer(root);
     return cube;
 }
 
@@ -183,8 +212,8 @@ RectTransform& Clouds(engine::Transform& parent, const std::string& name, bool l
                                              {0.96f, 0.97f, 1.0f, 1.0f}, {760.0f, 760.0f});
         puff.rectTransform().SetAnchoredPosition({(left ? 1.0f : -1.0f) * 120.0f, -1000.0f + 400.0f * i});
     }
-    Image& body = UiFactory::CreateImage(rect.transform(), "Body", UiSprites::kSquare, {0.96f, 0.97f, 1.0f, 1.0f},
-                                         {800.0f, 2400.0f});
+    Image& body = UiFactory::CreateImage(rect.transform(), "Body", UiSprites::kSquare,
+                                         {0.96f, 0.97f, 1.0f, 1.0f}, {800.0f, 2400.0f});
     body.rectTransform().SetAnchoredPosition({(left ? -1.0f : 1.0f) * 150.0f, 0.0f});
     return rect;
 }
@@ -192,7 +221,8 @@ RectTransform& Clouds(engine::Transform& parent, const std::string& name, bool l
 Velto::Runeclash::UI::KeyLockElement& BuildKey(engine::Transform& parent) {
     using Velto::Runeclash::UI::KeyLockElement;
     const float half = EndRewardTemplateBuilder::kTrackHalfWidth;
-    RectTransform& rect = UiFactory::CreateRect(parent, EndRewardTemplateBuilder::kKeyName, {2.0f * half + 160.0f, 170.0f});
+    RectTransform& rect =
+        UiFactory::CreateRect(parent, EndRewardTemplateBuilder::kKeyName, {2.0f * half + 160.0f, 170.0f});
     rect.SetAnchoredPosition({0.0f, EndRewardTemplateBuilder::kTrackY});
     rect.transform().SetLocalScale(glm::vec3(0.0f));
     engine::Transform& t = rect.transform();
@@ -219,7 +249,8 @@ Velto::Runeclash::UI::KeyLockElement& BuildKey(engine::Transform& parent) {
     finger1.SetAnchoredPosition({half, -110.0f});
     Image& key = UiFactory::CreateImage(t, "Key", UiSprites::kCircle, kGold, {130.0f, 130.0f});
     key.rectTransform().SetAnchoredPosition({-half, 0.0f});
-    Image& finger = UiFactory::CreateImage(t, "Finger", UiSprites::kCircle, {1.0f, 1.0f, 1.0f, 0.8f}, {70.0f, 70.0f});
+    Image& finger =
+        UiFactory::CreateImage(t, "Finger", UiSprites::kCircle, {1.0f, 1.0f, 1.0f, 0.8f}, {70.0f, 70.0f});
     finger.rectTransform().SetAnchoredPosition({-half, -110.0f});
     NoTouches(rect.gameObject());
 
@@ -255,6 +286,7 @@ const std::vector<engine::TemplateRef<ExpirienceObject>>& EndRewardTemplateBuild
                 token._jumpPower = 3.0f;
                 token._dirFrom = {-0.5f, 1.0f, -0.5f};
                 token._dirTo = {0.5f, 1.4f, 0.5f};
+                OnRewardLayer(root);
             }));
         }
         return made;
@@ -267,7 +299,8 @@ BattleEndRewardPanel& EndRewardTemplateBuilder::BuildEndReward(engine::Transform
     rect.gameObject().SetActive(false);
     engine::Transform& t = rect.transform();
 
-    Image& fade = UiFactory::CreateImage(t, kFadeName, UiSprites::kSquare, {0.0f, 0.0f, 0.0f, 0.0f}, {100.0f, 100.0f});
+    Image& fade =
+        UiFactory::CreateImage(t, kFadeName, UiSprites::kSquare, {0.0f, 0.0f, 0.0f, 0.0f}, {100.0f, 100.0f});
     fade.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     fade.rectTransform().SetSizeDelta({0.0f, 0.0f});
     RectTransform& left = Clouds(t, "LeftClouds", true);
@@ -287,6 +320,7 @@ BattleEndRewardPanel& EndRewardTemplateBuilder::BuildEndReward(engine::Transform
     NoTouches(right.gameObject());
     NoTouches(title.gameObject());
 
+    BuildModelsCamera();
     auto& panel = rect.gameObject().AddComponent<BattleEndRewardPanel>();
     panel._rewardAnimator = &BuildChest();
     panel._keyLockElement = &key;
@@ -310,9 +344,11 @@ ExpViewPanel& EndRewardTemplateBuilder::BuildExpView(engine::Transform& parent) 
     auto& panel = strip.gameObject().AddComponent<ExpViewPanel>();
     for (int i = 0; i < kDiceModels; ++i) {
         const TypeResource type = kCounterTypes[static_cast<std::size_t>(i)];
-        RectTransform& cell = UiFactory::CreateRect(strip.transform(), "Counter" + std::to_string(i + 1), {200.0f, 110.0f});
+        RectTransform& cell =
+            UiFactory::CreateRect(strip.transform(), "Counter" + std::to_string(i + 1), {200.0f, 110.0f});
         cell.SetAnchoredPosition({-416.0f + 208.0f * static_cast<float>(i), 0.0f});
-        Image& icon = UiFactory::CreateImage(cell.transform(), "Icon", UiSprites::kCircle, ColorOf(type), {70.0f, 70.0f});
+        Image& icon = UiFactory::CreateImage(cell.transform(), "Icon", UiSprites::kCircle, ColorOf(type),
+                                             {70.0f, 70.0f});
         icon.rectTransform().SetAnchoredPosition({-55.0f, 0.0f});
         Text& amount = UiFactory::CreateText(cell.transform(), "Amount", "0", 44, kWhite, {120.0f, 80.0f});
         amount.SetAlignment(TextAnchor::MiddleLeft);

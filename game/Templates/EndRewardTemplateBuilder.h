@@ -29,6 +29,10 @@ public:
     static constexpr const char* kChestName = "RewardChest";
     static constexpr const char* kCubeName = "RewardCube";
     static constexpr int kDiceModels = 5;
+    // The chest, the tokens and the die are on this layer, drawn over the screens by a camera of their own
+    // that rides on the main camera, and left out of the main camera's picture.
+    static constexpr int kRewardLayer = 8;
+    static constexpr const char* kModelsCameraName = "RewardModelsCamera";
     // The key's track, in canvas units from the screen's centre.
     static constexpr float kTrackY = -520.0f;
     static constexpr float kTrackHalfWidth = 330.0f;

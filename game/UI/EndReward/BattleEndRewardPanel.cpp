@@ -78,7 +78,8 @@ void BattleEndRewardPanel::InjectFrom(engine::di::Container& container) {
 
 void BattleEndRewardPanel::Construct(UIHandler* uiHandler, Data::GameBalance* balance,
                                      DiceConfigsController* diceConfigsController, IWatcher* watcher,
-                                     Data::PlayerSave* playerSave, ResultOwnerSystem::ResultOwnersContainer* board,
+                                     Data::PlayerSave* playerSave,
+                                     ResultOwnerSystem::ResultOwnersContainer* board,
                                      Data::SoundsConfig* sounds,
                                      Velto_Runeclash::RoundReward::RewardManager* rewardManager,
                                      Velto_Runeclash::RoundReward::RoundRewardConfig* roundRewardConfig,
@@ -225,7 +226,8 @@ std::shared_ptr<Data::DiceConfig> BattleEndRewardPanel::FindNewDice() const {
     }
     const int level = _playerSave->GetCurrentLevel();
     for (const auto& entry : _balance->DiceIds) {
-        if (!_playerSave->HasDice(entry.Id) && entry.AvailableAfterLevel <= level && !entry.DiceConfigs.empty()) {
+        if (!_playerSave->HasDice(entry.Id) && entry.AvailableAfterLevel <= level &&
+            !entry.DiceConfigs.empty()) {
             return entry.DiceConfigs.front();
         }
     }
@@ -339,8 +341,8 @@ engine::async::Task<> BattleEndRewardPanel::UnlockDice(std::shared_ptr<Data::Dic
                 chestRef->Hide();
             }
         });
-        engine::async::Task<std::size_t> over =
-            engine::async::WhenAny(cube->WaitForAnimationOver(), engine::async::Delay(kMaxWaitSeconds, token));
+        engine::async::Task<std::size_t> over = engine::async::WhenAny(
+            cube->WaitForAnimationOver(), engine::async::Delay(kMaxWaitSeconds, token));
         co_await over;
         if (!self || token.IsCancellationRequested()) {
             co_return;
@@ -355,8 +357,8 @@ engine::async::Task<> BattleEndRewardPanel::UnlockDice(std::shared_ptr<Data::Dic
 
 void BattleEndRewardPanel::ShowTitleAndButton() {
     engine::tween::Sequence grow = engine::tween::CreateSequence();
-    for (engine::Transform* t : {_tittle.Get(), _pickUpButton.Get() != nullptr ? &_pickUpButton->transform()
-                                                                                 : nullptr}) {
+    for (engine::Transform* t :
+         {_tittle.Get(), _pickUpButton.Get() != nullptr ? &_pickUpButton->transform() : nullptr}) {
         if (t == nullptr) {
             continue;
         }

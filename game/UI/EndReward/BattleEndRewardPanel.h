@@ -84,8 +84,9 @@ public:
     using InjectBase = BasePanel;
     void InjectFrom(engine::di::Container& container) override;
     // Any may be missing (a screen's test): what needs it is then skipped.
-    void Construct(UIHandler* uiHandler, Data::GameBalance* balance, DiceConfigsController* diceConfigsController,
-                   IWatcher* watcher, Data::PlayerSave* playerSave, ResultOwnerSystem::ResultOwnersContainer* board,
+    void Construct(UIHandler* uiHandler, Data::GameBalance* balance,
+                   DiceConfigsController* diceConfigsController, IWatcher* watcher,
+                   Data::PlayerSave* playerSave, ResultOwnerSystem::ResultOwnersContainer* board,
                    Data::SoundsConfig* sounds, Velto_Runeclash::RoundReward::RewardManager* rewardManager,
                    Velto_Runeclash::RoundReward::RoundRewardConfig* roundRewardConfig,
                    Velto_Runeclash::Skills::ResourceController* resourceController);
@@ -117,7 +118,8 @@ private:
     void OpenClouds(engine::async::CancellationToken token);
     void PrepareRewardAnimator();
     engine::async::Task<> ChestSequence(engine::async::CancellationToken token);
-    engine::async::Task<> UnlockDice(std::shared_ptr<Data::DiceConfig> dice, engine::async::CancellationToken token);
+    engine::async::Task<> UnlockDice(std::shared_ptr<Data::DiceConfig> dice,
+                                     engine::async::CancellationToken token);
     void ResetOwnedDiceChanges();
     void RequestRestart();
     void ShowTitleAndButton();

@@ -52,7 +52,8 @@ void CurrencyView::Construct(SoundManager* soundManager, Data::SoundsConfig* sou
 
 void CurrencyView::OnDestroy() {
     if (_eventBus != nullptr) {
-        _eventBus->UnsubscribeFrom(GameEvent::RoundRequestRestart, this, &CurrencyView::OnRoundRequestRestart);
+        _eventBus->UnsubscribeFrom(GameEvent::RoundRequestRestart, this,
+                                   &CurrencyView::OnRoundRequestRestart);
         _eventBus->UnsubscribeFrom(GameEvent::RoundStarted, this, &CurrencyView::OnRoundStarted);
     }
     if (_resourceController != nullptr) {

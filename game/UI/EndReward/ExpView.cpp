@@ -43,7 +43,8 @@ void ExpView::UpdateInfo() {
     if (_diceConfig == nullptr) {
         return;
     }
-    if (engine::ui::Image* icon = _iconImage.Get(); icon != nullptr && _diceConfig->DiceIconsConfig != nullptr) {
+    if (engine::ui::Image* icon = _iconImage.Get();
+        icon != nullptr && _diceConfig->DiceIconsConfig != nullptr) {
         icon->SetSprite(_diceConfig->DiceIconsConfig->IconDiceExp);
     }
     _expCount = RealAmount();

@@ -84,8 +84,8 @@ engine::async::Task<> ExpirienceObject::Fly(int flight) {
             co_return;
         }
         const float limit = _startPosition.y * 2.0f;
-        engine::async::Task<> fall =
-            engine::async::WaitWhile([self, limit] { return self && self->transform().position().y > limit; }, token);
+        engine::async::Task<> fall = engine::async::WaitWhile(
+            [self, limit] { return self && self->transform().position().y > limit; }, token);
         co_await fall;
         if (!self || _flight != flight) {
             co_return;

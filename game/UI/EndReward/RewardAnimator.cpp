@@ -128,7 +128,8 @@ void RewardAnimator::Fall(std::function<void()> landed) {
         })
         .Append(engine::tween::LocalJumpTo(chest, {p.x, kLandedPosition.y, p.z}, 2.0f, 1, 0.3f))
         .Join(engine::tween::LocalRotateTo(chest, glm::vec3(0.0f, angle, 0.0f), 0.15f))
-        .Join(engine::tween::ScaleTo(chest, kTargetScaleChest, 0.25f).SetLoops(2, engine::tween::LoopType::Yoyo))
+        .Join(engine::tween::ScaleTo(chest, kTargetScaleChest, 0.25f)
+                  .SetLoops(2, engine::tween::LoopType::Yoyo))
         .AppendCallback([landed = std::move(landed)] {
             if (landed) {
                 landed();
@@ -151,7 +152,8 @@ void RewardAnimator::Open() {
             if (!self || self->_run != run) {
                 return;
             }
-            self->PlaySound(self->_soundsConfig != nullptr ? self->_soundsConfig->ChestThrowXP : std::string());
+            self->PlaySound(self->_soundsConfig != nullptr ? self->_soundsConfig->ChestThrowXP
+                                                           : std::string());
             self->SpawnTokens(run).Forget();
         });
     _sequence.SetLink(gameObject());
@@ -238,8 +240,9 @@ bool RewardAnimator::IsAnimationRunning() const {
 
 engine::async::Task<> RewardAnimator::WaitForAnimationOver() {
     const engine::Ref<RewardAnimator> self(this);
-    engine::async::Task<> wait = engine::async::WaitWhile([self] { return self && self->IsAnimationRunning(); },
-                                                          engine::async::GetCancellationTokenOnDestroy(*this));
+    engine::async::Task<> wait =
+        engine::async::WaitWhile([self] { return self && self->IsAnimationRunning(); },
+                                 engine::async::GetCancellationTokenOnDestroy(*this));
     co_await wait;
 }
 

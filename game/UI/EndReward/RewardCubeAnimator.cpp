@@ -34,7 +34,8 @@ void RewardCubeAnimator::Awake() {
         const int index = entry.Id - 1;
         if (index < 0 || index >= static_cast<int>(_elementRotators.size()) ||
             _elementRotators[static_cast<std::size_t>(index)].Get() == nullptr) {
-            throw std::invalid_argument("RewardCubeAnimator has no rotator for die " + std::to_string(entry.Id));
+            throw std::invalid_argument("RewardCubeAnimator has no rotator for die " +
+                                        std::to_string(entry.Id));
         }
     }
 }
@@ -84,8 +85,9 @@ void RewardCubeAnimator::ShowRewardCube(std::shared_ptr<Data::DiceConfig> dice, 
     _sequence.Append(engine::tween::JumpTo(t, _targetPositionCube, _jumpPower, 1, _moveDurationCube))
         .Join(engine::tween::ScaleTo(t, _targetScaleCubeStepOne, _moveDurationCube)
                   .SetEase(engine::tween::Ease::OutBack))
-        .Join(engine::tween::RotateTo(t, _targetRotateUp, _rotateDuration, engine::tween::RotateMode::Beyond360)
-                  .SetEase(engine::tween::Ease::OutCubic, _rotateOvershoot));
+        .Join(
+            engine::tween::RotateTo(t, _targetRotateUp, _rotateDuration, engine::tween::RotateMode::Beyond360)
+                .SetEase(engine::tween::Ease::OutCubic, _rotateOvershoot));
     if (engine::ui::Image* fade = _fadePanel.Get()) {
         _sequence.Join(engine::tween::FadeTo(*fade, _targetValue, _moveDurationCube)
                            .SetEase(engine::tween::Ease::InExpo));
@@ -98,7 +100,8 @@ void RewardCubeAnimator::ShowRewardCube(std::shared_ptr<Data::DiceConfig> dice, 
             if (engine::render::ParticleSystem* sparks = self->_sparksVFX.Get()) {
                 sparks->Play();
             }
-            if (SoundManager* sounds = SoundManager::Instance(); sounds != nullptr && !self->_openSFX.empty()) {
+            if (SoundManager* sounds = SoundManager::Instance();
+                sounds != nullptr && !self->_openSFX.empty()) {
                 sounds->PlaySound(sounds->SfxGroup(), self->_openSFX, false, 1.0f);
             }
             if (callback) {
@@ -126,8 +129,9 @@ void RewardCubeAnimator::ShowRewardCube(std::shared_ptr<Data::DiceConfig> dice, 
 
 engine::async::Task<> RewardCubeAnimator::WaitForAnimationOver() {
     const engine::Ref<RewardCubeAnimator> self(this);
-    engine::async::Task<> wait = engine::async::WaitWhile([self] { return self && self->_isAnimationRunning; },
-                                                          engine::async::GetCancellationTokenOnDestroy(*this));
+    engine::async::Task<> wait =
+        engine::async::WaitWhile([self] { return self && self->_isAnimationRunning; },
+                                 engine::async::GetCancellationTokenOnDestroy(*this));
     co_await wait;
 }
 

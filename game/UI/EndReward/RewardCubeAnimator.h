@@ -64,9 +64,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void ShowRewardCube(std::shared_ptr<Data::DiceConfig> dice, RewardAnimator* chest, Data::PlayerSave* playerSave,
-                        ResultOwnerSystem::ResultOwnersContainer* board, Data::GameBalance* balance,
-                        std::function<void()> callback);
+    void ShowRewardCube(std::shared_ptr<Data::DiceConfig> dice, RewardAnimator* chest,
+                        Data::PlayerSave* playerSave, ResultOwnerSystem::ResultOwnersContainer* board,
+                        Data::GameBalance* balance, std::function<void()> callback);
     engine::async::Task<> WaitForAnimationOver();
     void HideAnimator();
 

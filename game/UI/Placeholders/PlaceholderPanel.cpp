@@ -65,7 +65,8 @@ void PlaceholderPanel::Continue() {
 
 engine::async::Task<> PlaceholderPanel::OnShow() {
     // Stand-in: the real win and lose screens grant the round's rewards when shown.
-    if ((_type == UIPanels::Win || _type == UIPanels::Lose) && _rewardManager != nullptr && !_rewardManager->Prepared()) {
+    if ((_type == UIPanels::Win || _type == UIPanels::Lose) && _rewardManager != nullptr &&
+        !_rewardManager->Prepared()) {
         if (_resources != nullptr) {
             _resources->ResetAllLastEddedValue();
         }

@@ -6,15 +6,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/UI/EndReward/ElementRotator.h"
 #include "game/CameraController/CamBase/ChestCam.h"
+#include "game/Configs/Cube/DiceConfig.h"
 #include "game/Core/KeySwiper.h"
 #include "game/Core/ScreenButtonPresser.h"
 #include "game/RoundReward/RewardManager.h"
 #include "game/RoundReward/SelectedCurrencyController.h"
 #include "game/Skills/Currency/ResourceController.h"
-#include "game/Configs/Cube/DiceConfig.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
+#include "game/UI/EndReward/ElementRotator.h"
 #include "game/UI/EndReward/ExpirienceObject.h"
 #include "game/UI/EndReward/KeyLockElement.h"
 #include "game/UI/EndReward/RewardAnimator.h"
@@ -87,7 +87,9 @@ protected:
         }
         return names;
     }
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
 
     std::unique_ptr<KeySwiper> swiper;
     bool chestSeen = false;

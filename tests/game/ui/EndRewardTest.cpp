@@ -48,13 +48,16 @@ class MemorySaver : public Velto::Velto_Runeclash::Skills::IResourceSaver {
 public:
     Velto::Runeclash::Saves::Data::CurrencySaveData Load() override { return data; }
     void Save(const Velto::Runeclash::Saves::Data::CurrencySaveData& saved) override { data = saved; }
-    Velto::Runeclash::Saves::Data::CurrencySaveData data = Velto::Runeclash::Saves::Data::CurrencySaveData::Default();
+    Velto::Runeclash::Saves::Data::CurrencySaveData data =
+        Velto::Runeclash::Saves::Data::CurrencySaveData::Default();
 };
 
 // A counter that notes what arrives.
 class RecordingView final : public CurrencyViewBase {
 public:
-    engine::Transform* IconTransform() const override { return &const_cast<RecordingView*>(this)->transform(); }
+    engine::Transform* IconTransform() const override {
+        return &const_cast<RecordingView*>(this)->transform();
+    }
     void OnExpObjectReached(int count) override { arrivals.push_back(count); }
     std::vector<int> arrivals;
 };
@@ -148,7 +151,8 @@ TEST_F(EndRewardTest, TenTokensACurrencyLeaveTheChestFiftyMillisecondsApartCurre
     RecordingView& green = MakeView("Green");
     RewardAnimator& chest = MakeChest();
     chest.Init(3, nullptr,
-               {{Token("TokenBlue"), &blue, 40, TypeResource::Blue}, {Token("TokenGreen"), &green, 30, TypeResource::Green}});
+               {{Token("TokenBlue"), &blue, 40, TypeResource::Blue},
+                {Token("TokenGreen"), &green, 30, TypeResource::Green}});
     chest.Open();
     StepSeconds(1.5f);
 
@@ -160,7 +164,8 @@ TEST_F(EndRewardTest, TenTokensACurrencyLeaveTheChestFiftyMillisecondsApartCurre
     for (std::size_t i = 1; i < times.size(); ++i) {
         EXPECT_NEAR(times[i] - times[i - 1], 0.05f, 1e-4f) << i;
     }
-    EXPECT_NEAR(chest.AnimatedObjects().front()->Reward(), 4.0f + 1.0f, 1e-6f) << "40 over 10 tokens, plus one";
+    EXPECT_NEAR(chest.AnimatedObjects().front()->Reward(), 4.0f + 1.0f, 1e-6f)
+        << "40 over 10 tokens, plus one";
 
     StepSeconds(8.0f);
     EXPECT_EQ(blue.arrivals, std::vector<int>(10, 5));
@@ -242,7 +247,8 @@ TEST_F(EndRewardTest, ACurrencyWithoutACounterThrowsNoTokens) {
     RecordingView& blue = MakeView("Blue");
     RewardAnimator& chest = MakeChest();
     chest.Init(0, nullptr,
-               {{Token("TokenRubin"), nullptr, 30, TypeResource::Rubin}, {Token("TokenBlue"), &blue, 30, TypeResource::Blue}});
+               {{Token("TokenRubin"), nullptr, 30, TypeResource::Rubin},
+                {Token("TokenBlue"), &blue, 30, TypeResource::Blue}});
     chest.Open();
     StepSeconds(8.0f);
     EXPECT_EQ(TokenNames(chest), std::vector<std::string>(10, "TokenBlue"));
