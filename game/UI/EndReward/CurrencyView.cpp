@@ -38,7 +38,7 @@ void CurrencyView::Construct(SoundManager* soundManager, Data::SoundsConfig* sou
     if (globalGameEventBus == nullptr) {
         throw engine::di::ArgumentNullException("globalGameEventBus");
     }
-    OnDestroy();  // a second injection replaces the first's subscriptions
+    Unsubscribe();  // a second injection replaces the first's subscriptions
     _soundManager = soundManager;
     _soundsConfig = soundsConfig;
     _resourceController = resourceController;
@@ -51,6 +51,15 @@ void CurrencyView::Construct(SoundManager* soundManager, Data::SoundsConfig* sou
 }
 
 void CurrencyView::OnDestroy() {
+    Unsubscribe();
+    engine::tween::KillTweensOf(&transform());
+}
+
+CurrencyView::~CurrencyView() {
+    Unsubscribe();
+}
+
+void CurrencyView::Unsubscribe() {
     if (_eventBus != nullptr) {
         _eventBus->UnsubscribeFrom(GameEvent::RoundRequestRestart, this,
                                    &CurrencyView::OnRoundRequestRestart);
@@ -61,7 +70,6 @@ void CurrencyView::OnDestroy() {
     }
     _eventBus = nullptr;
     _resourceController = nullptr;
-    engine::tween::KillTweensOf(&transform());
 }
 
 void CurrencyView::Show() {

@@ -62,8 +62,12 @@ public:
     std::int64_t ShownAmount() const { return _expCount; }
 
     void OnDestroy() override;
+    // A counter that never woke (its object stayed off) gets no OnDestroy: it lets go of its subscriptions
+    // here.
+    ~CurrencyView() override;
 
 private:
+    void Unsubscribe();
     void ShowAmount();
     void OnRoundRequestRestart(GameEvent e, const std::any& payload);
     void OnRoundStarted(GameEvent e, const std::any& payload);

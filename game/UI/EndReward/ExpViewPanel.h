@@ -37,6 +37,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    ~ExpViewPanel() override { Unsubscribe(); }
 
     // Every counter that is switched on refreshes its amount.
     void UpdateInfo();
