@@ -66,6 +66,16 @@ std::optional<ControlCommand> ControlCommand::Parse(std::string_view line, std::
         }
         return command;
     }
+    if (verb == "drag") {
+        ControlCommand command;
+        command.kind = Kind::Drag;
+        if (words.size() != 5 || !ParsePixel(words[1], command.x) || !ParsePixel(words[2], command.y) ||
+            !ParsePixel(words[3], command.x2) || !ParsePixel(words[4], command.y2)) {
+            error = "drag needs four whole pixel numbers from 0: drag X Y X2 Y2";
+            return std::nullopt;
+        }
+        return command;
+    }
     if (verb == "screenshot") {
         if (words.size() != 2) {
             error = "screenshot needs one path (without blanks)";
@@ -76,7 +86,8 @@ std::optional<ControlCommand> ControlCommand::Parse(std::string_view line, std::
         command.path = std::string(words[1]);
         return command;
     }
-    error = "unknown command '" + std::string(verb) + "' (click X Y, list, time, screenshot PATH, quit)";
+    error = "unknown command '" + std::string(verb) +
+            "' (click X Y, drag X Y X2 Y2, list, time, screenshot PATH, quit)";
     return std::nullopt;
 }
 

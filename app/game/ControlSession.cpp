@@ -1,6 +1,7 @@
 #include "app/game/ControlSession.h"
 
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <iomanip>
 #include <sstream>
@@ -142,6 +143,9 @@ void ControlSession::Run(const ControlCommand& command) {
         case ControlCommand::Kind::Click:
             _clicks.push_back({command.x, command.y});
             break;
+        case ControlCommand::Kind::Drag:
+            _clicks.push_back({command.x, command.y, true, command.x2, command.y2});
+            break;
         case ControlCommand::Kind::List:
             PrintListing(true);
             break;
@@ -165,12 +169,43 @@ void ControlSession::PlayClicks() {
         return;
     }
     const Click click = _clicks.front();
-    Press(click.x, click.y, !_pressed);
+    if (click.drag && _pressed && _dragStep < kDragFrames) {
+        ++_dragStep;
+        const float t = static_cast<float>(_dragStep) / static_cast<float>(kDragFrames);
+        Move(click.x + static_cast<int>(std::lround((click.x2 - click.x) * t)),
+             click.y + static_cast<int>(std::lround((click.y2 - click.y) * t)));
+        _nextFrame = frame + 1;
+        return;
+    }
+    _dragStep = 0;
+    Press(click.drag && _pressed ? click.x2 : click.x, click.drag && _pressed ? click.y2 : click.y,
+          !_pressed);
     if (_pressed) {
         _clicks.pop_front();
     }
     _pressed = !_pressed;
     _nextFrame = frame + kClickFrames;
+}
+
+void ControlSession::Move(int x, int y) {
+    if (_window != nullptr) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = SDL_GetWindowID(_window);
+        event.motion.which = 0;
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.timestamp = SDL_GetTicks();
+        if (SDL_PushEvent(&event) < 0) {
+            _out << "control-error the drag could not be queued: " << SDL_GetError() << "\n" << std::flush;
+        }
+        return;
+    }
+    auto& ui = _world.Extension<engine::ui::UiSystem>();
+    auto& events = _world.Extension<engine::ui::EventSystem>();
+    events.PointerMove({static_cast<float>(x) + 0.5f, ui.screenSize().y - static_cast<float>(y) - 0.5f},
+                       UiPointerFeed::kMousePointerId);
 }
 
 void ControlSession::Press(int x, int y, bool down) {

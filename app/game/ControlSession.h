@@ -61,6 +61,8 @@ public:
 
     // Frames between a click's press and its release, and from a release to the next press.
     static constexpr int kClickFrames = 2;
+    // Frames a drag takes from its press to its release, moving a step each frame.
+    static constexpr int kDragFrames = 12;
 
     // inputFd: where commands come from (standard input by default); it stays the caller's.
     ControlSession(engine::World& world, std::ostream& out, Options options, int inputFd = 0);
@@ -85,6 +87,7 @@ private:
     void Run(const ControlCommand& command);
     void PlayClicks();
     void Press(int x, int y, bool down);
+    void Move(int x, int y);
     void PrintListing(bool always);
     void WatchDice(const ResultOwnerSystem::ResultOwnersContainer& board);
     void PrintSkills(const ResultOwnerSystem::ResultOwnersContainer& board,
@@ -103,9 +106,13 @@ private:
     struct Click {
         int x = 0;
         int y = 0;
+        bool drag = false;
+        int x2 = 0;
+        int y2 = 0;
     };
     std::deque<Click> _clicks;
     bool _pressed = false;  // the front click is down
+    int _dragStep = 0;      // moves made by the front drag
     int _nextFrame = 0;     // the frame the next press or release may come
     std::string _lastListing;
     std::map<const ResultOwnerSystem::ResultOwner*, bool> _landed;

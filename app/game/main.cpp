@@ -76,7 +76,8 @@ Options:
                            end of the line
   --control                read commands from standard input, one a line, without holding the game up:
                            "click X Y" (the left button pressed at that window pixel and released two
-                           frames later, through the window's own input), "list" (the listing now),
+                           frames later, through the window's own input), "drag X Y X2 Y2" (pressed
+                           at X Y, moved to X2 Y2 over twelve frames, released), "list" (the listing now),
                            "time" (prints "time SECONDS frame N": game time and frame), "screenshot
                            PATH", "quit"; a bad command prints "control-error TEXT"
   --print-events           print each round event as it is published ("event RoundUpgradePicked", with

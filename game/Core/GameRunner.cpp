@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Configs/Upgrades/BattleUpgradesConfig.h"
+#include "game/Core/KeySwiper.h"
 #include "game/Core/ScreenButtonPresser.h"
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
@@ -23,8 +24,12 @@
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillManager.h"
+#include "game/Templates/EndRewardTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Tower/MainTower.h"
+#include "game/UI/EndReward/BattleEndRewardPanel.h"
+#include "game/UI/EndReward/KeyLockElement.h"
+#include "game/UI/UIHandler.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
 namespace {
@@ -126,6 +131,7 @@ void GameRunner::OnFrame() {
         return;
     }
     if (_options.picks != OfferPicker::Mode::None) {
+        _keySwiper->Update();
         PlayScreens();
     }
     // Started by the runner's press, or by the player's.
@@ -174,7 +180,8 @@ void GameRunner::PlayScreens() {
     if (press("Win", kContinue) || press("Lose", kContinue)) {
         return remember();
     }
-    if (press("BattleEndReward", kContinue) || press("TransitionAge", kContinue)) {
+    if (press("BattleEndReward", EndRewardTemplateBuilder::kPickUpName) ||
+        press("TransitionAge", kContinue)) {
         if (seen.empty()) {
             _lobbySince = now;  // pressed: the lobby (or the era screen) is next
         }
@@ -220,6 +227,10 @@ void GameRunner::OnSceneStarted() {
                                       _app->ProjectContainer().Resolve<RoundDataManager>(), _options.picks);
     _picker->Attach();
     _revivePresser = std::make_unique<RevivePresser>(*_world, *_blue, _options.revive);
+    auto* ui = scene.TryResolve<Velto::Runeclash::UI::UIHandler>();
+    auto* endReward = ui != nullptr ? ui->GetPanel<Velto::Runeclash::UI::BattleEndRewardPanel>() : nullptr;
+    _keySwiper = std::make_unique<KeySwiper>(
+        *_world, endReward != nullptr ? endReward->_keyLockElement.Get() : nullptr);
 }
 
 void GameRunner::BeginBattle() {
@@ -271,6 +282,7 @@ void GameRunner::OnRoundEnded(bool won) {
 void GameRunner::Unsubscribe() {
     _picker.reset();
     _revivePresser.reset();
+    _keySwiper.reset();
     if (_frameHandler != 0) {
         _world->RemovePhaseHandler(engine::FramePhase::LateUpdate, _frameHandler);
         _frameHandler = 0;

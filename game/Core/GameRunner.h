@@ -19,6 +19,7 @@ class ResultOwnersContainer;
 namespace Velto::Velto_Runeclash::Skills {
 class SelectedSkillsManager;
 }
+class KeySwiper;
 class Level;
 class MainTower;
 class PlayersContainer;
@@ -29,9 +30,9 @@ class PlayersContainer;
 // placed directly on the board when asked (and when the scene has no card screen). It plays through the
 // screens with touches (ScreenButtonPresser): the lobby's battle button (at once on a scene that opens on
 // the lobby), and when a round ends, which it notes, the win or lose screen's continue, the end reward's
-// continue, and after a pause on the lobby its battle button again. It owns the
-// world, which goes before the game's own objects do, and works inside the world's frame (a LateUpdate
-// handler), so the caller only steps the world.
+// key (KeySwiper) and its pick-up when a die was won, and after a pause on the lobby its battle button again.
+// It owns the world, which goes before the game's own objects do, and works inside the world's frame (a
+// LateUpdate handler), so the caller only steps the world.
 //
 //   GameRunner runner;
 //   runner.Boot({});
@@ -149,6 +150,7 @@ private:
     std::vector<engine::EventHandlerId> _towerHandlers;  // blue spawned, blue died, red spawned, red died
     std::unique_ptr<OfferPicker> _picker;
     std::unique_ptr<RevivePresser> _revivePresser;
+    std::unique_ptr<KeySwiper> _keySwiper;
 
     bool _running = false;
     int _battles = 0;

@@ -12,7 +12,10 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
+#include "game/Templates/EndRewardTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
+#include "game/UI/EndReward/BattleEndRewardPanel.h"
+#include "game/UI/EndReward/ExpViewPanel.h"
 #include "game/UI/Placeholders/PlaceholderPanel.h"
 #include "game/UI/Placeholders/StartPanel.h"
 #include "game/UI/Placeholders/UpgradePanel.h"
@@ -234,22 +237,11 @@ engine::Template ShellTemplateBuilder::Build() {
         Screen(t, "Shop", UIPanels::None, "Shop", Step::None, 0.9f);
         Screen(t, "Win", UIPanels::Win, "Victory", Step::RoundEndReward, 0.6f);
         Screen(t, "Lose", UIPanels::Lose, "Defeat", Step::RoundEndReward, 0.6f);
-        Screen(t, "EndReward", UIPanels::BattleEndReward, "Reward", Step::RequestRestart, 0.8f);
+        auto& endReward = EndRewardTemplateBuilder::BuildEndReward(t);
         Screen(t, "TransitionAge", UIPanels::TransitionAge, "A new era", Step::ShowLobby, 0.9f);
 
         // The experience strip at the top.
-        RectTransform& exp = UiFactory::CreateRect(t, "ExpView", {600.0f, 110.0f});
-        exp.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        exp.SetAnchoredPosition({0.0f, -120.0f});
-        exp.gameObject().SetActive(false);
-        Image& expBack = UiFactory::CreatePanel(exp.transform(), "Back", kBarColor, {600.0f, 110.0f});
-        expBack.SetRaycastTarget(false);
-        Text& expText =
-            UiFactory::CreateText(exp.transform(), "Title", "Experience", 48, kWhite, {560.0f, 90.0f});
-        expText.SetAlignment(TextAnchor::MiddleCenter);
-        expText.SetRaycastTarget(false);
-        auto& expPanel = exp.gameObject().AddComponent<PlaceholderPanel>();
-        expPanel._type = UIPanels::ExpView;
+        EndRewardTemplateBuilder::LinkCounters(endReward, EndRewardTemplateBuilder::BuildExpView(t));
 
         BuildSwitcher(t);
         BuildSettingsButton(t);
@@ -265,6 +257,10 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     auto& lobby = Required<StartPanel>(shell, kLobbyName);
     handler._panels.emplace_back(&lobby);
     for (const char* name : {"Win", "Lose", "EndReward", "TransitionAge"}) {
+        if (std::string(name) == EndRewardTemplateBuilder::kEndRewardName) {
+            handler._panels.emplace_back(&Required<BattleEndRewardPanel>(shell, name));
+            continue;
+        }
         auto& panel = Required<PlaceholderPanel>(shell, name);
         panel._uiHandler = &handler;
         handler._panels.emplace_back(&panel);
@@ -278,7 +274,7 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     }
     handler._panels.emplace_back(handler._shopPanel.Get());
     handler._settingsPanel = &Required<PlaceholderPanel>(shell, kSettingsName);
-    handler._expViewPanel = &Required<PlaceholderPanel>(shell, "ExpView");
+    handler._expViewPanel = &Required<ExpViewPanel>(shell, EndRewardTemplateBuilder::kExpViewName);
     handler._panelSwitcher = &Required<PanelSwitcher>(shell, kSwitcherName);
     handler._settingsButtonWidget = &Required<SettingsButtonWidget>(shell, kSettingsButtonName);
 }

@@ -51,8 +51,14 @@ BasePanel* UIHandler::GetPanelByType(UIPanels type) const {
     return nullptr;
 }
 
-engine::ui::RectTransform* UIHandler::GetDiceExpViewTarget(
-    Velto_Runeclash::Skills::TypeResource /*type*/) const {
+CurrencyViewBase* UIHandler::GetDiceExpViewTarget(Velto_Runeclash::Skills::TypeResource type) const {
+    if (ExpViewPanel* panel = ExpPanel()) {
+        for (const auto& [view, resource] : panel->GetExpViewTargetsWithResourceType()) {
+            if (resource == type) {
+                return view;
+            }
+        }
+    }
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "game/Players/IPlayersScreens.h"
 #include "game/Skills/Currency/TypeResource.h"
 #include "game/UI/BasePanel.h"
+#include "game/UI/EndReward/ExpViewPanel.h"
 #include "game/UI/RewardTimer/ITimerRewardCurrency.h"
 #include "game/UI/RewardTimer/TimerRewardType.h"
 #include "game/Utils/GameEvent.h"
@@ -100,14 +101,15 @@ public:
     }
     // The first registered panel reporting that type; none when no panel does.
     BasePanel* GetPanelByType(UIPanels type) const;
-    // The experience panel's first currency view of type T; none while that panel carries no views.
+    // The experience panel's first currency view of type T; none without that panel or such a view.
     template <class T>
     T* GetView() const {
-        return nullptr;
+        ExpViewPanel* panel = ExpPanel();
+        return panel != nullptr ? panel->GetView<T>() : nullptr;
     }
-    // Where the experience panel shows that resource (the end-reward tokens fly there); none while that
-    // panel carries no views.
-    engine::ui::RectTransform* GetDiceExpViewTarget(Velto_Runeclash::Skills::TypeResource type) const;
+    // The experience panel's first counter of that resource (the end-reward tokens fly there); none when no
+    // counter carries it (gold and gems, as a rule).
+    CurrencyViewBase* GetDiceExpViewTarget(Velto_Runeclash::Skills::TypeResource type) const;
 
     HealthBarsContainer* HealthBars() const { return _healthBarsContainer.Get(); }
     // --- IPlayersScreens ---
@@ -131,6 +133,7 @@ public:
     void OnDestroy() override;
 
 private:
+    ExpViewPanel* ExpPanel() const { return dynamic_cast<ExpViewPanel*>(_expViewPanel.Get()); }
     void ShowOnlyPanel(UIPanels type);
     void HideAll();
     void ShowPanel(BasePanel* panel);

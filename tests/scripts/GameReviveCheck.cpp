@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
         }
         Check(revives == 1, "with the one revive only");
         Check(scripted::ContinueToLobby(game, kAnswerSeconds),
-              "the round-end screen's and the end reward's Continue are clicked");
+              "the round-end screen's Continue is clicked and the end reward's key swiped");
         const auto lobby = game.WaitForListed(
             [](const Listed& e) { return e.screen == "Start" && e.name == "BattleButton" && e.interactable; },
             kAnswerSeconds);

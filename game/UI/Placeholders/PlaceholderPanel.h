@@ -10,6 +10,13 @@ namespace engine::ui {
 class Button;
 }
 
+namespace Velto::Velto_Runeclash::RoundReward {
+class RewardManager;
+}
+namespace Velto::Velto_Runeclash::Skills {
+class IResourceController;
+}
+
 namespace Velto::Runeclash::UI {
 
 class UIHandler;
@@ -41,6 +48,7 @@ public:
 
     UIPanels PanelType() const override { return _type; }
 
+    void InjectFrom(engine::di::Container& container) override;
     void Awake() override;
     void OnDestroy() override;
 
@@ -56,6 +64,8 @@ private:
     engine::EventHandlerId _clickHandler = 0;
     bool _listening = false;
     int _continues = 0;
+    Velto_Runeclash::RoundReward::RewardManager* _rewardManager = nullptr;
+    Velto_Runeclash::Skills::IResourceController* _resources = nullptr;
 };
 
 }  // namespace Velto::Runeclash::UI

@@ -46,12 +46,14 @@ TEST(ControlCommandTest, LinesParseIntoCommandsOrSayWhatIsWrong) {
         {"time", true, Kind::Time, 0, 0, ""},
         {"quit", true, Kind::Quit, 0, 0, ""},
         {"screenshot /tmp/a.png", true, Kind::Screenshot, 0, 0, "/tmp/a.png"},
+        {"drag 10 20 300 25", true, Kind::Drag, 10, 20, ""},
         {"click 12", false, Kind::Click, 0, 0, "two whole pixel numbers"},
         {"click 12 3.5", false, Kind::Click, 0, 0, "two whole pixel numbers"},
         {"click -1 3", false, Kind::Click, 0, 0, "two whole pixel numbers"},
         {"click 1 2 3", false, Kind::Click, 0, 0, "two whole pixel numbers"},
         {"list now", false, Kind::List, 0, 0, "takes no arguments"},
         {"screenshot", false, Kind::Screenshot, 0, 0, "one path"},
+        {"drag 10 20 300", false, Kind::Drag, 0, 0, "four whole pixel numbers"},
         {"jump 1 2", false, Kind::List, 0, 0, "unknown command 'jump'"},
         {"   ", false, Kind::List, 0, 0, "empty"},
     };
@@ -148,7 +150,8 @@ TEST_F(ControlSessionTest, AClickAtTheListedCentrePressesTheButtonOnceAndQuitSto
     Run(session, 2 * 2 * ControlSession::kClickFrames + 2);
     EXPECT_EQ(clicks, 2) << "two clicks, each pressed and released once";
     EXPECT_EQ(out.str(),
-              "control-error unknown command 'bogus' (click X Y, list, time, screenshot PATH, quit)\n"
+              "control-error unknown command 'bogus' (click X Y, drag X Y X2 Y2, list, time, screenshot "
+              "PATH, quit)\n"
               "ui-list 1\nui - 140 410 200 100 1 Go\n");
     input.Write("click 10 10\nquit\n");
     EXPECT_EQ(Run(session, 50), 1);

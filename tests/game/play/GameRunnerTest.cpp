@@ -61,6 +61,10 @@ protected:
     bool StepUntilBattle() {
         return StepUntil([this] { return runner.BattleRunning(); }, 300);
     }
+    // After a round the end reward's clouds, chest, key, tokens and any new die come before the lobby.
+    bool StepUntilNextBattle() {
+        return StepUntil([this] { return runner.BattleRunning(); }, 60 * 40);
+    }
 
     std::set<std::string> PlayedClips() {
         std::set<std::string> names;
@@ -192,7 +196,7 @@ TEST_F(GameRunnerTest, TheBattleEndsWithItsResultAndTheNextOneStartsAfterThePaus
     // The next battle, from the lobby's start button, at the level the save holds now.
     runner.World().StepSeconds(1.9f, kDt);
     EXPECT_EQ(runner.BattlesStarted(), 1);
-    ASSERT_TRUE(StepUntilBattle());
+    ASSERT_TRUE(StepUntilNextBattle());
     EXPECT_EQ(runner.BattlesStarted(), 2);
     EXPECT_EQ(runner.Board()->GetResultOwners().size(), 1u);
 }
@@ -213,7 +217,7 @@ TEST_F(GameRunnerTest, TheFirstDieComesFromTheOpeningOfferAndTheNextRoundIsAsked
     // Picked by a press on the first card, as a player would.
     ASSERT_TRUE(StepUntil([this] { return runner.Board()->GetResultOwners().size() == 1u; }, 60 * 10));
     ASSERT_TRUE(StepUntil([this] { return !runner.Results().empty(); }, 60 * 300));
-    ASSERT_TRUE(StepUntilBattle());
+    ASSERT_TRUE(StepUntilNextBattle());
     EXPECT_EQ(heard, (std::vector<std::string>{"RoundStarted", "RoundRequestRestart", "RoundStarted"}));
     for (const Velto::GameEvent e : {Velto::GameEvent::RoundRequestRestart, Velto::GameEvent::RoundStarted}) {
         bus.UnsubscribeFrom(e, Velto::GlobalGameEventBus::Handler::Make(this, 0, {}));

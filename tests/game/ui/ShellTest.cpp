@@ -13,11 +13,15 @@
 #include "engine/ui/Text.h"
 #include "game/Configs/Cube/DiceConfigsController.h"
 #include "game/Core/ISController.h"
+#include "game/Core/KeySwiper.h"
 #include "game/Core/ScreenButtonPresser.h"
 #include "game/Skills/Currency/ResourceController.h"
+#include "game/Templates/EndRewardTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
+#include "game/UI/EndReward/BattleEndRewardPanel.h"
+#include "game/UI/EndReward/KeyLockElement.h"
 #include "game/UI/Placeholders/StartPanel.h"
 #include "game/UI/Placeholders/UpgradePanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
@@ -78,7 +82,22 @@ protected:
     void ContinueToLobby() {
         ASSERT_TRUE(Press(Shown(UIPanels::Win) ? "Win" : "Lose", ShellTemplateBuilder::kContinueName));
         ASSERT_TRUE(Shown(UIPanels::BattleEndReward));
-        ASSERT_TRUE(Press("BattleEndReward", ShellTemplateBuilder::kContinueName));
+        // The key swiped by touch once the chest has landed; the pick-up pressed when a die was won.
+        auto* reward = Ui().GetPanel<Velto::Runeclash::UI::BattleEndRewardPanel>();
+        ASSERT_NE(reward, nullptr);
+        KeySwiper swiper(world(), reward->_keyLockElement.Get());
+        const int restarts = reward->Restarts();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                swiper.Update();
+                return reward->Restarts() > restarts ||
+                       reward->_pickUpButton->gameObject().activeInHierarchy();
+            },
+            60 * 30));
+        if (reward->Restarts() == restarts) {
+            StepSeconds(0.6f);  // the button grows in
+            ASSERT_TRUE(Press("BattleEndReward", EndRewardTemplateBuilder::kPickUpName));
+        }
         StepSeconds(0.3f);
     }
     void GiveGems(int amount) { Project<ResourceController>().Add(TypeResource::Rubin, amount); }
