@@ -19,7 +19,7 @@
 #include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Placeholders/StartPanel.h"
-#include "game/UI/Placeholders/UpgradePanel.h"
+#include "game/UI/Upgrade/UpgradePanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
