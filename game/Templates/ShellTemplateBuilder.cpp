@@ -16,13 +16,13 @@
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Placeholders/PlaceholderPanel.h"
 #include "game/UI/Placeholders/StartPanel.h"
-#include "game/UI/Upgrade/UpgradePanel.h"
 #include "game/UI/SpellBook/SpellBookPanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/Switcher/SwitcherPanelButton.h"
 #include "game/UI/UIHandler.h"
+#include "game/UI/Upgrade/UpgradePanel.h"
 
 namespace {
 

@@ -84,6 +84,11 @@ void UpgradePanel::OnDestroy() {
 void UpgradePanel::Init() {
     if (CubeStatsPanel* page = _cubeStatsPanel.Get()) {
         page->Init(_collaborators);
+        // The level-up sound is the balance's upgrade chime unless the page names its own.
+        if (page->_levelUpSFX.empty() && _collaborators.balance != nullptr &&
+            _collaborators.balance->Sounds) {
+            page->_levelUpSFX = _collaborators.balance->Sounds->UpgradeBtn;
+        }
     }
     if (UpgradeMainPanel* list = _upgradeMainPanel.Get()) {
         list->Init(_collaborators, _cubeStatsPanel.Get());
