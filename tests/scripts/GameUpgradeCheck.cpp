@@ -197,16 +197,25 @@ int main(int argc, char** argv) {
     Check(
         game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--no-splash"}),
         "the game starts on the prepared save");
-    const auto tab = game.WaitForListed(Named("Switcher", "TabUpgrade", true), kBootSeconds);
+    Check(game.WaitForListed(Named("Start", "BattleButton", true), kBootSeconds).has_value(),
+          "the game opens on the lobby");
+    // The tab bar settles in its first frames.
+    game.ReadFor(1.0);
+    game.Send("list");
+    game.WaitFor("ui-list", kAnswerSeconds);
+    game.ReadFor(0.5);
+    const auto tab = game.WaitForListed(Named("Switcher", "TabUpgrade", true), kAnswerSeconds);
     Check(tab.has_value(), "the lobby lists the Upgrade tab");
     if (!tab) {
         return Finish();
     }
-    game.ReadFor(1.0);
     Click(game, *tab);
     const auto tile = game.WaitForListed(Named("MainUpgrades", "CubeTile1", true), kAnswerSeconds);
     Check(tile.has_value(), "the Upgrade tab opens the list with the blue tile");
     if (!tile) {
+        for (const Listed& e : game.listing()) {
+            std::fprintf(stderr, "listed %s %s %d\n", e.screen.c_str(), e.name.c_str(), e.interactable ? 1 : 0);
+        }
         return Finish();
     }
     Click(game, *tile);

@@ -1,4 +1,6 @@
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -275,6 +277,25 @@ TEST_F(CubeStatsPanelTest, TheLockedUnitButtonShowsItsUnlockLevelAndTakesNoPress
               "lvl " + std::to_string(Dice(kBlue)->DiceUnitsConfig->LevelUnlockEpic));
     EXPECT_TRUE(Page()._weaponButtons[0]->_button->interactable());
     EXPECT_FALSE(Press("Upgrade", "Unit2"));
+}
+
+}  // namespace
+}  // namespace idle_upgrade_test
+
+namespace idle_upgrade_test {
+namespace {
+
+TEST_F(CubeStatsPanelTest, ASavedLevelBelowOneReadsAsOne) {
+    std::filesystem::create_directories(_data.Path());
+    std::ofstream(_data.Path() / "save.json")
+        << R"({"Dice": {"value": {"CurrentVersion": 1, "Available": [{"CurrentVersion": 0, "Id": 1, "UpgradeLevel": -3}]}}})";
+    BootAt(1);
+    OpenDie(kBlue);
+    EXPECT_EQ(Page()._levelText->text(), "LVL 1");
+    EXPECT_EQ(Tile(kBlue)._levelText->text(), "1");
+    EXPECT_EQ(
+        Page()._weaponButtons[0]->_powerValueText->text(),
+        std::to_string(Velto::Runeclash::UI::WeaponButton::Power(Dice(kBlue)->DiceUnitsConfig->Units[0], 1)));
 }
 
 }  // namespace
