@@ -301,6 +301,8 @@ void BuildCubeStats(engine::Transform& root, UpgradePanel& host) {
 
     UnitStatViewer& cooldown = StatRow(t, "Cooldown", "Cooldown", {0.0f, 320.0f});
     cooldown._upgradeIcon = nullptr;
+    // The cooldown row marks a change by its signed text alone.
+    cooldown._background->gameObject().SetActive(false);
     cooldown.gameObject().transform().Find("Values")->Find("UpgradeIcon")->gameObject().SetActive(false);
     stats._statCooldowViewer = &cooldown;
 
@@ -391,7 +393,7 @@ void BuildUnitStats(engine::Transform& root, UpgradePanel& host) {
     host._unitStatsPanel = &unit;
     engine::Transform& t = page.transform();
     unit._unitName = &Label(t, "Name", "", 72, kGold, {900.0f, 100.0f}, {0.0f, 820.0f});
-    unit._weaponIcon = &Picture(t, "Weapon", UiSprites::kCircle, kWhite, {110.0f, 110.0f}, {-420.0f, 820.0f});
+    unit._weaponIcon = &Picture(t, "Weapon", UiSprites::kCircle, kWhite, {110.0f, 110.0f}, {420.0f, 820.0f});
     Text& description = Label(t, "Description", "", 36, kWhite, {900.0f, 120.0f}, {0.0f, 180.0f});
     description.SetWrap(true);
     unit._unitDescription = &description;
@@ -401,7 +403,7 @@ void BuildUnitStats(engine::Transform& root, UpgradePanel& host) {
     for (int i = 0; i < UpgradePanelTemplateBuilder::kUnits; ++i) {
         unit._diceIndicators.emplace_back(&Picture(t, "Dot" + std::to_string(i + 1), UiSprites::kCircle,
                                                    kWhite, {40.0f, 40.0f},
-                                                   {static_cast<float>(i - 1) * 70.0f, 260.0f}));
+                                                   {static_cast<float>(i - 1) * 70.0f, 730.0f}));
     }
     const std::array<std::pair<UnitStatType, const char*>, 6> rows = {
         std::pair{UnitStatType::Health, "Health"}, std::pair{UnitStatType::Damage, "Damage"},

@@ -7,7 +7,8 @@
 //      (screenshot). The free button raises blue to level 8 without spending (printed).
 //   2. Now 250 of 400: the level-up button is back, grey and not pressable (screenshot).
 //   3. The next arrow opens green; UPGRADE spends 20 and raises green to level 2 (printed).
-//   4. A unit button opens the unit page, its back button returns to the die page.
+//   4. A unit button opens the unit page, with the unit's model in the die's green drawn over it
+//      (screenshot); its back button returns to the die page.
 //   5. After quitting, the save holds both levels and what was left of the experience.
 //
 //   game_upgrade_check <runeclash> <output folder>
@@ -214,7 +215,8 @@ int main(int argc, char** argv) {
     Check(tile.has_value(), "the Upgrade tab opens the list with the blue tile");
     if (!tile) {
         for (const Listed& e : game.listing()) {
-            std::fprintf(stderr, "listed %s %s %d\n", e.screen.c_str(), e.name.c_str(), e.interactable ? 1 : 0);
+            std::fprintf(stderr, "listed %s %s %d\n", e.screen.c_str(), e.name.c_str(),
+                         e.interactable ? 1 : 0);
         }
         return Finish();
     }
@@ -265,6 +267,15 @@ int main(int argc, char** argv) {
         Click(game, *unit);
         const auto back = game.WaitForListed(Named("Upgrade", "UnitBack", true), kAnswerSeconds);
         Check(back.has_value(), "a unit button opens the unit page");
+        game.ReadFor(0.5);
+        if (const auto image = Screenshot(game, out / "game_upgrade_unit.png")) {
+            // The model camera's part of the screen: 0.3 to 0.7 across, 0.2 to 0.42 down (the statistic rows
+            // start below).
+            const int model = CountIn(*image, image->width * 3 / 10, image->height / 5, image->width * 2 / 5,
+                                      image->height * 11 / 50, Green);
+            Check(model >= 200, "the green die's unit model is drawn over the page (" +
+                                    std::to_string(model) + " green pixels)");
+        }
         if (back) {
             Click(game, *back);
             Check(game.WaitForListed(Named("Upgrade", "Unit1", true), kAnswerSeconds).has_value(),

@@ -75,6 +75,14 @@ void UpgradePanel::OnDestroy() {
         }
         _hooked = false;
     }
+    Unsubscribe();
+}
+
+UpgradePanel::~UpgradePanel() {
+    Unsubscribe();
+}
+
+void UpgradePanel::Unsubscribe() {
     if (_subscribed && EventBus() != nullptr) {
         EventBus()->UnsubscribeFrom(GameEvent::RoundReady, this, &UpgradePanel::OnRoundReady);
     }

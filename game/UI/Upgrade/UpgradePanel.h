@@ -53,10 +53,15 @@ public:
     void ChangeLockStateCubeView(bool interactable, int exceptionIndex);
     void ChangeLockStateSwitchArrows(bool interactable);
 
+    // The bus subscription Init made goes with the panel even when it was never shown (a panel that never
+    // woke gets no OnDestroy); the bus is the project's and outlives every scene.
+    ~UpgradePanel() override;
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void Unsubscribe();
     void OnRoundReady(GameEvent e, const std::any& payload);
     void HidePreviews();
     void StepCube(int step);
