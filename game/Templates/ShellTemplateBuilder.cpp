@@ -13,18 +13,19 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "game/Templates/EndRewardTemplateBuilder.h"
+#include "game/Templates/UpgradePanelTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
 #include "game/UI/EndReward/ExpViewPanel.h"
 #include "game/UI/Placeholders/PlaceholderPanel.h"
 #include "game/UI/Placeholders/StartPanel.h"
-#include "game/UI/Placeholders/UpgradePanel.h"
 #include "game/UI/SpellBook/SpellBookPanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/Switcher/SwitcherPanelButton.h"
 #include "game/UI/UIHandler.h"
+#include "game/UI/Upgrade/UpgradePanel.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ engine::Template ShellTemplateBuilder::Build() {
             lobby._battleButton = &battle;
         }
         Screen(t, "Tower", UIPanels::None, "Tower", Step::None, 0.9f);
-        TitledScreen<Velto::Runeclash::UI::UpgradePanel>(t, "Upgrade", "Upgrades");
+        UpgradePanelTemplateBuilder::BuildUnder(t);
         Screen(t, "Shop", UIPanels::None, "Shop", Step::None, 0.9f);
         Screen(t, "Win", UIPanels::Win, "Victory", Step::RoundEndReward, 0.6f);
         Screen(t, "Lose", UIPanels::Lose, "Defeat", Step::RoundEndReward, 0.6f);

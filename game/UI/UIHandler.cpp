@@ -15,13 +15,13 @@
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/UI/Placeholders/StartPanel.h"
-#include "game/UI/Placeholders/UpgradePanel.h"
 #include "game/UI/RevivePanel.h"
 #include "game/UI/RewardTimer/NullTimerRewardCurrency.h"
 #include "game/UI/SpellBook/IFreeSkillTimer.h"
 #include "game/UI/SpellBook/SpellBookPanel.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/Switcher/SwitcherButtonType.h"
+#include "game/UI/Upgrade/UpgradePanel.h"
 
 namespace Velto::Runeclash::UI {
 

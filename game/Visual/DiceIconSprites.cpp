@@ -184,8 +184,9 @@ int DiceIconSprites::Register(engine::World& world, const Velto::Runeclash::Data
             for (const std::string& outline : icons.RareOutlines) {
                 paint.Frame(outline, dark);
             }
-            for (const std::string& present : icons.CubeViewPresentIcons) {
-                paint.Tile(present, colour, MarkOf(0));
+            for (std::size_t i = 0; i < icons.CubeViewPresentIcons.size(); ++i) {
+                const int unitId = i < units.size() ? units[i].Id : 0;
+                paint.Tile(icons.CubeViewPresentIcons[i], colour, MarkOf(unitId));
             }
             paint.Tile(icons.IconDiceExp, colour, "Icon/level-up");
             paint.Tile(icons.ProgressBarIcon, colour, nullptr);

@@ -22,7 +22,7 @@ public:
     };
 
     std::string IconDiceExp;
-    std::vector<std::string> CubeViewPresentIcons;
+    std::vector<std::string> CubeViewPresentIcons;  // one per unit: the upgrade tile, by best unit
     std::string ProgressBarIcon;
     std::string MiniIconForSwitchButton;
     std::string BackgroundCard;
@@ -34,6 +34,10 @@ public:
 
     // The first list too short for a die of that many units; none when every list is long enough.
     std::optional<Shortfall> FindShortfall(std::size_t unitCount) const {
+        // The upgrade list's tile shows the die by the best unit it has unlocked.
+        if (CubeViewPresentIcons.size() < unitCount) {
+            return Shortfall{"CubeViewPresentIcons", unitCount};
+        }
         if (BackgroundPresents.size() < unitCount) {
             return Shortfall{"BackgroundPresents", unitCount};
         }

@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "dice/blue/era1.json", "DiceSidesConfig.TypeUnit[5]", "C"},
         BrokenInput{"TooFewPresentBackgrounds", "dice/green/icons.json", "/BackgroundPresents/2",
                     std::nullopt, "", "dice/green/icons.json", "BackgroundPresents", "a list of 2"},
+        BrokenInput{"TooFewUpgradeTilePictures", "dice/teal/icons.json", "/CubeViewPresentIcons/2",
+                    std::nullopt, "", "dice/teal/icons.json", "CubeViewPresentIcons", "a list of 2"},
         BrokenInput{"TooFewFaceLayoutBorders", "dice/blue/icons.json", "/BackgroundBorders",
                     json::array({"border_blue"}), "", "dice/blue/icons.json", "BackgroundBorders",
                     "a list of 1"},

@@ -23,12 +23,12 @@
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
 #include "game/UI/EndReward/KeyLockElement.h"
 #include "game/UI/Placeholders/StartPanel.h"
-#include "game/UI/Placeholders/UpgradePanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/Switcher/SwitcherPanelButton.h"
 #include "game/UI/UIHandler.h"
+#include "game/UI/Upgrade/UpgradePanel.h"
 #include "support/GameBootFixture.h"
 
 namespace {
