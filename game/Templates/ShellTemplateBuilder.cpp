@@ -12,6 +12,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
+#include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/Placeholders/PlaceholderPanel.h"
 #include "game/UI/Placeholders/StartPanel.h"
@@ -232,8 +233,8 @@ engine::Template ShellTemplateBuilder::Build() {
         Screen(t, "Tower", UIPanels::None, "Tower", Step::None, 0.9f);
         TitledScreen<Velto::Runeclash::UI::UpgradePanel>(t, "Upgrade", "Upgrades");
         Screen(t, "Shop", UIPanels::None, "Shop", Step::None, 0.9f);
-        Screen(t, "Win", UIPanels::Win, "Victory", Step::RoundEndReward, 0.6f);
-        Screen(t, "Lose", UIPanels::Lose, "Defeat", Step::RoundEndReward, 0.6f);
+        RoundEndPanelTemplateBuilder::BuildWin(t);
+        RoundEndPanelTemplateBuilder::BuildLose(t);
         Screen(t, "EndReward", UIPanels::BattleEndReward, "Reward", Step::RequestRestart, 0.8f);
         Screen(t, "TransitionAge", UIPanels::TransitionAge, "A new era", Step::ShowLobby, 0.9f);
 
@@ -264,7 +265,9 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     using namespace Velto::Runeclash::UI;
     auto& lobby = Required<StartPanel>(shell, kLobbyName);
     handler._panels.emplace_back(&lobby);
-    for (const char* name : {"Win", "Lose", "EndReward", "TransitionAge"}) {
+    handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kWinName));
+    handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kLoseName));
+    for (const char* name : {"EndReward", "TransitionAge"}) {
         auto& panel = Required<PlaceholderPanel>(shell, name);
         panel._uiHandler = &handler;
         handler._panels.emplace_back(&panel);
