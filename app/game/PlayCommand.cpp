@@ -241,6 +241,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         runner.BattleEnded().Add([&out](const GameRunner::BattleResult& result) {
             out << result.Describe() << "\n" << std::flush;
         });
+        runner.RewardsGranted().Add([&out](const std::string& line) { out << line << "\n" << std::flush; });
         ControlSession control(world, out, {options.uiList, options.control, options.printEvents});
         control.SetWindow(windowed ? app.window()->sdlWindow() : nullptr);
         control.AttachBus(&runner.App().ProjectContainer().Resolve<Velto::GlobalGameEventBus>());

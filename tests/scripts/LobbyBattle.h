@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -22,12 +23,32 @@ inline bool PressLobbyBattle(ScriptedProcess& game, double seconds) {
 
 // After a round: the win or lose screen's Continue, then the end reward's, each clicked once listed; the
 // lobby comes next. False when a screen's button was not listed in time.
+// While the doubled loot is offered the screen's continue may wait for it: the loot is clicked first then.
 inline bool ContinueToLobby(ScriptedProcess& game, double seconds) {
-    const auto end = game.WaitForListed(
-        [](const Listed& e) {
-            return (e.screen == "Win" || e.screen == "Lose") && e.name == "Continue" && e.interactable;
-        },
-        seconds);
+    const auto isEndButton = [](const Listed& e) {
+        return (e.screen == "Win" || e.screen == "Lose") &&
+               (e.name == "Continue" || e.name == "DoubledLoot") && e.interactable;
+    };
+    if (!game.WaitForListed(isEndButton, seconds)) {
+        return false;
+    }
+    game.ReadFor(1.5);  // the screen's entry brings its buttons in
+    const auto isContinue = [](const Listed& e) {
+        return (e.screen == "Win" || e.screen == "Lose") && e.name == "Continue" && e.interactable;
+    };
+    const auto& listing = game.listing();
+    if (std::none_of(listing.begin(), listing.end(), isContinue)) {
+        const auto loot = game.WaitForListed(
+            [](const Listed& e) {
+                return (e.screen == "Win" || e.screen == "Lose") && e.name == "DoubledLoot" && e.interactable;
+            },
+            seconds);
+        if (!loot) {
+            return false;
+        }
+        game.Send("click " + std::to_string(loot->centerX()) + " " + std::to_string(loot->centerY()));
+    }
+    const auto end = game.WaitForListed(isContinue, seconds);
     if (!end) {
         return false;
     }

@@ -15,6 +15,7 @@
 #include "game/Core/ISController.h"
 #include "game/Core/ScreenButtonPresser.h"
 #include "game/Skills/Currency/ResourceController.h"
+#include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
@@ -76,7 +77,13 @@ protected:
     }
     // Through the win or lose screen and the end reward, to the lobby.
     void ContinueToLobby() {
-        ASSERT_TRUE(Press(Shown(UIPanels::Win) ? "Win" : "Lose", ShellTemplateBuilder::kContinueName));
+        const char* screen = Shown(UIPanels::Win) ? "Win" : "Lose";
+        StepSeconds(1.0f);  // the screen's entry brings its buttons in
+        if (!ScreenButtonPresser::IsShown(world(), screen, ShellTemplateBuilder::kContinueName)) {
+            // Continue waits for the doubled loot.
+            ASSERT_TRUE(Press(screen, RoundEndPanelTemplateBuilder::kDoubledLootName));
+        }
+        ASSERT_TRUE(Press(screen, ShellTemplateBuilder::kContinueName));
         ASSERT_TRUE(Shown(UIPanels::BattleEndReward));
         ASSERT_TRUE(Press("BattleEndReward", ShellTemplateBuilder::kContinueName));
         StepSeconds(0.3f);
