@@ -51,11 +51,12 @@ public:
     // Adds the waves played / (chest index + 1) to the count shown.
     void UpdateWaveText();
     float CurrentWaveCount() const { return _currentWaveCount; }
+    // The reward manager's chest index; -1 without one.
+    int ChestIndex() const;
     // "{0}/{1} waves".
     static std::string WavesText(int waves, int all);
 
 private:
-    int ChestIndex() const;
     bool InTables(int index) const { return index >= 0 && index < kChestCount; }
     void WriteText();
 
