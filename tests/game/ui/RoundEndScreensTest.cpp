@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/di/ArgumentNullException.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Configs/GameBalance.h"
 #include "game/Core/ScreenButtonPresser.h"
 #include "game/RoundReward/RewardManager.h"
 #include "game/Skills/Currency/ResourceController.h"
+#include "game/SoundManager/SoundManager.h"
 #include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/UI/Element/RewardButtons/RewardButton.h"
 #include "game/UI/RoundEnd/BattleLosePanel.h"
@@ -237,6 +240,47 @@ TEST_F(RoundEndScreensTest, TheWinScreensEffectIsMadeOnceAndPlayedAtEveryShowing
     StepSeconds(0.5f);
     EXPECT_EQ(win.Vfx(), first);
     EXPECT_TRUE(first->isPlaying());
+}
+
+TEST_F(RoundEndScreensTest, EachScreenRefusesAMissingCollaboratorByItsName) {
+    Boot(nullptr, 0);
+    auto* sound = SoundManager::Instance();
+    auto* balance = &Project<Velto::Runeclash::Data::GameBalance>();
+    auto* sounds = balance->Sounds.get();
+    auto* rounds = &Rounds();
+    auto* rewards = &Rewards();
+    auto* resources = &Project<Velto::Velto_Runeclash::Skills::IResourceController>();
+    auto* profile = &Profile();
+    const auto name = [](const auto& construct) {
+        try {
+            construct();
+        } catch (const engine::di::ArgumentNullException& error) {
+            return error.ParamName();
+        }
+        return std::string("(none)");
+    };
+    BattleWinPanel& win = *Ui().GetPanel<BattleWinPanel>();
+    EXPECT_EQ(name([&] { win.Construct(nullptr, sounds, balance, rounds, rewards, resources, profile); }),
+              "soundManager");
+    EXPECT_EQ(name([&] { win.Construct(sound, nullptr, balance, rounds, rewards, resources, profile); }),
+              "sounds");
+    EXPECT_EQ(name([&] { win.Construct(sound, sounds, nullptr, rounds, rewards, resources, profile); }),
+              "balance");
+    EXPECT_EQ(name([&] { win.Construct(sound, sounds, balance, nullptr, rewards, resources, profile); }),
+              "roundManager");
+    EXPECT_EQ(name([&] { win.Construct(sound, sounds, balance, rounds, rewards, nullptr, profile); }),
+              "resourceController");
+    EXPECT_EQ(name([&] { win.Construct(sound, sounds, balance, rounds, rewards, resources, nullptr); }),
+              "playerSave");
+    EXPECT_EQ(name([&] { win.Construct(sound, sounds, balance, rounds, nullptr, resources, profile); }),
+              "(none)");
+
+    BattleLosePanel& lose = *Ui().GetPanel<BattleLosePanel>();
+    EXPECT_EQ(name([&] { lose.Construct(nullptr, sounds, balance, rewards, resources); }), "soundManager");
+    EXPECT_EQ(name([&] { lose.Construct(sound, nullptr, balance, rewards, resources); }), "sounds");
+    EXPECT_EQ(name([&] { lose.Construct(sound, sounds, nullptr, rewards, resources); }), "balance");
+    EXPECT_EQ(name([&] { lose.Construct(sound, sounds, balance, nullptr, resources); }), "rewardManager");
+    EXPECT_EQ(name([&] { lose.Construct(sound, sounds, balance, rewards, nullptr); }), "resourceController");
 }
 
 }  // namespace
