@@ -194,6 +194,33 @@ std::optional<engine::render::Image> Screenshot(ScriptedProcess& game, const std
     return engine::render::PngFile::Read(png.string());
 }
 
+// The counts follow the game's time, which a loaded machine slows down: screenshots are taken until every
+// shown cell has counted to its amount (or the tries run out); the last one is checked.
+struct Shot {
+    std::optional<engine::render::Image> image;
+    Report report;
+};
+
+Shot ShotWhenCounted(ScriptedProcess& game, const std::filesystem::path& png, const std::string& screen,
+                     const std::vector<std::pair<std::string, int>>& shown) {
+    Shot shot;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        shot.image = Screenshot(game, png);
+        shot.report = ReadReport(game.lines(), screen);
+        bool counted = shot.report.cells.size() == shown.size();
+        for (std::size_t i = 0; counted && i < shown.size(); ++i) {
+            const auto cell = shot.report.cells.find(static_cast<int>(i));
+            counted =
+                cell != shot.report.cells.end() && cell->second.text == "x" + std::to_string(shown[i].second);
+        }
+        if (counted) {
+            break;
+        }
+        game.ReadFor(1.0);
+    }
+    return shot;
+}
+
 void Click(ScriptedProcess& game, const Listed& e) {
     game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
@@ -289,9 +316,12 @@ int main(int argc, char** argv) {
         Check(granted.size() == 1,
               "the win grants once: " + (granted.empty() ? std::string("none") : granted[0]));
         game.ReadFor(kCountSeconds);
-        if (const auto image = Screenshot(game, out / "game_round_end_win.png"); image && !granted.empty()) {
-            const Report report = ReadReport(game.lines(), "Win");
-            CheckCells(*image, report, "win", Amounts(granted[0]));
+        const auto firstAmounts =
+            granted.empty() ? std::vector<std::pair<std::string, int>>{} : Amounts(granted[0]);
+        const Shot shot = ShotWhenCounted(game, out / "game_round_end_win.png", "Win", firstAmounts);
+        if (const auto& image = shot.image; image && !granted.empty()) {
+            const Report& report = shot.report;
+            CheckCells(*image, report, "win", firstAmounts);
             CheckChest(*image, report, "win");
             Check(report.chestIndex == 3, "a win earns the full chest");
         } else {
@@ -340,7 +370,8 @@ int main(int argc, char** argv) {
             const std::size_t from = game.lines().size();
             Click(game, *button);
             Click(game, *button);  // a double click
-            game.ReadFor(kCountSeconds);
+            game.WaitFor("granted ", kAnswerSeconds);
+            game.ReadFor(kCountSeconds);  // a second grant would come within this
             const std::vector<std::string> loot = Granted(game, from);
             Check(loot.size() == 1,
                   "the double click grants once (" + std::to_string(loot.size()) + " grants)");
@@ -354,8 +385,9 @@ int main(int argc, char** argv) {
             for (auto& [name, value] : twice) {
                 value *= 2;
             }
-            if (const auto image = Screenshot(game, out / "game_round_end_lose.png")) {
-                const Report report = ReadReport(game.lines(), "Lose");
+            const Shot shot = ShotWhenCounted(game, out / "game_round_end_lose.png", "Lose", twice);
+            if (const auto& image = shot.image) {
+                const Report& report = shot.report;
                 CheckCells(*image, report, "lose after the doubled loot", twice);
                 CheckChest(*image, report, "lose");
                 Check(report.chestIndex == 3 && report.chestSprite == "Icon/trophy",

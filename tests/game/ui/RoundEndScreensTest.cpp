@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -140,7 +141,9 @@ TEST_P(RoundEndContinueTest, ContinueIsOnScreenOrWaitsForTheDoubledLootAndThenLe
     }
     TakeLog();
     ASSERT_TRUE(Press(c.won, Builder::kContinueName));
-    EXPECT_TRUE(Logged("RoundEndRewardReached"));
+    Screen(c.won)._notRewardButton->Click();  // a second press, however it comes
+    const std::vector<std::string> log = TakeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "RoundEndRewardReached"), 1);
     EXPECT_TRUE(Shown(UIPanels::BattleEndReward));
     EXPECT_FALSE(Shown(c.won ? UIPanels::Win : UIPanels::Lose));
 }
