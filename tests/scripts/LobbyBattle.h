@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,38 +22,39 @@ inline bool PressLobbyBattle(ScriptedProcess& game, double seconds) {
     return true;
 }
 
+// Clicks the element the latest listing holds that passes `test` until the listing holds it no more (a click
+// while a screen's entry still brings its buttons in may miss them; another player may press it first).
+inline void ClickWhileListed(ScriptedProcess& game, const std::function<bool(const Listed&)>& test) {
+    for (int tries = 0; tries < 20; ++tries) {
+        const auto& listing = game.listing();
+        const auto found = std::find_if(listing.begin(), listing.end(), test);
+        if (found == listing.end()) {
+            return;
+        }
+        game.Send("click " + std::to_string(found->centerX()) + " " + std::to_string(found->centerY()));
+        game.ReadFor(0.5);
+    }
+}
+
 // After a round: the win or lose screen's Continue, then the end reward's, each clicked once listed; the
-// lobby comes next. False when a screen's button was not listed in time.
-// While the doubled loot is offered the screen's continue may wait for it: the loot is clicked first then.
+// lobby comes next. While the doubled loot is offered the screen's continue may wait for it: the loot is
+// clicked first then. False when a screen's button was not listed in time.
 inline bool ContinueToLobby(ScriptedProcess& game, double seconds) {
-    const auto isEndButton = [](const Listed& e) {
-        return (e.screen == "Win" || e.screen == "Lose") &&
-               (e.name == "Continue" || e.name == "DoubledLoot") && e.interactable;
+    const auto isEnd = [](const Listed& e, const char* name) {
+        return (e.screen == "Win" || e.screen == "Lose") && e.name == name && e.interactable;
     };
-    if (!game.WaitForListed(isEndButton, seconds)) {
+    const auto isContinue = [isEnd](const Listed& e) { return isEnd(e, "Continue"); };
+    const auto isLoot = [isEnd](const Listed& e) { return isEnd(e, "DoubledLoot"); };
+    if (!game.WaitForListed([&](const Listed& e) { return isContinue(e) || isLoot(e); }, seconds)) {
         return false;
     }
-    game.ReadFor(1.5);  // the screen's entry brings its buttons in
-    const auto isContinue = [](const Listed& e) {
-        return (e.screen == "Win" || e.screen == "Lose") && e.name == "Continue" && e.interactable;
-    };
     const auto& listing = game.listing();
     if (std::none_of(listing.begin(), listing.end(), isContinue)) {
-        const auto loot = game.WaitForListed(
-            [](const Listed& e) {
-                return (e.screen == "Win" || e.screen == "Lose") && e.name == "DoubledLoot" && e.interactable;
-            },
-            seconds);
-        if (!loot) {
-            return false;
-        }
-        game.Send("click " + std::to_string(loot->centerX()) + " " + std::to_string(loot->centerY()));
+        ClickWhileListed(game, isLoot);
+        game.WaitForListed([&](const Listed& e) { return isContinue(e) || e.screen == "BattleEndReward"; },
+                           seconds);
     }
-    const auto end = game.WaitForListed(isContinue, seconds);
-    if (!end) {
-        return false;
-    }
-    game.Send("click " + std::to_string(end->centerX()) + " " + std::to_string(end->centerY()));
+    ClickWhileListed(game, isContinue);
     const auto reward = game.WaitForListed(
         [](const Listed& e) {
             return e.screen == "BattleEndReward" && e.name == "Continue" && e.interactable;
