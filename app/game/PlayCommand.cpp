@@ -43,6 +43,7 @@
 #include "game/UI/BattleHudReport.h"
 #include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
+#include "game/UI/RoundEnd/RoundEndReport.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Interfaces/IHealth.h"
 #include "game/Unit/Unit.h"
@@ -246,6 +247,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         runner.BattleEnded().Add([&out](const GameRunner::BattleResult& result) {
             out << result.Describe() << "\n" << std::flush;
         });
+        runner.RewardsGranted().Add([&out](const std::string& line) { out << line << "\n" << std::flush; });
         ControlSession control(world, out, {options.uiList, options.control, options.printEvents});
         control.SetWindow(windowed ? app.window()->sdlWindow() : nullptr);
         control.AttachBus(&runner.App().ProjectContainer().Resolve<Velto::GlobalGameEventBus>());
@@ -260,6 +262,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
                 << app.framesRun() + 1 << "\n";
             PrintScene(out, world, runner);
             Velto::Runeclash::UI::BattleHudReport::Print(out, world);
+            Velto::Runeclash::UI::RoundEndReport::Print(out, world);
             // Flushed: a paused game prints nothing else that would carry it to the reader.
             out << std::flush;
         });

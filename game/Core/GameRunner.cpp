@@ -25,10 +25,13 @@
 #include "game/Skills/SelectedSkillsManager.h"
 #include "game/Skills/SkillManager.h"
 #include "game/Templates/EndRewardTemplateBuilder.h"
+#include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Tower/MainTower.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
 #include "game/UI/EndReward/KeyLockElement.h"
+#include "game/UI/RoundEnd/BattleLosePanel.h"
+#include "game/UI/RoundEnd/BattleWinPanel.h"
 #include "game/UI/UIHandler.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
@@ -180,6 +183,11 @@ void GameRunner::PlayScreens() {
     if (press("Win", kContinue) || press("Lose", kContinue)) {
         return remember();
     }
+    // Continue is hidden until the doubled loot is taken.
+    const char* const kLoot = RoundEndPanelTemplateBuilder::kDoubledLootName;
+    if (press("Win", kLoot) || press("Lose", kLoot)) {
+        return remember();
+    }
     if (press("BattleEndReward", EndRewardTemplateBuilder::kPickUpName) ||
         press("TransitionAge", kContinue)) {
         if (seen.empty()) {
@@ -231,6 +239,50 @@ void GameRunner::OnSceneStarted() {
     auto* endReward = ui != nullptr ? ui->GetPanel<Velto::Runeclash::UI::BattleEndRewardPanel>() : nullptr;
     _keySwiper = std::make_unique<KeySwiper>(
         *_world, endReward != nullptr ? endReward->_keyLockElement.Get() : nullptr);
+    if (ui != nullptr) {
+        using Velto::Runeclash::UI::BattleResultPanel;
+        for (BattleResultPanel* panel :
+             {static_cast<BattleResultPanel*>(ui->GetPanel<Velto::Runeclash::UI::BattleWinPanel>()),
+              static_cast<BattleResultPanel*>(ui->GetPanel<Velto::Runeclash::UI::BattleLosePanel>())}) {
+            if (panel != nullptr) {
+                _grantHandlers.emplace_back(
+                    panel, panel->Granted.Add(
+                               [this](const std::vector<Velto::Velto_Runeclash::RoundReward::Reward>& rewards,
+                                      int chest) { _rewardsGranted.Invoke(GrantLine(rewards, chest)); }));
+            }
+        }
+    }
+}
+
+std::string GameRunner::GrantLine(const std::vector<Velto::Velto_Runeclash::RoundReward::Reward>& rewards,
+                                  int chest) {
+    using Velto::Velto_Runeclash::Skills::TypeResource;
+    std::string line = "granted";
+    for (const auto& reward : rewards) {
+        const char* name = "Gems";
+        switch (reward.TypeResource) {
+            case TypeResource::Rubin:
+                name = "Gems";
+                break;
+            case TypeResource::Gold:
+                name = "Gold";
+                break;
+            case TypeResource::Blue:
+                name = "Blue";
+                break;
+            case TypeResource::Green:
+                name = "Green";
+                break;
+            case TypeResource::Purple:
+                name = "Purple";
+                break;
+            case TypeResource::Yellow:
+                name = "Yellow";
+                break;
+        }
+        line += " " + std::string(name) + " " + std::to_string(reward.Value);
+    }
+    return line + " chest " + std::to_string(chest);
 }
 
 void GameRunner::BeginBattle() {
@@ -280,6 +332,12 @@ void GameRunner::OnRoundEnded(bool won) {
 }
 
 void GameRunner::Unsubscribe() {
+    for (auto& [panel, handler] : _grantHandlers) {
+        if (panel) {
+            panel->Granted.Remove(handler);
+        }
+    }
+    _grantHandlers.clear();
     _picker.reset();
     _revivePresser.reset();
     _keySwiper.reset();

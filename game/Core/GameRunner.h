@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/Core/GameApp.h"
 #include "game/Core/OfferPicker.h"
 #include "game/Core/RevivePresser.h"
+#include "game/RoundReward/Reward.h"
 #include "game/Skills/DesignerSkills.h"
 
+namespace Velto::Runeclash::UI {
+class BattleResultPanel;
+}
 namespace ResultOwnerSystem {
 class ResultOwnersContainer;
 }
@@ -29,10 +34,10 @@ class PlayersContainer;
 // from the upgrade offers, which it takes through the card screen as a player would (OfferPicker), or are
 // placed directly on the board when asked (and when the scene has no card screen). It plays through the
 // screens with touches (ScreenButtonPresser): the lobby's battle button (at once on a scene that opens on
-// the lobby), and when a round ends, which it notes, the win or lose screen's continue, the end reward's
-// key (KeySwiper) and its pick-up when a die was won, and after a pause on the lobby its battle button again.
-// It owns the world, which goes before the game's own objects do, and works inside the world's frame (a
-// LateUpdate handler), so the caller only steps the world.
+// the lobby), and when a round ends, which it notes, the win or lose screen's continue (its doubled loot
+// first while continue is hidden), the end reward's key (KeySwiper) and its pick-up when a die was won, and
+// after a pause on the lobby its battle button again. It owns the world, which goes before the game's own
+// objects do, and works inside the world's frame (a LateUpdate handler), so the caller only steps the world.
 //
 //   GameRunner runner;
 //   runner.Boot({});
@@ -115,6 +120,11 @@ public:
     // One per ended round, in order.
     const std::vector<BattleResult>& Results() const { return _results; }
     engine::Event<const BattleResult&>& BattleEnded() { return _battleEnded; }
+    // Each payment of a round-end screen (its grant when shown, the doubled loot), as GrantLine.
+    engine::Event<const std::string&>& RewardsGranted() { return _rewardsGranted; }
+    // "granted Gold 35 Gems 2 chest 1": the amounts paid in order (gems named "Gems"), then the chest index.
+    static std::string GrantLine(const std::vector<Velto::Velto_Runeclash::RoundReward::Reward>& rewards,
+                                 int chest);
 
     // The game scene's services; none before GameSceneStarted.
     PlayersContainer* Players() const { return _players; }
@@ -162,4 +172,7 @@ private:
     BattleResult _current;
     std::vector<BattleResult> _results;
     engine::Event<const BattleResult&> _battleEnded;
+    engine::Event<const std::string&> _rewardsGranted;
+    std::vector<std::pair<engine::Ref<Velto::Runeclash::UI::BattleResultPanel>, engine::EventHandlerId>>
+        _grantHandlers;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "game/Templates/EndRewardTemplateBuilder.h"
+#include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/Templates/UpgradePanelTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
@@ -236,8 +237,8 @@ engine::Template ShellTemplateBuilder::Build() {
         Screen(t, "Tower", UIPanels::None, "Tower", Step::None, 0.9f);
         UpgradePanelTemplateBuilder::BuildUnder(t);
         Screen(t, "Shop", UIPanels::None, "Shop", Step::None, 0.9f);
-        Screen(t, "Win", UIPanels::Win, "Victory", Step::RoundEndReward, 0.6f);
-        Screen(t, "Lose", UIPanels::Lose, "Defeat", Step::RoundEndReward, 0.6f);
+        RoundEndPanelTemplateBuilder::BuildWin(t);
+        RoundEndPanelTemplateBuilder::BuildLose(t);
         auto& endReward = EndRewardTemplateBuilder::BuildEndReward(t);
         Screen(t, "TransitionAge", UIPanels::TransitionAge, "A new era", Step::ShowLobby, 0.9f);
 
@@ -257,7 +258,9 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     using namespace Velto::Runeclash::UI;
     auto& lobby = Required<StartPanel>(shell, kLobbyName);
     handler._panels.emplace_back(&lobby);
-    for (const char* name : {"Win", "Lose", "EndReward", "TransitionAge"}) {
+    handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kWinName));
+    handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kLoseName));
+    for (const char* name : {"EndReward", "TransitionAge"}) {
         if (std::string(name) == EndRewardTemplateBuilder::kEndRewardName) {
             handler._panels.emplace_back(&Required<BattleEndRewardPanel>(shell, name));
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,27 +22,54 @@ inline bool PressLobbyBattle(ScriptedProcess& game, double seconds) {
     return true;
 }
 
-// After a round: the win or lose screen's Continue, clicked once listed; then on the end reward a drag across
-// the key (again while the chest stays shut), and the pick-up when a die was won; the lobby comes next. The
-// key's track lies where the end reward's layout puts it, found from the listed Continue's place and size
-// (the screens share one canvas). False when a screen's button was not listed in time or the key never
-// opened the chest.
+// Clicks the element the latest listing holds that passes `test` until the listing holds it no more (a click
+// while a screen's entry still brings its buttons in may miss them; another player may press it first).
+inline void ClickWhileListed(ScriptedProcess& game, const std::function<bool(const Listed&)>& test) {
+    for (int tries = 0; tries < 20; ++tries) {
+        const auto& listing = game.listing();
+        const auto found = std::find_if(listing.begin(), listing.end(), test);
+        if (found == listing.end()) {
+            return;
+        }
+        game.Send("click " + std::to_string(found->centerX()) + " " + std::to_string(found->centerY()));
+        game.ReadFor(0.5);
+    }
+}
+
+// After a round: the win or lose screen's Continue (its doubled loot first while continue waits for it),
+// clicked once listed; then on the end reward a drag across the key (again while the chest stays shut), and
+// the pick-up when a die was won; the lobby comes next. The key's track lies where the end reward's layout
+// puts it, found from the listed Continue's place and size once the screen's entry has brought it in (the
+// screens share one canvas). False when a screen's button was not listed in time or the key never opened the
+// chest.
 inline bool ContinueToLobby(ScriptedProcess& game, double seconds) {
-    const auto end = game.WaitForListed(
-        [](const Listed& e) {
-            return (e.screen == "Win" || e.screen == "Lose") && e.name == "Continue" && e.interactable;
-        },
-        seconds);
-    if (!end) {
+    const auto isEnd = [](const Listed& e, const char* name) {
+        return (e.screen == "Win" || e.screen == "Lose") && e.name == name && e.interactable;
+    };
+    const auto isContinue = [isEnd](const Listed& e) { return isEnd(e, "Continue"); };
+    const auto isLoot = [isEnd](const Listed& e) { return isEnd(e, "DoubledLoot"); };
+    if (!game.WaitForListed([&](const Listed& e) { return isContinue(e) || isLoot(e); }, seconds)) {
         return false;
     }
-    game.Send("click " + std::to_string(end->centerX()) + " " + std::to_string(end->centerY()));
-    // The Continue is 150 canvas units high, 420 below the centre; the key's track 520 below it.
+    if (std::none_of(game.listing().begin(), game.listing().end(), isContinue)) {
+        ClickWhileListed(game, isLoot);
+    }
+    if (!game.WaitForListed(isContinue, seconds)) {
+        return false;
+    }
+    game.ReadFor(1.0);  // the entry grows the buttons to their size
+    const auto& listing = game.listing();
+    const auto end = std::find_if(listing.begin(), listing.end(), isContinue);
+    if (end == listing.end()) {
+        return false;
+    }
+    // The Continue is 150 canvas units high, 740 below the centre; the key's track 520 below it.
     const double scale = end->height / 150.0;
-    const int centreY = end->centerY() - static_cast<int>(420.0 * scale);
+    const int centreY = end->centerY() - static_cast<int>(740.0 * scale);
     const int trackY = centreY + static_cast<int>(520.0 * scale);
     const int fromX = end->centerX() - static_cast<int>(330.0 * scale);
     const int toX = end->centerX() + static_cast<int>(330.0 * scale);
+    ClickWhileListed(game, isContinue);
     const auto after = [](const Listed& e) {
         return (e.screen == "BattleEndReward" && e.name == "PickUp" && e.interactable) ||
                (e.screen == "Start" && e.name == "BattleButton");

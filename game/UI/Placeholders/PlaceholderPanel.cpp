@@ -1,18 +1,10 @@
 #include "game/UI/Placeholders/PlaceholderPanel.h"
 
-#include "engine/di/Container.h"
 #include "engine/ui/Button.h"
-#include "game/RoundReward/RewardManager.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/UIHandler.h"
 
 namespace Velto::Runeclash::UI {
-
-void PlaceholderPanel::InjectFrom(engine::di::Container& container) {
-    BasePanel::InjectFrom(container);
-    _rewardManager = container.TryResolve<Velto_Runeclash::RoundReward::RewardManager>();
-    _resources = container.TryResolve<Velto_Runeclash::Skills::IResourceController>();
-}
 
 void PlaceholderPanel::Awake() {
     BasePanel::Awake();
@@ -64,16 +56,6 @@ void PlaceholderPanel::Continue() {
 }
 
 engine::async::Task<> PlaceholderPanel::OnShow() {
-    // Stand-in: the real win and lose screens grant the round's rewards when shown.
-    if ((_type == UIPanels::Win || _type == UIPanels::Lose) && _rewardManager != nullptr &&
-        !_rewardManager->Prepared()) {
-        if (_resources != nullptr) {
-            _resources->ResetAllLastEddedValue();
-        }
-        _rewardManager->Prepare(_type == UIPanels::Win);
-        _rewardManager->PrepareChest(_type == UIPanels::Win);
-        _rewardManager->Apply();
-    }
     if (_pausesRound && EventBus() != nullptr) {
         EventBus()->DispatchEvent(GameEvent::RoundPauseSet, true);
     }

@@ -10,13 +10,6 @@ namespace engine::ui {
 class Button;
 }
 
-namespace Velto::Velto_Runeclash::RoundReward {
-class RewardManager;
-}
-namespace Velto::Velto_Runeclash::Skills {
-class IResourceController;
-}
-
 namespace Velto::Runeclash::UI {
 
 class UIHandler;
@@ -48,7 +41,6 @@ public:
 
     UIPanels PanelType() const override { return _type; }
 
-    void InjectFrom(engine::di::Container& container) override;
     void Awake() override;
     void OnDestroy() override;
 
@@ -64,8 +56,6 @@ private:
     engine::EventHandlerId _clickHandler = 0;
     bool _listening = false;
     int _continues = 0;
-    Velto_Runeclash::RoundReward::RewardManager* _rewardManager = nullptr;
-    Velto_Runeclash::Skills::IResourceController* _resources = nullptr;
 };
 
 }  // namespace Velto::Runeclash::UI

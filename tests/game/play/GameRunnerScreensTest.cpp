@@ -41,6 +41,8 @@ TEST(GameRunnerScreensTest, ARoundGoesFromTheLobbyThroughTheEndScreensBackToTheL
     options.nextBattleDelay = 2.0f;
     runner.Boot(options);
 
+    std::vector<std::string> granted;
+    runner.RewardsGranted().Add([&granted](const std::string& line) { granted.push_back(line); });
     std::vector<std::string> screens;
     int lobbyFrames = 0;  // frames on the lobby between the first round's end and the second battle
     for (int frame = 0; frame < 60 * 600 && runner.BattlesStarted() < 2; ++frame) {
@@ -65,6 +67,13 @@ TEST(GameRunnerScreensTest, ARoundGoesFromTheLobbyThroughTheEndScreensBackToTheL
     // The pause on the lobby before the battle button is pressed, in frames of 1/60 s.
     EXPECT_NEAR(lobbyFrames, 120, 2);
     EXPECT_EQ(runner.Results().front().level, 1);
+
+    // Won, the screen shows at saved level 2; lost, at level 1: either way continue waits for the doubled
+    // loot, which the runner takes, paying the first grant again with the full chest.
+    ASSERT_EQ(granted.size(), 2u);
+    const std::string first = granted[0].substr(0, granted[0].rfind(" chest "));
+    EXPECT_EQ(first.rfind("granted ", 0), 0u) << granted[0];
+    EXPECT_EQ(granted[1], first + " chest 3");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/Core/ScreenButtonPresser.h"
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/Templates/EndRewardTemplateBuilder.h"
+#include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
@@ -80,7 +81,13 @@ protected:
     }
     // Through the win or lose screen and the end reward, to the lobby.
     void ContinueToLobby() {
-        ASSERT_TRUE(Press(Shown(UIPanels::Win) ? "Win" : "Lose", ShellTemplateBuilder::kContinueName));
+        const char* screen = Shown(UIPanels::Win) ? "Win" : "Lose";
+        StepSeconds(1.0f);  // the screen's entry brings its buttons in
+        if (!ScreenButtonPresser::IsShown(world(), screen, ShellTemplateBuilder::kContinueName)) {
+            // Continue waits for the doubled loot.
+            ASSERT_TRUE(Press(screen, RoundEndPanelTemplateBuilder::kDoubledLootName));
+        }
+        ASSERT_TRUE(Press(screen, ShellTemplateBuilder::kContinueName));
         ASSERT_TRUE(Shown(UIPanels::BattleEndReward));
         // The key swiped by touch once the chest has landed; the pick-up pressed when a die was won.
         auto* reward = Ui().GetPanel<Velto::Runeclash::UI::BattleEndRewardPanel>();

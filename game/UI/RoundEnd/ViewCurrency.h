@@ -1,0 +1,67 @@
+#pragma once
+
+#include <any>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/di/IInjectable.h"
+#include "engine/tween/Sequence.h"
+#include "game/Skills/Currency/TypeResource.h"
+#include "game/Utils/GlobalGameEventBus.h"
+
+namespace engine::ui {
+class Text;
+}
+namespace Velto::Velto_Runeclash::Skills {
+class ResourceController;
+}
+
+namespace Velto::Runeclash::UI {
+
+// A header counter of one currency: from the first RoundReady on it counts (0.35 s) to each new amount of
+// that currency, flashing green when the amount grows and red when it drops to a value other than 0.
+class ViewCurrency final : public engine::Component, public engine::di::IInjectable {
+public:
+    static constexpr float kTimeSpeedText = 0.35f;
+    static constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+    // Authored.
+    engine::Ref<engine::ui::Text> _viewText;
+    Velto_Runeclash::Skills::TypeResource _typeResource = Velto_Runeclash::Skills::TypeResource::Gold;
+    float _timeSpeedText = kTimeSpeedText;
+
+    void InjectFrom(engine::di::Container& container) override;
+    // Either may be missing: the counter then never counts.
+    void Construct(Velto_Runeclash::Skills::ResourceController* resourceController,
+                   GlobalGameEventBus* eventBus);
+
+    // Counts from the value last counted to up or down to v.
+    void CountTo(int value);
+    int CurrentValue() const { return _currentValue; }
+    const glm::vec4& FirstColor() const { return _firstColor; }
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OnRoundReady(GameEvent e, const std::any& payload);
+    void OnResChanged(int value, Velto_Runeclash::Skills::TypeResource type);
+    void KillTweens();
+    void Unsubscribe();
+
+    Velto_Runeclash::Skills::ResourceController* _resourceController = nullptr;
+    GlobalGameEventBus* _eventBus = nullptr;
+    bool _waitingForRound = false;
+    engine::EventHandlerId _changeHandler = 0;
+    engine::tween::Tween _countTween;
+    engine::tween::Sequence _colorTween;
+    glm::vec4 _firstColor{1.0f};
+    int _currentValue = 0;
+};
+
+}  // namespace Velto::Runeclash::UI
