@@ -149,13 +149,14 @@ void BuildBattleButton(engine::Transform& parent, Velto::Runeclash::UI::StartPan
 }
 
 void BuildSideButtons(engine::Transform& parent, Velto::Runeclash::UI::StartPanel& panel) {
-    RectTransform& side = UiFactory::CreateRect(parent, "SideButtons", {220.0f, 600.0f});
-    side.SetAnchoredPosition({-400.0f, -120.0f});
+    // Below the island browser, beside the battle button: the free gems on the left, the offers on the right.
+    RectTransform& side = UiFactory::CreateRect(parent, "SideButtons", {1060.0f, 440.0f});
+    side.SetAnchoredPosition({0.0f, -410.0f});
     panel._buttonsPopUp = &side.gameObject();
 
     Button& gems = UiFactory::CreateButton(side.transform(), LobbyTemplateBuilder::kFreeGemsName, "",
                                            {200.0f, 200.0f}, {0.3f, 0.55f, 0.95f, 1.0f});
-    RectTransform::Of(gems.gameObject()).SetAnchoredPosition({0.0f, 180.0f});
+    RectTransform::Of(gems.gameObject()).SetAnchoredPosition({-420.0f, 110.0f});
     Image& gem = UiFactory::CreateImage(gems.transform(), "Gem", "Icon/gem", {0.55f, 0.9f, 1.0f, 1.0f}, {90.0f, 90.0f});
     gem.SetRaycastTarget(false);
     RectTransform::Of(gem.gameObject()).SetAnchoredPosition({0.0f, 30.0f});
@@ -174,7 +175,7 @@ void BuildSideButtons(engine::Transform& parent, Velto::Runeclash::UI::StartPane
     for (const char* name : {"StarterPack", "PremiumPack"}) {
         Button& offer = UiFactory::CreateButton(side.transform(), name, "", {200.0f, 200.0f}, kGold);
         RectTransform::Of(offer.gameObject())
-            .SetAnchoredPosition({0.0f, std::string(name) == "StarterPack" ? -40.0f : -260.0f});
+            .SetAnchoredPosition({420.0f, std::string(name) == "StarterPack" ? 110.0f : -110.0f});
         Image& chest = UiFactory::CreateImage(offer.transform(), "Chest", "Icon/chest", kWhite, {110.0f, 110.0f});
         chest.SetRaycastTarget(false);
         offer.gameObject().SetActive(false);
