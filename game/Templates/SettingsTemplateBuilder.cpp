@@ -56,6 +56,19 @@ void BuildSlider(engine::Transform& row, Velto::Runeclash::UI::SettingsContent& 
     auto& custom = slider.gameObject().AddComponent<Velto::Runeclash::UI::CustomSlider>();
     custom._slider = &slider;
     custom._slicedFilledImage = fill;
+    // Off the slider dims, on it brightens again.
+    auto& group = slider.gameObject().AddComponent<CanvasGroup>();
+    const auto player = [&](const char* name, float from, float to) {
+        auto& made = UiFactory::CreateRect(slider.transform(), name, {0.0f, 0.0f}).gameObject().AddComponent<FeedbackPlayer>();
+        auto& dim = made.Add(std::make_unique<CanvasGroupFeedback>(&group));
+        dim.RemapZero = from;
+        dim.RemapOne = to;
+        dim.duration = 0.15f;
+        dim.realTime = true;
+        return &made;
+    };
+    custom._enabledPlayer = player("On", 0.5f, 1.0f);
+    custom._disabledPlayer = player("Off", 1.0f, 0.5f);
     content._customSlider = &custom;
 }
 
