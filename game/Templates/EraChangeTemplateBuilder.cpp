@@ -57,7 +57,7 @@ engine::TemplateRef<Velto::Runeclash::UI::TransitionRow> RowTemplate() {
         }));
 }
 
-Velto::Runeclash::UI::WindowUnitsEvolution& BuildWindow(engine::Transform& parent) {
+Velto::Runeclash::UI::WindowUnitsEvolution& BuildWindow(engine::Transform& parent, const EraScreensLayout& layout) {
     RectTransform& rect = UiFactory::CreateStretched(parent, EraChangeTemplateBuilder::kWindowName);
     auto& group = rect.gameObject().AddComponent<CanvasGroup>();
     Image& shade = UiFactory::CreateImage(rect.transform(), "Shade", UiSprites::kSquare,
@@ -68,17 +68,20 @@ Velto::Runeclash::UI::WindowUnitsEvolution& BuildWindow(engine::Transform& paren
     RectTransform::Of(back.gameObject()).SetAnchoredPosition({0.0f, 60.0f});
     auto& window = rect.gameObject().AddComponent<Velto::Runeclash::UI::WindowUnitsEvolution>();
     window._canvasGroup = &group;
+    for (const auto& sprites : layout.packs) {
+        window._packs.push_back({sprites});
+    }
     window._nameStage = &Label(rect.transform(), "Name", "", 56, kGold, {780.0f, 160.0f}, {0.0f, 540.0f});
     window._towerImage = &Picture(rect.transform(), "Tower", "", {220.0f, 220.0f}, {0.0f, 320.0f});
     RectTransform& rows = UiFactory::CreateRect(rect.transform(), "Rows", {600.0f, 700.0f});
     rows.SetAnchoredPosition({0.0f, -150.0f});
-    auto& layout = rows.gameObject().AddComponent<VerticalLayoutGroup>();
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    layout.SetChildAlignment(TextAnchor::UpperCenter);
-    layout.SetSpacing(10.0f);
+    auto& column = rows.gameObject().AddComponent<VerticalLayoutGroup>();
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    column.SetChildAlignment(TextAnchor::UpperCenter);
+    column.SetSpacing(10.0f);
     window._container = &rows;
     window._exampleRow = RowTemplate();
     Button& close = UiFactory::CreateButton(rect.transform(), EraChangeTemplateBuilder::kCloseName, "OK",
@@ -141,6 +144,6 @@ Velto::Runeclash::UI::TransitionAge& EraChangeTemplateBuilder::BuildUnder(engine
     RectTransform::Of(proceed.gameObject()).SetAnchoredPosition({0.0f, -620.0f});
     screen._continueButton = &proceed;
 
-    screen._windowUnitsEvolution = &BuildWindow(parent);
+    screen._windowUnitsEvolution = &BuildWindow(parent, layout);
     return screen;
 }

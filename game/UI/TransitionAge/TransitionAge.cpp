@@ -88,7 +88,7 @@ void TransitionAge::PutBack(int era) {
 
 void TransitionAge::EndTransition() {
     ++_version;
-    _waiting = false;
+    _running = false;
     if (_sequence.IsActive()) {
         _sequence.Kill();
     }
@@ -116,6 +116,7 @@ engine::async::Task<> TransitionAge::Transition(int version) {
     const int era = CurrentEra();
     ++_transitions;
     _continueArmed = true;
+    _running = true;
     // 1
     if (_nameStage.Get() != nullptr) {
         _nameStage->SetText(_playerSave != nullptr ? _playerSave->GetNameEnvironmentView() : std::string());
@@ -132,13 +133,11 @@ engine::async::Task<> TransitionAge::Transition(int version) {
     ShowEra(0, era - 1);
     ShowEra(1, era);
     // 3
-    _waiting = true;
     engine::async::Task<> delay = engine::async::Delay(kStartDelay, engine::async::GetCancellationTokenOnDestroy(*this));
     co_await delay;
     if (!self || _version != version) {
         co_return;
     }
-    _waiting = false;
     // 4
     const glm::vec2 p0 = _slotPositions[0];
     const glm::vec2 p1 = _slotPositions[1];
@@ -184,6 +183,7 @@ engine::async::Task<> TransitionAge::Transition(int version) {
     }
     // 5
     PutBack(era);
+    _running = false;
 }
 
 void TransitionAge::Continue() {

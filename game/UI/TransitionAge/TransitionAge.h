@@ -64,7 +64,8 @@ public:
     // The continue button's step: the window with the era's tower, then the lobby. Once per transition.
     void Continue();
 
-    bool IsTransitionRunning() const { return _sequence.IsActive() || _waiting; }
+    // From the show until everything is put back at the end (or the transition is cut short).
+    bool IsTransitionRunning() const { return _running; }
     int Transitions() const { return _transitions; }
 
 protected:
@@ -84,7 +85,7 @@ private:
     engine::tween::Sequence _sequence;
     std::array<glm::vec2, 2> _slotPositions{};
     bool _continueArmed = false;
-    bool _waiting = false;
+    bool _running = false;
     int _version = 0;
     int _transitions = 0;
     engine::EventHandlerId _continueHandler = 0;
