@@ -42,7 +42,8 @@ Text& Label(engine::Transform& parent, const std::string& name, const std::strin
 }
 
 void BuildSlider(engine::Transform& row, Velto::Runeclash::UI::SettingsContent& content) {
-    Slider& slider = UiFactory::CreateSlider(row, SettingsTemplateBuilder::kSliderName, {420.0f, 44.0f});
+    Slider& slider =
+        UiFactory::CreateSlider(row, content._key + SettingsTemplateBuilder::kSliderName, {420.0f, 44.0f});
     RectTransform::Of(slider.gameObject()).SetAnchoredPosition({170.0f, 0.0f});
     slider.SetMinValue(0.0f);
     slider.SetMaxValue(1.0f);
@@ -73,7 +74,7 @@ void BuildSlider(engine::Transform& row, Velto::Runeclash::UI::SettingsContent& 
 }
 
 void BuildToggle(engine::Transform& row, Velto::Runeclash::UI::SettingsContent& content) {
-    Image& back = UiFactory::CreateImage(row, SettingsTemplateBuilder::kSwitchName, UiSprites::kBar, kTrack,
+    Image& back = UiFactory::CreateImage(row, content._key + SettingsTemplateBuilder::kSwitchName, UiSprites::kBar, kTrack,
                                          {180.0f, 76.0f});
     back.SetType(ImageType::Sliced);
     RectTransform::Of(back.gameObject()).SetAnchoredPosition({290.0f, 0.0f});

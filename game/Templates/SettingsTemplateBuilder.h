@@ -10,9 +10,9 @@ class SettingsPanel;
 }
 
 // Builds the settings screen "Settings" (hidden, stretched over its parent, laid out for 1080 x 1920): one row
-// per authored settings row, named after its key, top to bottom: a slider row holds "Slider" (its sliced
-// track filling up to the value), a toggle row the switch "Switch" with its "Handle" and the labels "Off" and
-// "On"; then the "Close" button and the version text "Version". The screen fades in and out in real time.
+// per authored settings row, named after its key, top to bottom: a slider row holds "<key>Slider" (its sliced
+// track filling up to the value), a toggle row the switch "<key>Switch" with its "Handle" and the labels "Off"
+// and "On"; then the "Close" button and the version text "Version". The screen fades in and out in real time.
 class SettingsTemplateBuilder {
 public:
     static constexpr const char* kName = "Settings";
