@@ -7,9 +7,9 @@
 #include "engine/core/Instantiate.h"
 #include "engine/di/SceneContext.h"
 #include "game/BusEventHandlers/BusEventsTimeController.h"
+#include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/Installers/LevelInstaller.h"
 #include "game/Installers/PlayersInstaller.h"
-#include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/Level/EntryPoint.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
@@ -40,7 +40,8 @@ EraScreensLayout EraScreensLayoutFrom(const std::filesystem::path& assetsDir,
         return EraScreensLayout::BuiltIn();
     }
     return EraScreensLayout::LoadFromAssets(
-        assetsDir, static_cast<int>(Velto::Runeclash::Data::ThresholdEvolutionsManager::ThresholdEvolutions.size()),
+        assetsDir,
+        static_cast<int>(Velto::Runeclash::Data::ThresholdEvolutionsManager::ThresholdEvolutions.size()),
         static_cast<int>(balance.DiceIds.size()));
 }
 

@@ -56,7 +56,8 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
         &engine::Instantiate(RevivePanelTemplateBuilder::Build(), &cameraCanvas.transform()));
 
     // The lobby, the round-end screens, the tab screens, the tab bar and the settings button.
-    engine::GameObject& shell = engine::Instantiate(ShellTemplateBuilder::Build(eraScreensLayout), &cameraCanvas.transform());
+    engine::GameObject& shell =
+        engine::Instantiate(ShellTemplateBuilder::Build(eraScreensLayout), &cameraCanvas.transform());
     // The spell book sits among the shell's screens, under the tab bar.
     auto& book = SpellBookPanelTemplateBuilder::BuildUnder(shell.transform(), spellBookLayout);
     if (engine::Transform* upgrade = shell.transform().Find("Upgrade")) {

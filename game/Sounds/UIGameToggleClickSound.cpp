@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
-#include "game/UI/Settings/Toggle.h"
 #include "game/Configs/SoundsConfig.h"
 #include "game/SoundManager/SoundManager.h"
+#include "game/UI/Settings/Toggle.h"
 
 namespace Velto::Runeclash::Sounds {
 

@@ -15,8 +15,8 @@ class SoundManager;
 
 namespace Velto::Runeclash::Sounds {
 
-// The configuration's ButtonClick on every state the settings switch on its object reports (its first state too, when
-// the toggle is set up), through the sound manager's guarded play. Needs a toggle on its object
+// The configuration's ButtonClick on every state the settings switch on its object reports (its first state
+// too, when the toggle is set up), through the sound manager's guarded play. Needs a toggle on its object
 // (std::logic_error when it wakes without one).
 class UIGameToggleClickSound final : public engine::Component, public engine::di::IInjectable {
 public:

@@ -46,18 +46,20 @@ Image& Picture(engine::Transform& parent, const std::string& name, const std::st
 }
 
 engine::TemplateRef<Velto::Runeclash::UI::TransitionRow> RowTemplate() {
-    return engine::TemplateRef<Velto::Runeclash::UI::TransitionRow>(
-        engine::Template(EraChangeTemplateBuilder::kRowName, [](engine::GameObject& root) {
-            RectTransform::Of(root).SetSizeDelta({600.0f, 130.0f});
-            auto& row = root.AddComponent<Velto::Runeclash::UI::TransitionRow>();
-            row._firstCell = &Picture(root.transform(), "First", "", {120.0f, 120.0f}, {-180.0f, 0.0f});
-            Image& arrow = Picture(root.transform(), "Arrow", "Icon/arrow-right", {80.0f, 80.0f}, {0.0f, 0.0f});
-            arrow.SetColor(kGold);
-            row._secondCell = &Picture(root.transform(), "Second", "", {120.0f, 120.0f}, {180.0f, 0.0f});
-        }));
+    return engine::TemplateRef<
+        Velto::Runeclash::UI::
+            TransitionRow>(engine::Template(EraChangeTemplateBuilder::kRowName, [](engine::GameObject& root) {
+        RectTransform::Of(root).SetSizeDelta({600.0f, 130.0f});
+        auto& row = root.AddComponent<Velto::Runeclash::UI::TransitionRow>();
+        row._firstCell = &Picture(root.transform(), "First", "", {120.0f, 120.0f}, {-180.0f, 0.0f});
+        Image& arrow = Picture(root.transform(), "Arrow", "Icon/arrow-right", {80.0f, 80.0f}, {0.0f, 0.0f});
+        arrow.SetColor(kGold);
+        row._secondCell = &Picture(root.transform(), "Second", "", {120.0f, 120.0f}, {180.0f, 0.0f});
+    }));
 }
 
-Velto::Runeclash::UI::WindowUnitsEvolution& BuildWindow(engine::Transform& parent, const EraScreensLayout& layout) {
+Velto::Runeclash::UI::WindowUnitsEvolution& BuildWindow(engine::Transform& parent,
+                                                        const EraScreensLayout& layout) {
     RectTransform& rect = UiFactory::CreateStretched(parent, EraChangeTemplateBuilder::kWindowName);
     auto& group = rect.gameObject().AddComponent<CanvasGroup>();
     Image& shade = UiFactory::CreateImage(rect.transform(), "Shade", UiSprites::kSquare,
@@ -97,7 +99,8 @@ Velto::Runeclash::UI::WindowUnitsEvolution& BuildWindow(engine::Transform& paren
     return window;
 }
 
-void BuildSlot(engine::Transform& parent, Velto::Runeclash::UI::TransitionAge& screen, int slot, glm::vec2 at) {
+void BuildSlot(engine::Transform& parent, Velto::Runeclash::UI::TransitionAge& screen, int slot,
+               glm::vec2 at) {
     const auto s = static_cast<std::size_t>(slot);
     RectTransform& rect = UiFactory::CreateRect(parent, "Slot" + std::to_string(slot), {900.0f, 760.0f});
     rect.SetAnchoredPosition(at);
@@ -128,11 +131,13 @@ Velto::Runeclash::UI::TransitionAge& EraChangeTemplateBuilder::BuildUnder(engine
     BuildSlot(rect.transform(), screen, 0, {0.0f, 150.0f});
     BuildSlot(rect.transform(), screen, 1, {1080.0f, 150.0f});
 
-    Image& lock = UiFactory::CreateImage(rect.transform(), "Lock", UiSprites::kRoundedPanel, kGold, {150.0f, 120.0f});
+    Image& lock =
+        UiFactory::CreateImage(rect.transform(), "Lock", UiSprites::kRoundedPanel, kGold, {150.0f, 120.0f});
     lock.SetType(ImageType::Sliced);
     lock.SetRaycastTarget(false);
     RectTransform::Of(lock.gameObject()).SetAnchoredPosition({0.0f, -380.0f});
-    Image& shackle = UiFactory::CreateImage(lock.transform(), "Shackle", UiSprites::kRing, kGold, {110.0f, 110.0f});
+    Image& shackle =
+        UiFactory::CreateImage(lock.transform(), "Shackle", UiSprites::kRing, kGold, {110.0f, 110.0f});
     shackle.SetRaycastTarget(false);
     RectTransform& shackleRect = RectTransform::Of(shackle.gameObject());
     // Swings open round its right foot.
@@ -140,7 +145,8 @@ Velto::Runeclash::UI::TransitionAge& EraChangeTemplateBuilder::BuildUnder(engine
     shackleRect.SetAnchoredPosition({55.0f, 20.0f});
     screen._lockPart = {&lock.rectTransform(), &shackleRect};
 
-    Button& proceed = UiFactory::CreateButton(rect.transform(), kContinueName, "CONTINUE", {460.0f, 150.0f}, kGreen);
+    Button& proceed =
+        UiFactory::CreateButton(rect.transform(), kContinueName, "CONTINUE", {460.0f, 150.0f}, kGreen);
     RectTransform::Of(proceed.gameObject()).SetAnchoredPosition({0.0f, -620.0f});
     screen._continueButton = &proceed;
 

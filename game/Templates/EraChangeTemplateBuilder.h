@@ -23,5 +23,6 @@ public:
     static constexpr const char* kRowName = "TransitionRow";
 
     // The window first (it is drawn above the screen), then the screen, both under parent.
-    static Velto::Runeclash::UI::TransitionAge& BuildUnder(engine::Transform& parent, const EraScreensLayout& layout);
+    static Velto::Runeclash::UI::TransitionAge& BuildUnder(engine::Transform& parent,
+                                                           const EraScreensLayout& layout);
 };

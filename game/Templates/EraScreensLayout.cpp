@@ -39,13 +39,15 @@ const nlohmann::json& List(const nlohmann::json& json, const std::string& file, 
         Fail(file, field, json, "is not a list");
     }
     if (static_cast<int>(json.size()) < atLeast) {
-        Fail(file, field, json, "holds " + std::to_string(json.size()) + " entries, fewer than the " +
-                                    std::to_string(atLeast) + " " + what);
+        Fail(file, field, json,
+             "holds " + std::to_string(json.size()) + " entries, fewer than the " + std::to_string(atLeast) +
+                 " " + what);
     }
     return json;
 }
 
-EraScreensLayout::CellSprites Cells(const nlohmann::json& json, const std::string& file, const std::string& field) {
+EraScreensLayout::CellSprites Cells(const nlohmann::json& json, const std::string& file,
+                                    const std::string& field) {
     const nlohmann::json& list = List(json, file, field, 3, "states (passed, current, later)");
     if (list.size() != 3) {
         Fail(file, field, json, "holds more than the three states (passed, current, later)");
@@ -61,8 +63,8 @@ EraScreensLayout::CellSprites Cells(const nlohmann::json& json, const std::strin
 const std::map<std::string, EraScreensLayout::RowKind>& RowKinds() {
     using Kind = EraScreensLayout::RowKind;
     static const std::map<std::string, Kind> kinds = {
-        {"SoundVolume", Kind::Slider}, {"MusicVolume", Kind::Slider},   {"OnSounds", Kind::Toggle},
-        {"OnMusic", Kind::Toggle},     {"OnVibration", Kind::Toggle},   {"OnDamageText", Kind::Toggle},
+        {"SoundVolume", Kind::Slider},  {"MusicVolume", Kind::Slider}, {"OnSounds", Kind::Toggle},
+        {"OnMusic", Kind::Toggle},      {"OnVibration", Kind::Toggle}, {"OnDamageText", Kind::Toggle},
         {"OnHealthbars", Kind::Toggle}, {"Tutorial", Kind::Toggle}};
     return kinds;
 }
@@ -86,10 +88,11 @@ EraScreensLayout EraScreensLayout::BuiltIn() {
         const std::string menu = std::string("menu_") + colour + "_";
         layout.packs.push_back({menu + "1_1", menu + "1_2", menu + "1_3", menu + "3_3"});
     }
-    layout.settingsRows = {{"SoundVolume", "SOUND", RowKind::Slider},   {"MusicVolume", "MUSIC", RowKind::Slider},
-                           {"OnSounds", "SOUNDS", RowKind::Toggle},     {"OnMusic", "MUSIC ON", RowKind::Toggle},
-                           {"OnVibration", "VIBRATION", RowKind::Toggle}, {"OnDamageText", "DAMAGE TEXT", RowKind::Toggle},
-                           {"OnHealthbars", "HEALTH BARS", RowKind::Toggle}};
+    layout.settingsRows = {
+        {"SoundVolume", "SOUND", RowKind::Slider},       {"MusicVolume", "MUSIC", RowKind::Slider},
+        {"OnSounds", "SOUNDS", RowKind::Toggle},         {"OnMusic", "MUSIC ON", RowKind::Toggle},
+        {"OnVibration", "VIBRATION", RowKind::Toggle},   {"OnDamageText", "DAMAGE TEXT", RowKind::Toggle},
+        {"OnHealthbars", "HEALTH BARS", RowKind::Toggle}};
     return layout;
 }
 
@@ -99,11 +102,13 @@ EraScreensLayout EraScreensLayout::FromJson(const nlohmann::json& json, int eraC
         Fail(file, "(root)", json, "is not an object");
     }
     EraScreensLayout layout;
-    const nlohmann::json& islands = List(Field(json, "islands", file, "islands"), file, "islands", eraCount, "eras");
+    const nlohmann::json& islands =
+        List(Field(json, "islands", file, "islands"), file, "islands", eraCount, "eras");
     for (std::size_t i = 0; i < islands.size(); ++i) {
         const std::string at = "islands[" + std::to_string(i) + "]";
-        layout.islands.push_back({Text(Field(islands[i], "active", file, at + ".active"), file, at + ".active"),
-                                  Text(Field(islands[i], "locked", file, at + ".locked"), file, at + ".locked")});
+        layout.islands.push_back(
+            {Text(Field(islands[i], "active", file, at + ".active"), file, at + ".active"),
+             Text(Field(islands[i], "locked", file, at + ".locked"), file, at + ".locked")});
     }
     const nlohmann::json& cells = Field(json, "stageCells", file, "stageCells");
     layout.leftCell = Cells(Field(cells, "left", file, "stageCells.left"), file, "stageCells.left");
@@ -113,10 +118,10 @@ EraScreensLayout EraScreensLayout::FromJson(const nlohmann::json& json, int eraC
     const nlohmann::json& eras = List(Field(json, "eras", file, "eras"), file, "eras", eraCount, "eras");
     for (std::size_t i = 0; i < eras.size(); ++i) {
         const std::string at = "eras[" + std::to_string(i) + "]";
-        layout.eras.push_back({Text(Field(eras[i], "tower", file, at + ".tower"), file, at + ".tower"),
-                               Text(Field(eras[i], "people", file, at + ".people"), file, at + ".people"),
-                               Text(Field(eras[i], "description", file, at + ".description"), file,
-                                    at + ".description")});
+        layout.eras.push_back(
+            {Text(Field(eras[i], "tower", file, at + ".tower"), file, at + ".tower"),
+             Text(Field(eras[i], "people", file, at + ".people"), file, at + ".people"),
+             Text(Field(eras[i], "description", file, at + ".description"), file, at + ".description")});
     }
     const nlohmann::json& packs = List(Field(json, "packs", file, "packs"), file, "packs", diceCount, "dice");
     for (std::size_t i = 0; i < packs.size(); ++i) {
@@ -128,7 +133,8 @@ EraScreensLayout EraScreensLayout::FromJson(const nlohmann::json& json, int eraC
         }
         layout.packs.push_back(std::move(pack));
     }
-    const nlohmann::json& rows = List(Field(json, "settingsRows", file, "settingsRows"), file, "settingsRows", 0, "");
+    const nlohmann::json& rows =
+        List(Field(json, "settingsRows", file, "settingsRows"), file, "settingsRows", 0, "");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string at = "settingsRows[" + std::to_string(i) + "]";
         SettingsRow row;

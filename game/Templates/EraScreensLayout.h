@@ -48,5 +48,6 @@ struct EraScreensLayout {
     // volumes, "toggle" for the switches), a value of the wrong kind.
     static EraScreensLayout FromJson(const nlohmann::json& json, int eraCount, int diceCount,
                                      const std::string& file = kFile);
-    static EraScreensLayout LoadFromAssets(const std::filesystem::path& assetsDir, int eraCount, int diceCount);
+    static EraScreensLayout LoadFromAssets(const std::filesystem::path& assetsDir, int eraCount,
+                                           int diceCount);
 };

@@ -60,15 +60,17 @@ void BuildStageBar(engine::Transform& parent, Velto::Runeclash::UI::StartPanel& 
     bar._spritesRightStatusCell = layout.rightCell;
     bar._stageTMP = &Label(rect.transform(), "Stage", "", 64, kGold, {900.0f, 90.0f}, {0.0f, 100.0f});
     bar._areaTMP = &Label(rect.transform(), "Area", "", 52, kWhite, {600.0f, 70.0f}, {0.0f, -90.0f});
-    bar._lvlTMP = &Label(rect.transform(), "Lvl", "", 30, {0.8f, 0.8f, 0.85f, 1.0f}, {300.0f, 40.0f},
-                         {360.0f, -90.0f});
-    Image& complete = UiFactory::CreateImage(rect.transform(), "Complete", "Icon/check", kPassed, {80.0f, 80.0f});
+    bar._lvlTMP =
+        &Label(rect.transform(), "Lvl", "", 30, {0.8f, 0.8f, 0.85f, 1.0f}, {300.0f, 40.0f}, {360.0f, -90.0f});
+    Image& complete =
+        UiFactory::CreateImage(rect.transform(), "Complete", "Icon/check", kPassed, {80.0f, 80.0f});
     complete.SetRaycastTarget(false);
     RectTransform::Of(complete.gameObject()).SetAnchoredPosition({0.0f, -90.0f});
     complete.gameObject().SetActive(false);
     bar._completeIcon = &complete.gameObject();
 
-    RectTransform& cells = UiFactory::CreateRect(rect.transform(), "Cells", {1000.0f, LobbyTemplateBuilder::kCellHeight});
+    RectTransform& cells =
+        UiFactory::CreateRect(rect.transform(), "Cells", {1000.0f, LobbyTemplateBuilder::kCellHeight});
     cells.SetAnchoredPosition({0.0f, 10.0f});
     auto& row = cells.gameObject().AddComponent<HorizontalLayoutGroup>();
     row.SetChildControlWidth(false);
@@ -79,7 +81,8 @@ void BuildStageBar(engine::Transform& parent, Velto::Runeclash::UI::StartPanel& 
     row.SetSpacing(6.0f);
     bar._container = &cells;
     bar._imageCellExample = engine::Template("StageCell", [](engine::GameObject& cell) {
-        RectTransform::Of(cell).SetSizeDelta({LobbyTemplateBuilder::kCellWidth, LobbyTemplateBuilder::kCellHeight});
+        RectTransform::Of(cell).SetSizeDelta(
+            {LobbyTemplateBuilder::kCellWidth, LobbyTemplateBuilder::kCellHeight});
         Image& image = cell.AddComponent<Image>();
         image.SetRaycastTarget(false);
     });
@@ -96,9 +99,11 @@ void BuildIslands(engine::Transform& parent, Velto::Runeclash::UI::StartPanel& p
     row.SetAnchoredPosition(Velto::Runeclash::UI::IslandsViewController::kDefaultPosition);
     controller._container = &row;
     for (std::size_t i = 0; i < layout.islands.size(); ++i) {
-        RectTransform& rect = UiFactory::CreateRect(row.transform(), "Island" + std::to_string(i), {420.0f, 420.0f});
+        RectTransform& rect =
+            UiFactory::CreateRect(row.transform(), "Island" + std::to_string(i), {420.0f, 420.0f});
         // Laid out above the row by the bobbing's offset, so that the island looked at bobs round the middle.
-        rect.SetAnchoredPosition({265.0f + 515.0f * static_cast<float>(i), Velto::Runeclash::UI::Island::kOffsetForContainer});
+        rect.SetAnchoredPosition(
+            {265.0f + 515.0f * static_cast<float>(i), Velto::Runeclash::UI::Island::kOffsetForContainer});
         Image& ground = UiFactory::CreateImage(rect.transform(), "Ground", UiSprites::kCircle,
                                                {0.2f, 0.45f, 0.3f, 0.9f}, {400.0f, 400.0f});
         ground.SetRaycastTarget(false);
@@ -123,8 +128,10 @@ void BuildIslands(engine::Transform& parent, Velto::Runeclash::UI::StartPanel& p
         button.SetTargetGraphic(&back);
         return button;
     };
-    controller._prevIslandButton = &arrow(LobbyTemplateBuilder::kPrevIslandName, "Icon/chevron-left", -450.0f);
-    controller._nextIslandButton = &arrow(LobbyTemplateBuilder::kNextIslandName, "Icon/chevron-right", 450.0f);
+    controller._prevIslandButton =
+        &arrow(LobbyTemplateBuilder::kPrevIslandName, "Icon/chevron-left", -450.0f);
+    controller._nextIslandButton =
+        &arrow(LobbyTemplateBuilder::kNextIslandName, "Icon/chevron-right", 450.0f);
     panel._islandsViewController = &controller;
 }
 
@@ -136,7 +143,8 @@ void BuildBattleButton(engine::Transform& parent, Velto::Runeclash::UI::StartPan
                                          {1.0f, 0.95f, 0.6f, 0.8f}, {600.0f, 230.0f});
     glow.SetType(ImageType::Sliced);
     glow.SetRaycastTarget(false);
-    Image& icon = UiFactory::CreateImage(battle.transform(), "Icon", "Icon/crosshairs", kWhite, {90.0f, 90.0f});
+    Image& icon =
+        UiFactory::CreateImage(battle.transform(), "Icon", "Icon/crosshairs", kWhite, {90.0f, 90.0f});
     icon.SetRaycastTarget(false);
     RectTransform::Of(icon.gameObject()).SetAnchoredPosition({-190.0f, 0.0f});
     if (engine::Transform* text = battle.transform().Find("Text")) {
@@ -157,7 +165,8 @@ void BuildSideButtons(engine::Transform& parent, Velto::Runeclash::UI::StartPane
     Button& gems = UiFactory::CreateButton(side.transform(), LobbyTemplateBuilder::kFreeGemsName, "",
                                            {200.0f, 200.0f}, {0.3f, 0.55f, 0.95f, 1.0f});
     RectTransform::Of(gems.gameObject()).SetAnchoredPosition({-420.0f, 110.0f});
-    Image& gem = UiFactory::CreateImage(gems.transform(), "Gem", "Icon/gem", {0.55f, 0.9f, 1.0f, 1.0f}, {90.0f, 90.0f});
+    Image& gem = UiFactory::CreateImage(gems.transform(), "Gem", "Icon/gem", {0.55f, 0.9f, 1.0f, 1.0f},
+                                        {90.0f, 90.0f});
     gem.SetRaycastTarget(false);
     RectTransform::Of(gem.gameObject()).SetAnchoredPosition({0.0f, 30.0f});
     Text& count = Label(gems.transform(), "Count", "", 40, kWhite, {190.0f, 50.0f}, {0.0f, -55.0f});
@@ -176,7 +185,8 @@ void BuildSideButtons(engine::Transform& parent, Velto::Runeclash::UI::StartPane
         Button& offer = UiFactory::CreateButton(side.transform(), name, "", {200.0f, 200.0f}, kGold);
         RectTransform::Of(offer.gameObject())
             .SetAnchoredPosition({420.0f, std::string(name) == "StarterPack" ? 110.0f : -110.0f});
-        Image& chest = UiFactory::CreateImage(offer.transform(), "Chest", "Icon/chest", kWhite, {110.0f, 110.0f});
+        Image& chest =
+            UiFactory::CreateImage(offer.transform(), "Chest", "Icon/chest", kWhite, {110.0f, 110.0f});
         chest.SetRaycastTarget(false);
         offer.gameObject().SetActive(false);
         (std::string(name) == "StarterPack" ? panel._starterPackButton : panel._premiumPackButton) =

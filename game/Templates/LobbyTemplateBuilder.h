@@ -25,7 +25,8 @@ public:
     static constexpr float kCellWidth = 96.0f;
     static constexpr float kCellHeight = 56.0f;
 
-    static Velto::Runeclash::UI::StartPanel& BuildUnder(engine::Transform& parent, const EraScreensLayout& layout);
+    static Velto::Runeclash::UI::StartPanel& BuildUnder(engine::Transform& parent,
+                                                        const EraScreensLayout& layout);
     // Gives the stage cells' sprite names their pictures (passed green, current orange, later grey), painted
     // when first drawn; a name that already has one keeps it.
     static void RegisterCellSprites(const EraScreensLayout& layout);

@@ -33,7 +33,8 @@ constexpr glm::vec4 kTrack{0.2f, 0.2f, 0.25f, 1.0f};
 constexpr float kRowHeight = 120.0f;
 
 Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, int size,
-            const glm::vec4& color, glm::vec2 box, glm::vec2 at, TextAnchor align = TextAnchor::MiddleCenter) {
+            const glm::vec4& color, glm::vec2 box, glm::vec2 at,
+            TextAnchor align = TextAnchor::MiddleCenter) {
     Text& label = UiFactory::CreateText(parent, name, text, size, color, box);
     label.SetAlignment(align);
     label.SetRaycastTarget(false);
@@ -60,7 +61,9 @@ void BuildSlider(engine::Transform& row, Velto::Runeclash::UI::SettingsContent& 
     // Off the slider dims, on it brightens again.
     auto& group = slider.gameObject().AddComponent<CanvasGroup>();
     const auto player = [&](const char* name, float from, float to) {
-        auto& made = UiFactory::CreateRect(slider.transform(), name, {0.0f, 0.0f}).gameObject().AddComponent<FeedbackPlayer>();
+        auto& made = UiFactory::CreateRect(slider.transform(), name, {0.0f, 0.0f})
+                         .gameObject()
+                         .AddComponent<FeedbackPlayer>();
         auto& dim = made.Add(std::make_unique<CanvasGroupFeedback>(&group));
         dim.RemapZero = from;
         dim.RemapOne = to;
@@ -74,15 +77,17 @@ void BuildSlider(engine::Transform& row, Velto::Runeclash::UI::SettingsContent& 
 }
 
 void BuildToggle(engine::Transform& row, Velto::Runeclash::UI::SettingsContent& content) {
-    Image& back = UiFactory::CreateImage(row, content._key + SettingsTemplateBuilder::kSwitchName, UiSprites::kBar, kTrack,
-                                         {180.0f, 76.0f});
+    Image& back = UiFactory::CreateImage(row, content._key + SettingsTemplateBuilder::kSwitchName,
+                                         UiSprites::kBar, kTrack, {180.0f, 76.0f});
     back.SetType(ImageType::Sliced);
     RectTransform::Of(back.gameObject()).SetAnchoredPosition({290.0f, 0.0f});
     Button& button = back.gameObject().AddComponent<Button>();
     button.SetTargetGraphic(&back);
-    Image& handle = UiFactory::CreateImage(back.transform(), "Handle", UiSprites::kCircle, kWhite, {76.0f, 76.0f});
+    Image& handle =
+        UiFactory::CreateImage(back.transform(), "Handle", UiSprites::kCircle, kWhite, {76.0f, 76.0f});
     handle.SetRaycastTarget(false);
-    Text& off = Label(back.transform(), "Off", "OFF", 28, {0.8f, 0.8f, 0.85f, 1.0f}, {90.0f, 40.0f}, {40.0f, 0.0f});
+    Text& off =
+        Label(back.transform(), "Off", "OFF", 28, {0.8f, 0.8f, 0.85f, 1.0f}, {90.0f, 40.0f}, {40.0f, 0.0f});
     Text& on = Label(back.transform(), "On", "ON", 28, kGreen, {90.0f, 40.0f}, {-40.0f, 0.0f});
     auto& toggle = back.gameObject().AddComponent<UIGame::Toggle>();
     toggle._button = &button;

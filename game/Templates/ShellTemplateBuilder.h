@@ -14,11 +14,11 @@ class UIHandler;
 }
 
 // Builds the screen shell's widgets, named "Shell" (a rectangle stretched over its canvas), laid out for a
-// 1080 x 1920 canvas, in drawing order: the screens (the lobby "Lobby" with its "BattleButton", built from the
-// layout; the tab screens; win, lose and end reward stand-ins, each with a "Continue" button; the era change
-// "TransitionAge" with its "Continue" and the "NEW AGE" window; the experience strip), the
-// bottom tab bar "Switcher" (five tabs in tab-kind order, each with its icon, label and badge), the settings
-// button "SettingsButton", and the settings screen "Settings" with its rows and "Close" button. Every screen starts
+// 1080 x 1920 canvas, in drawing order: the screens (the lobby "Lobby" with its "BattleButton", built from
+// the layout; the tab screens; win, lose and end reward stand-ins, each with a "Continue" button; the era
+// change "TransitionAge" with its "Continue" and the "NEW AGE" window; the experience strip), the bottom tab
+// bar "Switcher" (five tabs in tab-kind order, each with its icon, label and badge), the settings button
+// "SettingsButton", and the settings screen "Settings" with its rows and "Close" button. Every screen starts
 // hidden; the tab bar and the settings button start shown.
 class ShellTemplateBuilder {
 public:

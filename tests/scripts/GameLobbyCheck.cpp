@@ -109,7 +109,8 @@ bool Grey(const glm::u8vec4& p) {
     return std::abs(p.r - p.g) < 25 && std::abs(p.g - p.b) < 35 && p.r > 50 && p.r < 150;
 }
 
-std::optional<Listed> Find(const std::vector<Listed>& listing, const std::string& screen, const std::string& name) {
+std::optional<Listed> Find(const std::vector<Listed>& listing, const std::string& screen,
+                           const std::string& name) {
     for (const Listed& e : listing) {
         if (e.screen == screen && e.name == name) {
             return e;
@@ -163,8 +164,9 @@ bool PlayRound(ScriptedProcess& game) {
 double GameTime(ScriptedProcess& game) {
     game.Send("time");
     double seconds = -1.0;
-    game.ReadUntil([&](const std::string& line) { return std::sscanf(line.c_str(), "time %lf", &seconds) == 1; },
-                   kAnswerSeconds);
+    game.ReadUntil(
+        [&](const std::string& line) { return std::sscanf(line.c_str(), "time %lf", &seconds) == 1; },
+        kAnswerSeconds);
     return seconds;
 }
 
@@ -173,8 +175,8 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
     std::filesystem::remove_all(data);
     ScriptedProcess game;
     game.echo = true;
-    Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level", "10",
-                      "--no-splash"}),
+    Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level",
+                      "10", "--no-splash"}),
           "the game starts at the saved level 9");
     const auto battle = game.WaitForListed(
         [](const Listed& e) { return e.screen == "Start" && e.name == "BattleButton" && e.interactable; },
@@ -212,9 +214,11 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
         const int yellowLeft = Count(*image, map.Box(-150.0f, kAreaY, 300.0f, 70.0f), Yellow);
         Check(yellow > yellowLeft * 2, "the figure is the one after AREA");
         const int icon = Count(*image, map.Box(0.0f, kIslandY, 220.0f, 260.0f), White);
-        Check(icon >= 150, "the era's island is in the middle, its icon lit (" + std::to_string(icon) + " white)");
+        Check(icon >= 150,
+              "the era's island is in the middle, its icon lit (" + std::to_string(icon) + " white)");
         const int battleWhite = Count(*image, grown, White);
-        Check(battleWhite >= 100, "the battle button's label and icon are white (" + std::to_string(battleWhite) + ")");
+        Check(battleWhite >= 100,
+              "the battle button's label and icon are white (" + std::to_string(battleWhite) + ")");
     }
 
     // Next island: the battle button greys; back: it is lit again.
@@ -225,13 +229,15 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
         game.ReadFor(1.0);
         if (const auto image = Screenshot(game, out / "game_lobby_next_island.png"); image && grey) {
             const int battleWhite = Count(*image, *grey, White);
-            Check(battleWhite < 20, "and its label and icon are grey (" + std::to_string(battleWhite) + " white)");
+            Check(battleWhite < 20,
+                  "and its label and icon are grey (" + std::to_string(battleWhite) + " white)");
         }
         const auto back = Find(game.listing(), "Start", "PrevIsland");
         Check(back && back->interactable, "the arrow back can be pressed");
         if (back) {
             Click(game, *back);
-            Check(WaitBattle(game, true).has_value(), "back on the era's island the battle button is lit again");
+            Check(WaitBattle(game, true).has_value(),
+                  "back on the era's island the battle button is lit again");
             game.ReadFor(1.0);
         }
     }
@@ -317,7 +323,8 @@ bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::p
     return true;
 }
 
-void NewAge(const std::string& exe, const std::filesystem::path& out, const std::filesystem::path& sourceAssets) {
+void NewAge(const std::string& exe, const std::filesystem::path& out,
+            const std::filesystem::path& sourceAssets) {
     const std::filesystem::path assets = out / "game_new_age_assets";
     Check(WeakEnemyAssets(sourceAssets, assets), "a weak-enemy copy of the balance in " + assets.string());
     const std::filesystem::path data = out / "game_new_age.save";
@@ -360,10 +367,9 @@ void NewAge(const std::string& exe, const std::filesystem::path& out, const std:
             const int first = DieColourPixels(*image, map.Box(kRowCellX, y, 110.0f, 110.0f), colours);
             const int second = DieColourPixels(*image, map.Box(-kRowCellX, y, 110.0f, 110.0f), colours);
             if (row < 3) {
-                Check(first >= 100 && second >= 100, "row " + std::to_string(row + 1) +
-                                                         " shows the die before and after in its colour (" +
-                                                         std::to_string(first) + ", " + std::to_string(second) +
-                                                         " pixels)");
+                Check(first >= 100 && second >= 100,
+                      "row " + std::to_string(row + 1) + " shows the die before and after in its colour (" +
+                          std::to_string(first) + ", " + std::to_string(second) + " pixels)");
             } else {
                 Check(first < 30 && second < 30, "there is no fourth row (" + std::to_string(first) + ", " +
                                                      std::to_string(second) + " pixels)");
@@ -371,14 +377,21 @@ void NewAge(const std::string& exe, const std::filesystem::path& out, const std:
         }
     }
     Click(game, *close);
-    game.ReadFor(1.0);
-    const auto after = game.WaitForListed([](const Listed& e) { return e.screen == "Start" && e.name == "BattleButton"; },
-                                          kAnswerSeconds);
-    bool closeLeft = false;
-    for (const Listed& e : game.listing()) {
-        closeLeft = closeLeft || (e.screen != "Settings" && e.name == "Close" && e.interactable);
+    game.ReadFor(1.5);  // the fade-out
+    if (const auto closed = Screenshot(game, out / "game_new_age_closed.png"); closed && image) {
+        // A corner of the window's dark panel, clear of its rows, texts and button.
+        const Mapping map = Mapping::From(*close, kCloseWidth, 0.0f, kCloseY);
+        const Listed corner = map.Box(330.0f, -460.0f, 100.0f, 100.0f);
+        const auto panel = [](const glm::u8vec4& p) {
+            return std::abs(p.r - 26) < 16 && std::abs(p.g - 31) < 16 && std::abs(p.b - 56) < 20;
+        };
+        const int area = corner.width * corner.height;
+        const int before = Count(*image, corner, panel);
+        const int after = Count(*closed, corner, panel);
+        Check(before * 2 > area && after * 10 < area, "Close puts the window away (" +
+                                                          std::to_string(before) + " panel pixels, then " +
+                                                          std::to_string(after) + ")");
     }
-    Check(after.has_value() && !closeLeft, "Close puts the window away");
     Check(game.Stop() == 0, "the game quits cleanly");
 }
 

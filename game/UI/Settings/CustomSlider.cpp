@@ -12,7 +12,8 @@ void CustomSlider::Setup(float initValue) {
         return;
     }
     slider->SetValue(initValue);
-    if (engine::ui::FeedbackPlayer* player = (slider->value() <= 0.0f ? _disabledPlayer : _enabledPlayer).Get()) {
+    if (engine::ui::FeedbackPlayer* player =
+            (slider->value() <= 0.0f ? _disabledPlayer : _enabledPlayer).Get()) {
         player->Play();
     }
     Update();

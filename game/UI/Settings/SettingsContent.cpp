@@ -31,7 +31,8 @@ void SettingsContent::Setup(const GameSettings::Value& initialState) {
     }
     if (CustomSlider* slider = _customSlider.Get()) {
         if (!_listening && slider->Slider() != nullptr) {
-            _handler = slider->Slider()->onValueChanged().AddListener([this](float value) { OnStateChanged(value); });
+            _handler = slider->Slider()->onValueChanged().AddListener(
+                [this](float value) { OnStateChanged(value); });
             _listening = true;
         }
         const float* value = std::get_if<float>(&initialState);

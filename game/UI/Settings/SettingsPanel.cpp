@@ -36,12 +36,18 @@ GameSettings::Value DefaultOf(const std::string& key, bool slider) {
     if (slider) {
         return key == "MusicVolume" ? defaults.MusicVolume : defaults.SoundVolume;
     }
-    if (key == "OnSounds") return defaults.OnSounds;
-    if (key == "OnMusic") return defaults.OnMusic;
-    if (key == "OnVibration") return defaults.OnVibration;
-    if (key == "OnDamageText") return defaults.OnDamageText;
-    if (key == "OnHealthbars") return defaults.OnHealthbars;
-    if (key == "Tutorial") return defaults.Tutorial;
+    if (key == "OnSounds")
+        return defaults.OnSounds;
+    if (key == "OnMusic")
+        return defaults.OnMusic;
+    if (key == "OnVibration")
+        return defaults.OnVibration;
+    if (key == "OnDamageText")
+        return defaults.OnDamageText;
+    if (key == "OnHealthbars")
+        return defaults.OnHealthbars;
+    if (key == "Tutorial")
+        return defaults.Tutorial;
     return true;
 }
 
@@ -219,8 +225,9 @@ engine::async::Task<> SettingsPanel::OnHide() {
     PlayFade(1.0f, 0.0f);
     if (_feedbackPlayer.Get() != nullptr) {
         const engine::Ref<engine::ui::FeedbackPlayer> player = _feedbackPlayer;
-        engine::async::Task<> faded = engine::async::WaitWhile([player] { return player && player->IsPlaying(); },
-                                                               engine::async::GetCancellationTokenOnDestroy(*this));
+        engine::async::Task<> faded =
+            engine::async::WaitWhile([player] { return player && player->IsPlaying(); },
+                                     engine::async::GetCancellationTokenOnDestroy(*this));
         co_await faded;
     }
     // Only the hide of a held pause releases it: a second hide of the same opening sends nothing.

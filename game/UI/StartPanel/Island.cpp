@@ -50,8 +50,8 @@ void Island::Update() {
         return;
     }
     auto& rect = engine::ui::RectTransform::Of(gameObject());
-    const float y = _defaultPosition.y - kOffsetForContainer +
-                    _amplitude * std::sin(engine::Time::time() * _speedFly);
+    const float y =
+        _defaultPosition.y - kOffsetForContainer + _amplitude * std::sin(engine::Time::time() * _speedFly);
     rect.SetAnchoredPosition({rect.anchoredPosition().x, y});
 }
 

@@ -1,7 +1,6 @@
 #include "game/UI/StartPanel/StartPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -47,7 +46,8 @@ void StartPanel::Awake() {
             _clickHandler = _battleButton->onClick().AddListener([this] { StartBattle(); });
         }
         if (_islandsViewController.Get() != nullptr) {
-            _islandHandler = _islandsViewController->IslandChanged.Add([this](int index) { OnIslandChanged(index); });
+            _islandHandler =
+                _islandsViewController->IslandChanged.Add([this](int index) { OnIslandChanged(index); });
         }
         if (_rewardGemsButton.Get() != nullptr) {
             _rewardHandler = _rewardGemsButton->RewardGeted.Add([this] { OnRewardGeted(); });
@@ -154,7 +154,7 @@ void StartPanel::UpdateRewardButton() {
         // An empty range gives its lower bound.
         int add = range.x;
         if (range.y > range.x) {
-            add = engine::World::Current().GetRandom().Range(range.x, range.y);
+            add = _random.Range(range.x, range.y);
         }
         const int price = _skillCostGetter != nullptr && _skillBuyCounter != nullptr
                               ? _skillCostGetter->GetCost(_skillBuyCounter->GetCount())
@@ -165,7 +165,8 @@ void StartPanel::UpdateRewardButton() {
     if (button == nullptr) {
         return;
     }
-    const bool shown = _timer != nullptr && rewards != nullptr && level >= start + 1 && _balance->UseMonetization;
+    const bool shown =
+        _timer != nullptr && rewards != nullptr && level >= start + 1 && _balance->UseMonetization;
     button->gameObject().SetActive(shown);
     if (shown) {
         button->UpdateInfo(static_cast<float>(_reward));
@@ -215,10 +216,13 @@ void StartPanel::ChangeActiveStateBattleButton(bool active) {
 
 void StartPanel::OnIslandChanged(int index) {
     const int era = _playerSave != nullptr ? _playerSave->GetIndexEnvironmentView() : 0;
-    const int eras = _playerSave != nullptr ? static_cast<int>(Data::ThresholdEvolutionsManager::ThresholdEvolutions.size()) : 0;
+    const int eras = _playerSave != nullptr
+                         ? static_cast<int>(Data::ThresholdEvolutionsManager::ThresholdEvolutions.size())
+                         : 0;
     const int names = static_cast<int>(Data::PlayerSave::_stages.size());
     // 1
-    std::string name = index >= 0 && index < names ? Data::PlayerSave::_stages[static_cast<std::size_t>(index)] : "";
+    std::string name =
+        index >= 0 && index < names ? Data::PlayerSave::_stages[static_cast<std::size_t>(index)] : "";
     int size = 15;
     int level = -1;
     if (index >= 0 && index < eras) {

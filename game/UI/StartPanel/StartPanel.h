@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/Skills/Currency/TypeResource.h"
@@ -44,6 +45,9 @@ class TimerRewardCurrency;
 // two offer buttons are the shop's to show; until it offers something they stay hidden.
 class StartPanel final : public BasePanel {
 public:
+    // The free-gems amount draws from a generator of its own, so the lobby takes nothing from the battles'.
+    static constexpr unsigned long long kRewardSeed = 0x9e3779b9;
+
     // Authored (any may be missing in a screen's test).
     engine::Ref<engine::ui::Button> _battleButton;
     engine::Ref<ProgressStageBar> _progressStageBar;
@@ -110,6 +114,7 @@ private:
     int _reward = 0;
     int _battlesStarted = 0;
     engine::tween::Tween _battleScale;
+    engine::Random _random{kRewardSeed};
     engine::EventHandlerId _clickHandler = 0;
     engine::EventHandlerId _islandHandler = 0;
     engine::EventHandlerId _rewardHandler = 0;

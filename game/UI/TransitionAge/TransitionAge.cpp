@@ -21,7 +21,8 @@ namespace {
 constexpr glm::vec4 kDarkGrey{0.13f, 0.13f, 0.13f, 1.0f};
 
 const std::string* At(const std::vector<std::string>& items, int index) {
-    return index >= 0 && index < static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(index)]
+                                                                : nullptr;
 }
 
 }  // namespace
@@ -60,13 +61,16 @@ int TransitionAge::CurrentEra() const {
 
 void TransitionAge::ShowEra(int slot, int era) {
     const auto s = static_cast<std::size_t>(slot);
-    if (const std::string* tower = At(_towerSprites, era); tower != nullptr && _towersIcon[s].Get() != nullptr) {
+    if (const std::string* tower = At(_towerSprites, era);
+        tower != nullptr && _towersIcon[s].Get() != nullptr) {
         _towersIcon[s]->SetSprite(*tower);
     }
-    if (const std::string* people = At(_peopleSprites, era); people != nullptr && _peoplesIcon[s].Get() != nullptr) {
+    if (const std::string* people = At(_peopleSprites, era);
+        people != nullptr && _peoplesIcon[s].Get() != nullptr) {
         _peoplesIcon[s]->SetSprite(*people);
     }
-    if (const std::string* text = At(_descriptions, era); text != nullptr && _fieldDescription[s].Get() != nullptr) {
+    if (const std::string* text = At(_descriptions, era);
+        text != nullptr && _fieldDescription[s].Get() != nullptr) {
         _fieldDescription[s]->SetText(*text);
     }
 }
@@ -133,7 +137,8 @@ engine::async::Task<> TransitionAge::Transition(int version) {
     ShowEra(0, era - 1);
     ShowEra(1, era);
     // 3
-    engine::async::Task<> delay = engine::async::Delay(kStartDelay, engine::async::GetCancellationTokenOnDestroy(*this));
+    engine::async::Task<> delay =
+        engine::async::Delay(kStartDelay, engine::async::GetCancellationTokenOnDestroy(*this));
     co_await delay;
     if (!self || _version != version) {
         co_return;
@@ -144,7 +149,8 @@ engine::async::Task<> TransitionAge::Transition(int version) {
     const glm::vec2 d = p0 - p1;
     const auto move = [](engine::ui::RectTransform* rect, glm::vec2 to) {
         return engine::tween::To<glm::vec2>([rect] { return rect->anchoredPosition(); },
-                                            [rect](const glm::vec2& v) { rect->SetAnchoredPosition(v); }, to, 1.6f)
+                                            [rect](const glm::vec2& v) { rect->SetAnchoredPosition(v); }, to,
+                                            1.6f)
             .SetEase(engine::tween::Ease::OutBack)
             .SetTarget(&rect->transform());
     };
@@ -153,11 +159,13 @@ engine::async::Task<> TransitionAge::Transition(int version) {
         _sequence.Append(move(_towersTransform[0].Get(), p0 + d)).Join(move(_towersTransform[1].Get(), p0));
     }
     if (engine::ui::RectTransform* shackle = _lockPart[1].Get()) {
-        _sequence.Append(engine::tween::LocalRotateTo(shackle->transform(), glm::vec3(0.0f, 0.0f, kShackleAngle), 0.4f)
-                             .SetEase(engine::tween::Ease::OutBack));
+        _sequence.Append(
+            engine::tween::LocalRotateTo(shackle->transform(), glm::vec3(0.0f, 0.0f, kShackleAngle), 0.4f)
+                .SetEase(engine::tween::Ease::OutBack));
     }
     if (engine::ui::RectTransform* lock = _lockPart[0].Get()) {
-        _sequence.Append(engine::tween::ScaleTo(lock->transform(), 0.0f, 0.5f).SetEase(engine::tween::Ease::InBack));
+        _sequence.Append(
+            engine::tween::ScaleTo(lock->transform(), 0.0f, 0.5f).SetEase(engine::tween::Ease::InBack));
     }
     bool first = true;
     for (auto* image : {_towersIcon[1].Get(), _peoplesIcon[1].Get()}) {

@@ -86,7 +86,9 @@ void WindowUnitsEvolution::Hide() {
     }
     _fade.Kill();
     group->SetAlpha(1.0f);
-    _fade = engine::tween::FadeTo(*group, 0.0f, 0.5f).SetLink(gameObject()).OnComplete([this] { SetVisible(false); });
+    _fade = engine::tween::FadeTo(*group, 0.0f, 0.5f).SetLink(gameObject()).OnComplete([this] {
+        SetVisible(false);
+    });
 }
 
 }  // namespace Velto::Runeclash::UI

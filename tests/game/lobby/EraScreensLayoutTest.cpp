@@ -15,7 +15,8 @@ constexpr int kEras = 4;
 constexpr int kDice = 5;
 
 nlohmann::json Shipped() {
-    return AuthoredJsonFile::Read(std::filesystem::path(RUNECLASH_SOURCE_DIR) / "assets" / EraScreensLayout::kFile);
+    return AuthoredJsonFile::Read(std::filesystem::path(RUNECLASH_SOURCE_DIR) / "assets" /
+                                  EraScreensLayout::kFile);
 }
 
 TEST(EraScreensLayoutTest, TheShippedFileHoldsEveryEraDieAndSettingsRow) {
@@ -30,8 +31,8 @@ TEST(EraScreensLayoutTest, TheShippedFileHoldsEveryEraDieAndSettingsRow) {
     for (const auto& row : layout.settingsRows) {
         keys.push_back(row.key);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"SoundVolume", "MusicVolume", "OnSounds", "OnMusic", "OnVibration",
-                                              "OnDamageText", "OnHealthbars"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"SoundVolume", "MusicVolume", "OnSounds", "OnMusic",
+                                              "OnVibration", "OnDamageText", "OnHealthbars"}));
     EXPECT_EQ(layout.settingsRows[0].kind, EraScreensLayout::RowKind::Slider);
     EXPECT_EQ(layout.settingsRows[3].kind, EraScreensLayout::RowKind::Toggle);
 }

@@ -43,7 +43,9 @@ protected:
         const int count = static_cast<int>(Bar().Cells().size());
         for (int i = 0; i < count; ++i) {
             const std::string& sprite = Bar().Cells()[static_cast<std::size_t>(i)]->sprite();
-            const auto& set = i == 0 ? kLayout.leftCell : i == count - 1 ? kLayout.rightCell : kLayout.middleCell;
+            const auto& set = i == 0           ? kLayout.leftCell
+                              : i == count - 1 ? kLayout.rightCell
+                                               : kLayout.middleCell;
             states += sprite == set[0] ? 'p' : sprite == set[1] ? 'c' : sprite == set[2] ? 'l' : '?';
         }
         return states;
@@ -86,8 +88,9 @@ TEST_P(LobbyEraTest, TheBarShowsTheLevelWithinTheCurrentEra) {
     EXPECT_EQ(LevelText(), c.level);
     EXPECT_TRUE(Lobby().IsBattleButtonActive());
     // The row puts the era's island in the middle.
-    EXPECT_EQ(Islands()._container->anchoredPosition(),
-              IslandsViewController::kDefaultPosition + static_cast<float>(c.era) * IslandsViewController::kStep);
+    EXPECT_EQ(
+        Islands()._container->anchoredPosition(),
+        IslandsViewController::kDefaultPosition + static_cast<float>(c.era) * IslandsViewController::kStep);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Islands()._islands[static_cast<std::size_t>(i)]->IsLocked(), i > c.era) << "island " << i;
     }
@@ -95,12 +98,13 @@ TEST_P(LobbyEraTest, TheBarShowsTheLevelWithinTheCurrentEra) {
 
 INSTANTIATE_TEST_SUITE_P(
     Eras, LobbyEraTest,
-    testing::Values(EraCase{9, 1, "EGYPT", "pcllllll", "AREA <color=#FFEB04FF>2</color> /8", "LVL 1"},
-                    EraCase{1, 0, "ANCIENT WORLD", "pcllllll", "AREA <color=#FFEB04FF>2</color> /8", "LVL 1"},
-                    EraCase{16, 2, "MEDIEVAL", "clllllll", "AREA <color=#FFEB04FF>1</color> /8", "LVL 0"},
-                    EraCase{35, 3, "MODERN", "pppppppppppc", "AREA <color=#FFEB04FF>12</color> /12", "LVL 11"},
-                    // Past the last era's end: still the last era, every cell passed.
-                    EraCase{40, 3, "MODERN", "pppppppppppp", "AREA <color=#FFEB04FF>17</color> /12", "LVL 16"}));
+    testing::Values(
+        EraCase{9, 1, "EGYPT", "pcllllll", "AREA <color=#FFEB04FF>2</color> /8", "LVL 1"},
+        EraCase{1, 0, "ANCIENT WORLD", "pcllllll", "AREA <color=#FFEB04FF>2</color> /8", "LVL 1"},
+        EraCase{16, 2, "MEDIEVAL", "clllllll", "AREA <color=#FFEB04FF>1</color> /8", "LVL 0"},
+        EraCase{35, 3, "MODERN", "pppppppppppc", "AREA <color=#FFEB04FF>12</color> /12", "LVL 11"},
+        // Past the last era's end: still the last era, every cell passed.
+        EraCase{40, 3, "MODERN", "pppppppppppp", "AREA <color=#FFEB04FF>17</color> /12", "LVL 16"}));
 
 TEST_F(LobbyTest, BrowsingLeftShowsThePassedEraAndRightTheEraToComeAndOnlyTheCurrentOneStarts) {
     Boot(nullptr, 9);

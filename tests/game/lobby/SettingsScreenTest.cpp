@@ -9,10 +9,10 @@
 #include "engine/haptics/HapticsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasGroupFeedback.h"
 #include "engine/ui/FeedbackPlayer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "game/GameSettings.h"
@@ -93,7 +93,7 @@ TEST_F(SettingsScreenTest, OneOpeningReleasesThePauseOnceHoweverItsShowsAndHides
     Step();
     Settings().Hide();
     Ui().ShowByPanelType(UIPanels::Settings);  // waits for the fade-out
-    Settings().Hide();                          // and is called off
+    Settings().Hide();                         // and is called off
     StepSeconds(1.0f);
     EXPECT_EQ(Count("RoundPauseSet(true)"), 1);
     EXPECT_EQ(Count("RoundPauseSet(false)"), 1);
@@ -161,15 +161,19 @@ TEST_F(CustomSliderTest, SetUpAtZeroOrBelowItPlaysItsOffFeedbackElseItsOnOne) {
         bool off;
         float fill;
     };
-    for (const Case c : {Case{0.0f, true, 0.0f}, Case{-2.0f, true, 0.0f}, Case{0.4f, false, 0.4f}, Case{3.0f, false, 1.0f}}) {
+    for (const Case c : {Case{0.0f, true, 0.0f}, Case{-2.0f, true, 0.0f}, Case{0.4f, false, 0.4f},
+                         Case{3.0f, false, 1.0f}}) {
         engine::GameObject& canvas = engine::ui::UiFactory::CreateCanvas("Canvas").gameObject();
-        engine::ui::Slider& slider = engine::ui::UiFactory::CreateSlider(canvas.transform(), "Slider", {400.0f, 40.0f});
+        engine::ui::Slider& slider =
+            engine::ui::UiFactory::CreateSlider(canvas.transform(), "Slider", {400.0f, 40.0f});
         auto& group = slider.gameObject().AddComponent<engine::ui::CanvasGroup>();
         auto& custom = slider.gameObject().AddComponent<CustomSlider>();
         custom._slider = &slider;
-        custom._slicedFilledImage = &engine::ui::UiFactory::CreateImage(slider.transform(), "Fill", "Bar", {1, 1, 1, 1}, {400.0f, 40.0f});
+        custom._slicedFilledImage = &engine::ui::UiFactory::CreateImage(slider.transform(), "Fill", "Bar",
+                                                                        {1, 1, 1, 1}, {400.0f, 40.0f});
         const auto player = [&](const char* name) {
-            auto& made = engine::GameObject::Create(name, &slider.transform()).AddComponent<engine::ui::FeedbackPlayer>();
+            auto& made = engine::GameObject::Create(name, &slider.transform())
+                             .AddComponent<engine::ui::FeedbackPlayer>();
             made.Add(std::make_unique<engine::ui::CanvasGroupFeedback>(&group)).duration = 5.0f;
             return &made;
         };
