@@ -55,6 +55,7 @@ FeedbackEventPrinter::~FeedbackEventPrinter() {
 
 void FeedbackEventPrinter::Frame() {
     WatchSounds();
+    WatchMusicSwitch();
     WatchCameras();
 }
 
@@ -79,6 +80,19 @@ void FeedbackEventPrinter::WatchSounds() {
             }
             _out << "\n" << std::flush;
         });
+}
+
+void FeedbackEventPrinter::WatchMusicSwitch() {
+    const SoundManager* sounds = _sounds.Get();
+    if (sounds == nullptr) {
+        return;
+    }
+    const int on = sounds->IsMusic() ? 1 : 0;
+    // The state at start is the saved one, not a change.
+    if (_musicOn >= 0 && on != _musicOn) {
+        _out << (on != 0 ? "music unmuted" : "music muted") << "\n" << std::flush;
+    }
+    _musicOn = on;
 }
 
 void FeedbackEventPrinter::FindCameras() {

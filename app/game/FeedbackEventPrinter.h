@@ -19,6 +19,7 @@ namespace runeclash {
 //   sound CardClick            (an effect the sound manager played; a refused play prints nothing)
 //   music BattleMusic 0.2      (the music started, with its volume; "music stop" when it stopped)
 //   ambient Ambient 1          (the same for the ambient source; "ambient stop")
+//   music muted                (the music switch turned off; "music unmuted" when turned on again)
 //   camera BattleCam 1         (a scene camera's priority, when first seen and whenever it changes)
 // It reports what the game asked of its sound manager, so it reads the same with a dummy sound device.
 class FeedbackEventPrinter {
@@ -34,6 +35,7 @@ public:
 
 private:
     void WatchSounds();
+    void WatchMusicSwitch();
     void WatchCameras();
     void FindCameras();
 
@@ -41,6 +43,8 @@ private:
     std::ostream& _out;
     engine::Ref<SoundManager> _sounds;
     engine::EventHandlerId _playedHandler = 0;
+    // The music switch as last printed; unknown until the sound manager is heard.
+    int _musicOn = -1;
     struct Watched {
         engine::Ref<CamBase> camera;
         std::string name;

@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/di/SceneContext.h"
 #include "game/BusEventHandlers/BusEventsTimeController.h"
+#include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/Installers/LevelInstaller.h"
 #include "game/Installers/PlayersInstaller.h"
 #include "game/Level/EntryPoint.h"
@@ -30,6 +31,20 @@ SpellBookLayout SpellBookLayoutFrom(const std::filesystem::path& assetsDir) {
     return SpellBookLayout::LoadFromAssets(assetsDir);
 }
 
+// The same for the lobby's, the era change's and the settings screen's data, checked against the eras and
+// the balance's dice.
+EraScreensLayout EraScreensLayoutFrom(const std::filesystem::path& assetsDir,
+                                      const Velto::Runeclash::Data::GameBalance& balance) {
+    std::error_code error;
+    if (assetsDir.empty() || !std::filesystem::exists(assetsDir / EraScreensLayout::kFile, error)) {
+        return EraScreensLayout::BuiltIn();
+    }
+    return EraScreensLayout::LoadFromAssets(
+        assetsDir,
+        static_cast<int>(Velto::Runeclash::Data::ThresholdEvolutionsManager::ThresholdEvolutions.size()),
+        static_cast<int>(balance.DiceIds.size()));
+}
+
 }  // namespace
 
 GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
@@ -40,6 +55,7 @@ GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameB
     if (_balance == nullptr) {
         throw std::invalid_argument("GameSceneBuilder needs the balance");
     }
+    _eraScreensLayout = EraScreensLayoutFrom(assetsDir, *_balance);
 }
 
 void GameSceneBuilder::operator()(engine::Scene& scene) const {
@@ -64,7 +80,8 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
     // The screens, on the main camera.
     // A card's click sounds CardClick; its pick effect the upgrade chime.
     engine::GameObject& screens = ScreenRootBuilder::Build(
-        _cardsPanelLayout, _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "", _spellBookLayout);
+        _cardsPanelLayout, _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "", _spellBookLayout,
+        _eraScreensLayout);
     // The units' and towers' bars, on the battle canvas.
     if (auto* handler = screens.GetComponent<Velto::Runeclash::UI::UIHandler>()) {
         players.SetHealthBarsContainer(handler->HealthBars());

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Templates/CardsPanelLayout.h"
+#include "game/Templates/EraScreensLayout.h"
 #include "game/Templates/SpellBookLayout.h"
 
 // The game scene, at the build index after the bootstrap scene: its scope object with the level and players
@@ -15,7 +16,8 @@ public:
     static constexpr const char* kSceneName = "Game";
 
     // Throws std::invalid_argument when the balance is missing, or when the assets folder holds a card-panel
-    // layout or a spell-book layout that cannot be read (none there: the built-in ones).
+    // layout, a spell-book layout or an era-screens layout that cannot be read or is refused (none there: the
+    // built-in ones).
     explicit GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
                               const std::filesystem::path& assetsDir = {});
 
@@ -25,4 +27,5 @@ private:
     std::shared_ptr<Velto::Runeclash::Data::GameBalance> _balance;
     CardsPanelLayout _cardsPanelLayout;
     SpellBookLayout _spellBookLayout;
+    EraScreensLayout _eraScreensLayout = EraScreensLayout::BuiltIn();
 };

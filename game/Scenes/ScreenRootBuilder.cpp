@@ -24,7 +24,8 @@
 #include "game/UI/UIHandler.h"
 
 engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, const std::string& pickClip,
-                                             const SpellBookLayout& spellBookLayout) {
+                                             const SpellBookLayout& spellBookLayout,
+                                             const EraScreensLayout& eraScreensLayout) {
     using namespace engine::ui;
     engine::GameObject& root = engine::GameObject::Create(kRootName);
     auto& handler = root.AddComponent<Velto::Runeclash::UI::UIHandler>();
@@ -55,7 +56,8 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
         &engine::Instantiate(RevivePanelTemplateBuilder::Build(), &cameraCanvas.transform()));
 
     // The lobby, the round-end screens, the tab screens, the tab bar and the settings button.
-    engine::GameObject& shell = engine::Instantiate(ShellTemplateBuilder::Build(), &cameraCanvas.transform());
+    engine::GameObject& shell =
+        engine::Instantiate(ShellTemplateBuilder::Build(eraScreensLayout), &cameraCanvas.transform());
     // The spell book sits among the shell's screens, under the tab bar.
     auto& book = SpellBookPanelTemplateBuilder::BuildUnder(shell.transform(), spellBookLayout);
     if (engine::Transform* upgrade = shell.transform().Find("Upgrade")) {

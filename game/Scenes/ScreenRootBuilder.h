@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Templates/CardsPanelLayout.h"
+#include "game/Templates/EraScreensLayout.h"
 #include "game/Templates/SpellBookLayout.h"
 
 namespace engine {
@@ -27,5 +28,6 @@ public:
     // Builds into the active scene (call from a scene builder, after the main camera exists); returns the
     // root that carries the UIHandler.
     static engine::GameObject& Build(const CardsPanelLayout& layout, const std::string& pickClip,
-                                     const SpellBookLayout& spellBookLayout = {});
+                                     const SpellBookLayout& spellBookLayout = {},
+                                     const EraScreensLayout& eraScreensLayout = EraScreensLayout::BuiltIn());
 };

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
-#include "engine/ui/Toggle.h"
 #include "game/Configs/SoundsConfig.h"
 #include "game/SoundManager/SoundManager.h"
+#include "game/UI/Settings/Toggle.h"
 
 namespace Velto::Runeclash::Sounds {
 
@@ -20,18 +20,18 @@ void UIGameToggleClickSound::Construct(Velto::Runeclash::Data::SoundsConfig* sou
 }
 
 void UIGameToggleClickSound::Awake() {
-    engine::ui::Toggle* toggle = GetComponent<engine::ui::Toggle>();
+    UIGame::Toggle* toggle = GetComponent<UIGame::Toggle>();
     if (toggle == nullptr) {
         throw std::logic_error("UIGameToggleClickSound on '" + gameObject().name() +
                                "' needs a toggle on its object");
     }
     _toggle = toggle;
-    _listener = toggle->onValueChanged().AddListener([this](bool isOn) { OnValueChanged(isOn); });
+    _listener = toggle->StateChanged.Add([this](bool isOn) { OnValueChanged(isOn); });
 }
 
 void UIGameToggleClickSound::OnDestroy() {
-    if (engine::ui::Toggle* toggle = _toggle.Get()) {
-        toggle->onValueChanged().RemoveListener(_listener);
+    if (UIGame::Toggle* toggle = _toggle.Get()) {
+        toggle->StateChanged.Remove(_listener);
     }
     _toggle.Reset();
 }

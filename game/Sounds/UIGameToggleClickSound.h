@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/IInjectable.h"
 
-namespace engine::ui {
+namespace UIGame {
 class Toggle;
 }
 namespace Velto::Runeclash::Data {
@@ -15,8 +15,8 @@ class SoundManager;
 
 namespace Velto::Runeclash::Sounds {
 
-// The configuration's ButtonClick on every state the toggle on its object reports (its first state too, when
-// the toggle is set up), through the sound manager's guarded play. Needs a toggle on its object
+// The configuration's ButtonClick on every state the settings switch on its object reports (its first state
+// too, when the toggle is set up), through the sound manager's guarded play. Needs a toggle on its object
 // (std::logic_error when it wakes without one).
 class UIGameToggleClickSound final : public engine::Component, public engine::di::IInjectable {
 public:
@@ -31,7 +31,7 @@ private:
 
     Velto::Runeclash::Data::SoundsConfig* _sounds = nullptr;
     engine::Ref<SoundManager> _manager;  // the singleton, which outlives scenes
-    engine::Ref<engine::ui::Toggle> _toggle;
+    engine::Ref<UIGame::Toggle> _toggle;
     engine::EventHandlerId _listener = 0;
 };
 

@@ -13,18 +13,24 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "game/Templates/EndRewardTemplateBuilder.h"
+#include "game/Templates/EraChangeTemplateBuilder.h"
+#include "game/Templates/LobbyTemplateBuilder.h"
 #include "game/Templates/RoundEndPanelTemplateBuilder.h"
+#include "game/Templates/SettingsTemplateBuilder.h"
 #include "game/Templates/UpgradePanelTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
 #include "game/UI/EndReward/ExpViewPanel.h"
 #include "game/UI/Placeholders/PlaceholderPanel.h"
-#include "game/UI/Placeholders/StartPanel.h"
+#include "game/UI/Settings/SettingsPanel.h"
 #include "game/UI/SpellBook/SpellBookPanel.h"
+#include "game/UI/StartPanel/StartPanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/Switcher/SwitcherPanelButton.h"
+#include "game/UI/TowerPanel.h"
+#include "game/UI/TransitionAge/TransitionAge.h"
 #include "game/UI/UIHandler.h"
 #include "game/UI/Upgrade/UpgradePanel.h"
 
@@ -218,29 +224,20 @@ T& Required(engine::GameObject& shell, const std::string& name) {
 
 }  // namespace
 
-engine::Template ShellTemplateBuilder::Build() {
-    return engine::Template(kName, [](engine::GameObject& root) {
+engine::Template ShellTemplateBuilder::Build(const EraScreensLayout& layout) {
+    return engine::Template(kName, [layout](engine::GameObject& root) {
         RectTransform& rootRect = RectTransform::Of(root);
         Stretch(rootRect);
         engine::Transform& t = root.transform();
 
-        auto& lobby = TitledScreen<Velto::Runeclash::UI::StartPanel>(t, kLobbyName, "Lobby");
-        {
-            // The lobby lets the battlefield show through.
-            Image* shade = lobby.transform().Find("Shade")->gameObject().GetComponent<Image>();
-            shade->SetColor({0.03f, 0.02f, 0.08f, 0.35f});
-            Button& battle = UiFactory::CreateButton(lobby.transform(), kBattleButtonName, "Battle",
-                                                     {520.0f, 180.0f}, kGreen);
-            RectTransform::Of(battle.gameObject()).SetAnchoredPosition({0.0f, -420.0f});
-            lobby._battleButton = &battle;
-        }
-        Screen(t, "Tower", UIPanels::None, "Tower", Step::None, 0.9f);
+        LobbyTemplateBuilder::BuildUnder(t, layout);
+        TitledScreen<Velto::Runeclash::UI::TowerPanel>(t, "Tower", "Tower");
         UpgradePanelTemplateBuilder::BuildUnder(t);
         Screen(t, "Shop", UIPanels::None, "Shop", Step::None, 0.9f);
         RoundEndPanelTemplateBuilder::BuildWin(t);
         RoundEndPanelTemplateBuilder::BuildLose(t);
         auto& endReward = EndRewardTemplateBuilder::BuildEndReward(t);
-        Screen(t, "TransitionAge", UIPanels::TransitionAge, "A new era", Step::ShowLobby, 0.9f);
+        EraChangeTemplateBuilder::BuildUnder(t, layout);
 
         // The experience strip at the top.
         EndRewardTemplateBuilder::LinkCounters(endReward, EndRewardTemplateBuilder::BuildExpView(t));
@@ -248,9 +245,7 @@ engine::Template ShellTemplateBuilder::Build() {
         BuildSwitcher(t);
         BuildSettingsButton(t);
 
-        PlaceholderPanel& settings =
-            Screen(t, kSettingsName, UIPanels::Settings, "Settings", Step::Hide, 0.85f, kCloseName, "Close");
-        settings._pausesRound = true;
+        SettingsTemplateBuilder::BuildUnder(t, layout);
     });
 }
 
@@ -260,24 +255,21 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     handler._panels.emplace_back(&lobby);
     handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kWinName));
     handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kLoseName));
-    for (const char* name : {"EndReward", "TransitionAge"}) {
-        if (std::string(name) == EndRewardTemplateBuilder::kEndRewardName) {
-            handler._panels.emplace_back(&Required<BattleEndRewardPanel>(shell, name));
-            continue;
-        }
-        auto& panel = Required<PlaceholderPanel>(shell, name);
-        panel._uiHandler = &handler;
-        handler._panels.emplace_back(&panel);
-    }
+    handler._panels.emplace_back(&Required<BattleEndRewardPanel>(shell, EndRewardTemplateBuilder::kEndRewardName));
     handler._upgradePanel = &Required<UpgradePanel>(shell, "Upgrade");
-    handler._towerPanel = &Required<PlaceholderPanel>(shell, "Tower");
+    auto& transitionAge = Required<TransitionAge>(shell, "TransitionAge");
+    transitionAge._uiHandler = &handler;
+    handler._panels.emplace_back(&transitionAge);
+    handler._towerPanel = &Required<TowerPanel>(shell, "Tower");
     handler._shopPanel = &Required<PlaceholderPanel>(shell, "Shop");
     handler._panels.emplace_back(handler._upgradePanel.Get());
     if (handler._spellBookPanel.Get() != nullptr) {
         handler._panels.emplace_back(handler._spellBookPanel.Get());
     }
     handler._panels.emplace_back(handler._shopPanel.Get());
-    handler._settingsPanel = &Required<PlaceholderPanel>(shell, kSettingsName);
+    auto& settings = Required<SettingsPanel>(shell, kSettingsName);
+    settings._uiHandler = &handler;
+    handler._settingsPanel = &settings;
     handler._expViewPanel = &Required<ExpViewPanel>(shell, EndRewardTemplateBuilder::kExpViewName);
     handler._panelSwitcher = &Required<PanelSwitcher>(shell, kSwitcherName);
     handler._settingsButtonWidget = &Required<SettingsButtonWidget>(shell, kSettingsButtonName);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Template.h"
+#include "game/Templates/EraScreensLayout.h"
 
 namespace engine {
 class GameObject;
@@ -13,10 +14,11 @@ class UIHandler;
 }
 
 // Builds the screen shell's widgets, named "Shell" (a rectangle stretched over its canvas), laid out for a
-// 1080 x 1920 canvas, in drawing order: the stand-in screens (lobby "Lobby" with its "BattleButton"; the tab
-// screens; win, lose, end reward and era change, each with a "Continue" button; the experience strip), the
-// bottom tab bar "Switcher" (five tabs in tab-kind order, each with its icon, label and badge), the settings
-// button "SettingsButton", and the settings screen "Settings" with its "Close" button. Every screen starts
+// 1080 x 1920 canvas, in drawing order: the screens (the lobby "Lobby" with its "BattleButton", built from
+// the layout; the tab screens; win, lose and end reward stand-ins, each with a "Continue" button; the era
+// change "TransitionAge" with its "Continue" and the "NEW AGE" window; the experience strip), the bottom tab
+// bar "Switcher" (five tabs in tab-kind order, each with its icon, label and badge), the settings button
+// "SettingsButton", and the settings screen "Settings" with its rows and "Close" button. Every screen starts
 // hidden; the tab bar and the settings button start shown.
 class ShellTemplateBuilder {
 public:
@@ -47,7 +49,7 @@ public:
     static constexpr const char* kSettingsDefaultSprite = "Icon/cog";
     static constexpr const char* kSettingsPauseSprite = "Icon/pause";
 
-    static engine::Template Build();
+    static engine::Template Build(const EraScreensLayout& layout = EraScreensLayout::BuiltIn());
     // Fills the shell's links and registry from a built tree, as a scene's authored links would be: the
     // screens shown by type are registered, the tab screens, the settings screen, the experience strip, the
     // tab bar and the settings button linked. Throws std::logic_error when the tree lacks one of them.

@@ -14,11 +14,12 @@
 #include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
-#include "game/UI/Placeholders/StartPanel.h"
 #include "game/UI/RevivePanel.h"
 #include "game/UI/RewardTimer/NullTimerRewardCurrency.h"
+#include "game/UI/Settings/SettingsPanel.h"
 #include "game/UI/SpellBook/IFreeSkillTimer.h"
 #include "game/UI/SpellBook/SpellBookPanel.h"
+#include "game/UI/StartPanel/StartPanel.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/Switcher/SwitcherButtonType.h"
 #include "game/UI/Upgrade/UpgradePanel.h"
@@ -124,8 +125,10 @@ void UIHandler::Init(Level* level) {
     }
     _tabHandler = _panelSwitcher->ButtonClicked().Add([this](int index) { OnTabClicked(index); });
     _subscribed = true;
-    // 9: the tutorials, the experience panel's views and the settings screen have no start-up of their own
-    // yet.
+    // 9: the tutorials and the experience panel's views have no start-up of their own yet.
+    if (auto* settings = dynamic_cast<SettingsPanel*>(_settingsPanel.Get())) {
+        settings->Init();
+    }
 }
 
 void UIHandler::ShowByPanelType(UIPanels type) {

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameRunner.h"
-#include "game/UI/Placeholders/StartPanel.h"
+#include "game/UI/StartPanel/StartPanel.h"
 #include "game/UI/UIHandler.h"
 #include "game/UI/UiListing.h"
 #include "support/TempFolder.h"

@@ -19,6 +19,7 @@
 #include "game/Sounds/SoundClipLibrary.h"
 #include "game/Sounds/SoundManagerComponent.h"
 #include "game/Sounds/UIGameToggleClickSound.h"
+#include "game/UI/Settings/Toggle.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "support/WorldFixture.h"
 
@@ -151,12 +152,12 @@ TEST_F(SoundComponentsTest, ACardClickSoundsOnceAndNothingOnceItsComponentIsGone
 
 TEST_F(SoundComponentsTest, AToggleClicksOnEveryStateItReportsItsFirstToo) {
     engine::GameObject& object = engine::GameObject::Create("Toggle");
-    auto& toggle = object.AddComponent<engine::ui::Toggle>();
+    auto& toggle = object.AddComponent<UIGame::Toggle>();
     Injected<UIGameToggleClickSound>(object);
     object.SetActive(true);
     toggle.Setup(true);
     StepSeconds(0.2f);
-    toggle.SetIsOn(false);
+    toggle.Press();
     EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"button_click", "button_click"}));
 }
 

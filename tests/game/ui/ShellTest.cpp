@@ -23,11 +23,12 @@
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
 #include "game/UI/EndReward/KeyLockElement.h"
-#include "game/UI/Placeholders/StartPanel.h"
+#include "game/UI/StartPanel/StartPanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
 #include "game/UI/Switcher/ContainerButtonSizeChanger.h"
 #include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/Switcher/SwitcherPanelButton.h"
+#include "game/UI/TransitionAge/TransitionAge.h"
 #include "game/UI/UIHandler.h"
 #include "game/UI/Upgrade/UpgradePanel.h"
 #include "support/GameBootFixture.h"
@@ -128,6 +129,8 @@ TEST_F(ShellTest, TheSettingsButtonShowsSettingsOverTheBattleAndPausesUntilClose
     ASSERT_TRUE(Press("Settings", ShellTemplateBuilder::kCloseName));
     EXPECT_FALSE(Ui()._settingsPanel->IsShown());
     EXPECT_TRUE(Shown(UIPanels::Battle));
+    EXPECT_FALSE(Logged("RoundPauseSet(false)")) << "the round resumes once the screen has faded out";
+    StepSeconds(0.5f);
     EXPECT_TRUE(Logged("RoundPauseSet(false)"));
 }
 
@@ -143,6 +146,10 @@ TEST_F(ShellTest, AWinThatChangesTheEraGoesStraightToTheEraScreenAndThenTheLobby
     EXPECT_FALSE(Ui()._expViewPanel->IsShown());
     EXPECT_FALSE(SettingsButtonShown());
 
+    // The continue button grows once the old era has given way to the new one.
+    auto* era = Ui().GetPanel<Velto::Runeclash::UI::TransitionAge>();
+    ASSERT_NE(era, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !era->IsTransitionRunning(); }, 600));
     ASSERT_TRUE(Press("TransitionAge", ShellTemplateBuilder::kContinueName));
     EXPECT_TRUE(Shown(UIPanels::Start));
     EXPECT_FALSE(Shown(UIPanels::TransitionAge));
