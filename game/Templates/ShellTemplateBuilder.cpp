@@ -255,7 +255,8 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     handler._panels.emplace_back(&lobby);
     handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kWinName));
     handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kLoseName));
-    handler._panels.emplace_back(&Required<BattleEndRewardPanel>(shell, EndRewardTemplateBuilder::kEndRewardName));
+    handler._panels.emplace_back(
+        &Required<BattleEndRewardPanel>(shell, EndRewardTemplateBuilder::kEndRewardName));
     handler._upgradePanel = &Required<UpgradePanel>(shell, "Upgrade");
     auto& transitionAge = Required<TransitionAge>(shell, "TransitionAge");
     transitionAge._uiHandler = &handler;

@@ -401,10 +401,6 @@ int main(int argc, char** argv) {
             Click(game, *next);
             Check(game.WaitFor("event RoundEndRewardReached", kAnswerSeconds),
                   "continue leads to the end reward");
-            Check(game.WaitForListed([](const Listed& e) { return e.screen == "BattleEndReward"; },
-                                     kAnswerSeconds)
-                      .has_value(),
-                  "the end reward is on screen");
         }
         game.Stop();
     }

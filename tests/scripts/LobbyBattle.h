@@ -48,39 +48,38 @@ inline bool ContinueToLobby(ScriptedProcess& game, double seconds) {
     };
     const auto isContinue = [isEnd](const Listed& e) { return isEnd(e, "Continue"); };
     const auto isLoot = [isEnd](const Listed& e) { return isEnd(e, "DoubledLoot"); };
-    if (!game.WaitForListed([&](const Listed& e) { return isContinue(e) || isLoot(e); }, seconds)) {
-        return false;
-    }
-    if (std::none_of(game.listing().begin(), game.listing().end(), isContinue)) {
+    const bool listed =
+        game.WaitForListed([&](const Listed& e) { return isContinue(e) || isLoot(e); }, seconds).has_value();
+    if (listed && std::none_of(game.listing().begin(), game.listing().end(), isContinue)) {
         ClickWhileListed(game, isLoot);
     }
-    if (!game.WaitForListed(isContinue, seconds)) {
-        return false;
-    }
-    game.ReadFor(1.0);  // the entry grows the buttons to their size
-    const auto& listing = game.listing();
-    const auto end = std::find_if(listing.begin(), listing.end(), isContinue);
-    if (end == listing.end()) {
-        return false;
-    }
-    // The Continue is 150 canvas units high, 740 below the centre; the key's track 520 below it.
-    const double scale = end->height / 150.0;
-    const int centreY = end->centerY() - static_cast<int>(740.0 * scale);
-    const int trackY = centreY + static_cast<int>(520.0 * scale);
-    const int fromX = end->centerX() - static_cast<int>(330.0 * scale);
-    const int toX = end->centerX() + static_cast<int>(330.0 * scale);
-    ClickWhileListed(game, isContinue);
     const auto after = [](const Listed& e) {
         return (e.screen == "BattleEndReward" && e.name == "PickUp" && e.interactable) ||
                (e.screen == "Start" && e.name == "BattleButton");
     };
-    // The clouds close and open and the chest falls before the key takes a swipe.
-    game.ReadFor(4.0);
     std::optional<Listed> next;
-    for (int attempt = 0; attempt < 8 && !next; ++attempt) {
-        game.Send("drag " + std::to_string(fromX) + " " + std::to_string(trackY) + " " + std::to_string(toX) +
-                  " " + std::to_string(trackY));
-        next = game.WaitForListed(after, 3.0);
+    // A game that plays its own screens (the runner of a headless option) may press Continue and swipe the
+    // key first: then the lobby or the pick-up simply comes.
+    if (listed && game.WaitForListed(isContinue, seconds)) {
+        game.ReadFor(1.0);  // the entry grows the buttons to their size
+        const auto& listing = game.listing();
+        const auto end = std::find_if(listing.begin(), listing.end(), isContinue);
+        if (end != listing.end()) {
+            // The Continue is 150 canvas units high, 740 below the centre; the key's track 520 below it.
+            const double scale = end->height / 150.0;
+            const int centreY = end->centerY() - static_cast<int>(740.0 * scale);
+            const int trackY = centreY + static_cast<int>(520.0 * scale);
+            const int fromX = end->centerX() - static_cast<int>(330.0 * scale);
+            const int toX = end->centerX() + static_cast<int>(330.0 * scale);
+            ClickWhileListed(game, isContinue);
+            // The clouds close and open and the chest falls before the key takes a swipe.
+            game.ReadFor(4.0);
+            for (int attempt = 0; attempt < 8 && !next; ++attempt) {
+                game.Send("drag " + std::to_string(fromX) + " " + std::to_string(trackY) + " " +
+                          std::to_string(toX) + " " + std::to_string(trackY));
+                next = game.WaitForListed(after, 3.0);
+            }
+        }
     }
     if (!next) {
         next = game.WaitForListed(after, seconds);
