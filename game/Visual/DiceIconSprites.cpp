@@ -14,6 +14,7 @@
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Configs/GameBalance.h"
+#include "game/Configs/RoundRewardConfig.h"
 
 namespace {
 
@@ -197,6 +198,36 @@ int DiceIconSprites::Register(engine::World& world, const Velto::Runeclash::Data
     }
     for (const SkillCategoryType category : kSkillCategories) {
         paint.Tile(SkillCardBackground(category), SkillCardBackgroundColour(category), nullptr);
+    }
+    // The round rewards' currency icons: gold and gems by their marks, experience in its die's colour.
+    if (balance.RoundReward) {
+        using Velto::Runeclash::Data::TypeDice;
+        using Velto::Velto_Runeclash::Skills::TypeResource;
+        for (const auto& row : balance.RoundReward->CurrencyRewards()) {
+            if (row.CurrencyIcon.empty()) {
+                continue;
+            }
+            switch (row.TypeResource) {
+                case TypeResource::Gold:
+                    paint.Tile(row.CurrencyIcon, {0.95f, 0.72f, 0.15f, 1.0f}, "Icon/money");
+                    break;
+                case TypeResource::Rubin:
+                    paint.Tile(row.CurrencyIcon, {0.85f, 0.2f, 0.45f, 1.0f}, "Icon/gem");
+                    break;
+                case TypeResource::Blue:
+                    paint.Tile(row.CurrencyIcon, ColourOf(TypeDice::blue), "Icon/level-up");
+                    break;
+                case TypeResource::Green:
+                    paint.Tile(row.CurrencyIcon, ColourOf(TypeDice::green), "Icon/level-up");
+                    break;
+                case TypeResource::Purple:
+                    paint.Tile(row.CurrencyIcon, ColourOf(TypeDice::purple), "Icon/level-up");
+                    break;
+                case TypeResource::Yellow:
+                    paint.Tile(row.CurrencyIcon, ColourOf(TypeDice::yellow), "Icon/level-up");
+                    break;
+            }
+        }
     }
     return paint.made();
 }

@@ -19,7 +19,8 @@ namespace Velto {
 // Pictures for the sprite names of the dice's icon sets and of their units' menu icons, named at start (each
 // is painted when first drawn) so that the cards and screens show something until real art replaces them: a
 // rounded square in the die's colour, carrying the mark of the unit's rank (an icon-font glyph) for unit
-// icons, a frame for the face borders; and the backgrounds of skill cards, one per skill category. A name
+// icons, a frame for the face borders; the backgrounds of skill cards, one per skill category; and the round
+// rewards' currency icons. A name
 // that already has a picture keeps it.
 class DiceIconSprites {
 public:

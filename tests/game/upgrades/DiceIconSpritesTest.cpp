@@ -17,7 +17,7 @@ namespace {
 
 using Velto::DiceIconSprites;
 
-// Every sprite name of the dice's icon sets and their units' menu icons.
+// Every sprite name of the dice's icon sets, their units' menu icons and the round rewards' currencies.
 std::set<std::string> IconNames(const Velto::Runeclash::Data::GameBalance& balance) {
     std::set<std::string> names;
     for (const auto& die : balance.DiceIds) {
@@ -44,6 +44,10 @@ std::set<std::string> IconNames(const Velto::Runeclash::Data::GameBalance& balan
          {SkillCategoryType::General, SkillCategoryType::Orange, SkillCategoryType::Yellow,
           SkillCategoryType::Green, SkillCategoryType::Blue, SkillCategoryType::Purple}) {
         names.insert(Velto::DiceIconSprites::SkillCardBackground(category));
+    }
+    // And the round rewards' currency icons.
+    for (const auto& row : balance.RoundReward->CurrencyRewards()) {
+        names.insert(row.CurrencyIcon);
     }
     names.erase("");
     return names;
