@@ -6,6 +6,8 @@
 //      gold, the third the Blue one in blue, and the fourth a closed cell in neither colour.
 //   2. A click on the Blue skill's cell opens the info window (its close button is listed); a click on that
 //      button closes it again.
+//   3. With gems put in the save before the start, a click on Buy opens a fourth skill: once its opening has
+//      played, four cells of the grid are open, and the gems went down by the price.
 //
 //   game_spell_book_check <runeclash> <output folder>
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/render/PngFile.h"
+#include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
@@ -50,6 +53,10 @@ bool Gold(const glm::u8vec4& p) {
 }
 bool Blue(const glm::u8vec4& p) {
     return p.b > 150 && p.b > p.r + 60;
+}
+// An open cell is filled with its category's colour; a closed one is dark inside its frame.
+bool Bright(const glm::u8vec4& p) {
+    return std::max({p.r, p.g, p.b}) > 120;
 }
 
 // The share of the rectangle's inner half (top-left origin) that passes the test; every second pixel.
@@ -101,6 +108,21 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[2];
     const std::filesystem::path data = out / "game_spell_book_check.save";
     std::filesystem::remove_all(data);
+    constexpr int kGems = 500;
+    {
+        // A short headless run writes the save, which then gets the gems for a purchase.
+        ScriptedProcess first;
+        Check(first.Start({exe, "--headless", "--seconds", "1", "--data", data.string()}),
+              "a short headless run writes the save");
+        first.ReadFor(0.5);
+        first.Stop();
+        auto save = scripted::ReadSave(data);
+        Check(save.has_value(), "the save is in the data folder");
+        if (save) {
+            (*save)["ResourceControllerKey"]["value"]["Resources"]["Rubin"] = kGems;
+            scripted::WriteSave(data, *save);
+        }
+    }
 
     ScriptedProcess game;
     Check(game.Start({exe, "--ui-list", "--control", "--data", data.string(), "--no-splash", "--spell-book",
@@ -159,6 +181,48 @@ int main(int argc, char** argv) {
             Check(closed, "its close button closes the info window");
         }
     }
+
+    // 3. A purchase for gems.
+    const auto buy = game.WaitForListed(
+        [](const Listed& e) { return e.screen == "SpellBook" && e.name == "Buy" && e.interactable; },
+        kAnswerSeconds);
+    Check(buy.has_value(), "the Buy button is listed and pressable with the gems");
+    if (buy) {
+        Click(game, *buy);
+        Check(game.WaitForListed([](const Listed& e) { return e.name == "FirstSlot"; }, kAnswerSeconds)
+                  .has_value(),
+              "the purchase opens the skill's opening");
+        bool over = false;
+        for (int attempt = 0; attempt < 240 && !over; ++attempt) {
+            game.ReadFor(0.5);
+            over = std::none_of(game.listing().begin(), game.listing().end(),
+                                [](const Listed& e) { return e.name == "FirstSlot"; });
+        }
+        Check(over, "the opening plays to its end");
+        game.ReadFor(1.0);
+        const std::filesystem::path bought = out / "game_spell_book_bought.png";
+        std::filesystem::remove(bought);
+        game.Send("screenshot " + bought.string());
+        Check(game.WaitFor("Screenshot saved to", kAnswerSeconds), "screenshot after the purchase");
+        game.ReadFor(0.5);
+        const std::vector<Listed> cells = Slots(game.listing());
+        const auto after = engine::render::PngFile::Read(bought.string());
+        if (after && cells.size() >= 8) {
+            int open = 0;
+            for (std::size_t i = 0; i < 8; ++i) {
+                open += Share(*after, cells[i], Bright) > 0.3f ? 1 : 0;
+            }
+            Check(open == 4, "four of the first eight cells are open (" + std::to_string(open) + ")");
+        } else {
+            Check(false, "the grid after the purchase is on the screen and reads back");
+        }
+    }
     Check(game.Stop() == 0, "the game ends cleanly");
+    if (const auto save = scripted::ReadSave(data)) {
+        const int gems = scripted::Record(*save, "ResourceControllerKey")
+                             .value("Resources", nlohmann::json::object())
+                             .value("Rubin", -1);
+        Check(gems >= 0 && gems < kGems, "the purchase spent gems (" + std::to_string(gems) + " left)");
+    }
     return Finish();
 }

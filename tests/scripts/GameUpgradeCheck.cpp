@@ -25,12 +25,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/PngFile.h"
+#include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
 using scripted::Listed;
+using scripted::ReadSave;
+using scripted::Record;
 using scripted::ScriptedProcess;
+using scripted::WriteSave;
 
 namespace {
 
@@ -98,38 +102,6 @@ int CountInExperience(const engine::render::Image& image, bool (*test)(const glm
     const int y = static_cast<int>((kCanvasHeight / 2 - kExperienceY - kExperienceHeight / 2) * sy);
     return CountIn(image, x, y, static_cast<int>(kExperienceWidth * sx),
                    static_cast<int>(kExperienceHeight * sy), test);
-}
-
-// The record's value as the save keeps it ({"value": ...}); null when absent.
-nlohmann::json Record(const nlohmann::json& save, const std::string& key) {
-    const auto it = save.find(key);
-    return it != save.end() && it->is_object() && it->contains("value") ? (*it)["value"] : nlohmann::json();
-}
-
-std::optional<nlohmann::json> ReadSave(const std::filesystem::path& data) {
-    for (const auto& entry : std::filesystem::directory_iterator(data)) {
-        if (entry.path().extension() != ".json" || entry.path().filename() == "remote_config.json") {
-            continue;
-        }
-        std::ifstream in(entry.path());
-        auto json = nlohmann::json::parse(in, nullptr, false);
-        if (!json.is_discarded() && json.contains("Dice")) {
-            return json;
-        }
-    }
-    return std::nullopt;
-}
-
-void WriteSave(const std::filesystem::path& data, const nlohmann::json& save) {
-    for (const auto& entry : std::filesystem::directory_iterator(data)) {
-        std::ifstream in(entry.path());
-        auto json = nlohmann::json::parse(in, nullptr, false);
-        if (!json.is_discarded() && json.contains("Dice")) {
-            in.close();
-            std::ofstream(entry.path()) << save.dump(2);
-            return;
-        }
-    }
 }
 
 // Blue at level 7 with 250 experience, green owned at level 1 with 50.
