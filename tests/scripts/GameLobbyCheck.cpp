@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/PngFile.h"
+#include "tests/scripts/BalanceCopy.h"
 #include "tests/scripts/DieColours.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
@@ -294,24 +295,13 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
     Check(game.Stop() == 0, "the game quits cleanly");
 }
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A copy of the balance whose enemy towers fall at the first hits.
 bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code error;
-    std::filesystem::remove_all(to, error);
-    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, error);
-    if (error) {
-        std::printf("cannot copy %s: %s\n", from.c_str(), error.message().c_str());
+    if (!scripted::CopyAssets(from, to)) {
         return false;
     }
     const std::filesystem::path environment = to / "balance" / "environment.json";
-    nlohmann::json data = nlohmann::json::parse(ReadText(environment), nullptr, false);
+    nlohmann::json data = nlohmann::json::parse(scripted::ReadText(environment), nullptr, false);
     if (!data.is_object() || !data.contains("EnemyTowers") || !data["EnemyTowers"].is_array()) {
         std::printf("%s holds no enemy towers\n", environment.c_str());
         return false;

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/PngFile.h"
+#include "tests/scripts/BalanceCopy.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
@@ -40,41 +41,6 @@ constexpr double kAnswerSeconds = 120.0;
 constexpr float kButtonWidth = 560.0f;
 constexpr float kRingAboveButton = 460.0f;
 constexpr float kRingSize = 460.0f;
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A copy of the balance with a player's tower of 30 health at every level and a first wave of 14 cavemen
-// that waits a minute before the next.
-bool WeakTowerAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code error;
-    std::filesystem::remove_all(to, error);
-    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, error);
-    if (error) {
-        std::printf("cannot copy %s: %s\n", from.c_str(), error.message().c_str());
-        return false;
-    }
-    const std::filesystem::path tower = to / "balance" / "player_tower.json";
-    const std::string weak =
-        std::regex_replace(ReadText(tower), std::regex("\"Health\"\\s*:\\s*[0-9.]+"), "\"Health\": 30");
-    std::ofstream(tower) << weak;
-
-    const std::filesystem::path levels = to / "balance" / "levels.json";
-    nlohmann::json data = nlohmann::json::parse(ReadText(levels), nullptr, false);
-    if (!data.is_array() || data.empty() || !data[0].contains("EnemiesWaves") ||
-        data[0]["EnemiesWaves"].size() < 2) {
-        std::printf("%s does not hold a first level with two waves or more\n", levels.c_str());
-        return false;
-    }
-    data[0]["EnemiesWaves"][0] = {{"DelayStart", 60.0},
-                                  {"Propirties", {{{"UnitPrefab", "Caveman"}, {"Count", 14}}}}};
-    std::ofstream(levels) << data.dump(1);
-    return true;
-}
 
 bool IsReviveButton(const Listed& e) {
     return e.screen == "Revive" && e.name == "ReviveButton" && e.interactable;
@@ -139,7 +105,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[3];
     const std::string mode = argv[4];
     const std::filesystem::path assets = out / ("game_revive_" + mode + "_assets");
-    Check(WeakTowerAssets(argv[2], assets), "a weak-tower copy of the balance in " + assets.string());
+    Check(scripted::WeakTowerAssets(argv[2], assets, 0),
+          "a weak-tower copy of the balance in " + assets.string());
     const std::filesystem::path data = out / ("game_revive_" + mode + ".save");
     std::filesystem::remove_all(data);
 

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/PngFile.h"
+#include "tests/scripts/BalanceCopy.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
@@ -39,41 +40,6 @@ constexpr double kRoundSeconds = 400.0;
 constexpr double kAnswerSeconds = 120.0;
 // The counts take a second and a little more per cell; the entry under half a second.
 constexpr double kCountSeconds = 2.5;
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A copy of the balance with a player's tower of 30 health at every level and a second level opening with 14
-// cavemen that wait a minute before the next wave.
-bool WeakTowerAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code error;
-    std::filesystem::remove_all(to, error);
-    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, error);
-    if (error) {
-        std::printf("cannot copy %s: %s\n", from.c_str(), error.message().c_str());
-        return false;
-    }
-    const std::filesystem::path tower = to / "balance" / "player_tower.json";
-    const std::string weak =
-        std::regex_replace(ReadText(tower), std::regex("\"Health\"\\s*:\\s*[0-9.]+"), "\"Health\": 30");
-    std::ofstream(tower) << weak;
-
-    const std::filesystem::path levels = to / "balance" / "levels.json";
-    nlohmann::json data = nlohmann::json::parse(ReadText(levels), nullptr, false);
-    if (!data.is_array() || data.size() < 2 || !data[1].contains("EnemiesWaves") ||
-        data[1]["EnemiesWaves"].size() < 2) {
-        std::printf("%s does not hold a second level with two waves or more\n", levels.c_str());
-        return false;
-    }
-    data[1]["EnemiesWaves"][0] = {{"DelayStart", 60.0},
-                                  {"Propirties", {{{"UnitPrefab", "Caveman"}, {"Count", 14}}}}};
-    std::ofstream(levels) << data.dump(1);
-    return true;
-}
 
 struct Box {
     int x = 0;
@@ -182,6 +148,11 @@ bool Bright(const glm::u8vec4& p) {
     return p.r > 200 && p.g > 200 && p.b > 200;
 }
 
+// A currency icon: a tile in the currency's colour with a white mark, lighter than the dark cell behind it.
+bool Lit(const glm::u8vec4& p) {
+    return std::max({p.r, p.g, p.b}) > 120;
+}
+
 bool Gold(const glm::u8vec4& p) {
     return p.r > 180 && p.g > 140 && p.b < 150 && p.r > p.b + 60;
 }
@@ -267,7 +238,7 @@ void CheckCells(const engine::render::Image& image, const Report& report, const 
         const std::string expected = "x" + std::to_string(shown[i].second);
         Check(c.text == expected, what + ": cell " + std::to_string(i) + " shows " + c.text + " for " +
                                       shown[i].first + " " + expected);
-        const int icon = Count(image, c.icon, Bright);
+        const int icon = Count(image, c.icon, Lit);
         Check(icon * 3 >= c.icon.width * c.icon.height, what + ": cell " + std::to_string(i) + "'s icon in " +
                                                             c.icon.Describe() + " (" + std::to_string(icon) +
                                                             " pixels)");
@@ -341,7 +312,8 @@ int main(int argc, char** argv) {
     // 2. A loss at saved level 2 and its doubled loot.
     {
         const std::filesystem::path assets = out / "game_round_end_assets";
-        Check(WeakTowerAssets(source, assets), "a weak-tower copy of the balance in " + assets.string());
+        Check(scripted::WeakTowerAssets(source, assets, 1),
+              "a weak-tower copy of the balance in " + assets.string());
         const std::filesystem::path data = out / "game_round_end_lose.save";
         std::filesystem::remove_all(data);
         ScriptedProcess game;
