@@ -14,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/Templates/UiTemplateParts.h"
 #include "game/UI/TransitionAge/TransitionAge.h"
 #include "game/UI/TransitionAge/TransitionRow.h"
 #include "game/UI/TransitionAge/WindowUnitsEvolution.h"
@@ -27,14 +28,8 @@ constexpr glm::vec4 kGold{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr glm::vec4 kGreen{0.2f, 0.68f, 0.3f, 1.0f};
 constexpr glm::vec4 kPanel{0.10f, 0.12f, 0.22f, 0.97f};
 
-Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, int size,
-            const glm::vec4& color, glm::vec2 box, glm::vec2 at) {
-    Text& label = UiFactory::CreateText(parent, name, text, size, color, box);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    RectTransform::Of(label.gameObject()).SetAnchoredPosition(at);
-    return label;
-}
+// Captions: centred, taking no touches.
+constexpr auto Label = &UiTemplateParts::Caption;
 
 Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite, glm::vec2 size,
                glm::vec2 at) {

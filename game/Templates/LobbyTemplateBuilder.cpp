@@ -14,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Templates/UiTemplateParts.h"
 #include "game/UI/Element/RewardButtons/RewardButtonView.h"
 #include "game/UI/Element/RewardButtons/RewardTimerButton.h"
 #include "game/UI/RoundEnd/ViewCurrency.h"
@@ -33,14 +34,8 @@ constexpr glm::vec4 kPassed{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr glm::vec4 kCurrent{1.0f, 0.55f, 0.1f, 1.0f};
 constexpr glm::vec4 kLater{0.38f, 0.38f, 0.44f, 1.0f};
 
-Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, int size,
-            const glm::vec4& color, glm::vec2 box, glm::vec2 at) {
-    Text& label = UiFactory::CreateText(parent, name, text, size, color, box);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    RectTransform::Of(label.gameObject()).SetAnchoredPosition(at);
-    return label;
-}
+// Captions: centred, taking no touches.
+constexpr auto Label = &UiTemplateParts::Caption;
 
 engine::render::Image Tinted(engine::render::Image image, const glm::vec4& colour) {
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {

@@ -17,6 +17,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiParticleBurst.h"
 #include "engine/ui/UiSprites.h"
+#include "game/Templates/UiTemplateParts.h"
 #include "game/UI/Element/RewardButtons/RewardButton.h"
 #include "game/UI/Element/RewardButtons/RewardButtonView.h"
 #include "game/UI/RoundEnd/BattleLosePanel.h"
@@ -52,14 +53,8 @@ void Stretch(RectTransform& rect) {
     rect.SetAnchoredPosition({0.0f, 0.0f});
 }
 
-Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, int size,
-            const glm::vec4& color, glm::vec2 box, glm::vec2 position) {
-    Text& label = UiFactory::CreateText(parent, name, text, size, color, box);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    RectTransform::Of(label.gameObject()).SetAnchoredPosition(position);
-    return label;
-}
+// Captions: centred, taking no touches.
+constexpr auto Label = &UiTemplateParts::Caption;
 
 EndBattleRewadCell& BuildCell(engine::Transform& parent, int index) {
     const int column = index % 3;

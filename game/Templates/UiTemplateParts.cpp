@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine::ui;
@@ -25,6 +26,14 @@ Text& UiTemplateParts::Label(engine::Transform& parent, const std::string& name,
                              int size, const glm::vec4& color, glm::vec2 box, glm::vec2 position) {
     Text& label = UiFactory::CreateText(parent, name, text, size, color, box);
     Place(label, position);
+    return label;
+}
+
+Text& UiTemplateParts::Caption(engine::Transform& parent, const std::string& name, const std::string& text,
+                               int size, const glm::vec4& color, glm::vec2 box, glm::vec2 position) {
+    Text& label = Label(parent, name, text, size, color, box, position);
+    label.SetAlignment(TextAnchor::MiddleCenter);
+    label.SetRaycastTarget(false);
     return label;
 }
 

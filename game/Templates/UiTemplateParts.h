@@ -26,6 +26,10 @@ public:
     static engine::ui::Text& Label(engine::Transform& parent, const std::string& name,
                                    const std::string& text, int size, const glm::vec4& color, glm::vec2 box,
                                    glm::vec2 position);
+    // A label centred in its box that takes no touches (a caption over a button or a picture).
+    static engine::ui::Text& Caption(engine::Transform& parent, const std::string& name,
+                                     const std::string& text, int size, const glm::vec4& color, glm::vec2 box,
+                                     glm::vec2 position);
     // An image that takes no touches (decoration over or under buttons).
     static engine::ui::Image& Picture(engine::Transform& parent, const std::string& name,
                                       const std::string& sprite, const glm::vec4& color, glm::vec2 size,
