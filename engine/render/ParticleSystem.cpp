@@ -62,19 +62,45 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
     _burstPending = false;
     if (!_playing) {
         if (clear) {
-            _particles.clear();
+            Clear();
         }
         return;
     }
     _emitting = false;
     if (clear) {
-        _particles.clear();
+        Clear();
     }
     FinishIfDone();
 }
 
 void ParticleSystem::Clear() {
     _particles.clear();
+    _groups.clear();
+    _groupedCount = 0;
+}
+
+void ParticleSystem::Regroup(bool drawn) {
+    if (drawn && !_groups.empty()) {
+        for (const Group& group : _groups) {
+            Particle p;
+            p.age = group.age;
+            p.lifetime = group.lifetime;
+            p.size = startSize;
+            p.color = startColor;
+            _particles.insert(_particles.end(), static_cast<std::size_t>(group.count), p);
+        }
+        _groups.clear();
+        _groupedCount = 0;
+    } else if (!drawn && !_particles.empty()) {
+        for (const Particle& p : _particles) {
+            if (_groups.empty() || _groups.back().age != p.age || _groups.back().lifetime != p.lifetime) {
+                _groups.push_back(Group{p.age, p.lifetime, 0});
+            }
+            ++_groups.back().count;
+            ++_groupedCount;
+        }
+        _particles.clear();
+    }
 }
 
 void ParticleSystem::Update() {
@@ -85,6 +111,8 @@ void ParticleSystem::Simulate(float dt) {
     if (!_playing) {
         return;
     }
+    const bool drawn = Drawn();
+    Regroup(drawn);
     if (_burstPending) {
         _burstPending = false;
         Emit(burstCount);
@@ -92,18 +120,25 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) {
         return;
     }
-    if (Drawn()) {
+    if (drawn) {
         for (Particle& p : _particles) {
             p.age += dt;
             p.velocity.y -= gravity * dt;
             p.position += p.velocity * dt;
         }
+        std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     } else {
-        for (Particle& p : _particles) {
-            p.age += dt;
+        for (Group& group : _groups) {
+            group.age += dt;
         }
+        std::erase_if(_groups, [this](const Group& group) {
+            if (group.age < group.lifetime) {
+                return false;
+            }
+            _groupedCount -= group.count;
+            return true;
+        });
     }
-    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
 
     if (_emitting) {
         _time += dt;
@@ -125,7 +160,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::FinishIfDone() {
-    if (_playing && !_emitting && _particles.empty()) {
+    if (_playing && !_emitting && particleCount() == 0) {
         _playing = false;
         _stopped.Invoke(*this);
     }
@@ -149,19 +184,34 @@ void ParticleSystem::Emit(int count) {
         return;
     }
     const bool drawn = Drawn();
-    const glm::vec3 origin = drawn ? transform().position() : glm::vec3(0.0f);
+    if (!drawn) {
+        const int room = std::max(0, maxParticles - particleCount());
+        const int made = std::min(count, room);
+        if (made <= 0) {
+            return;
+        }
+        for (int i = 0; i < made * 3; ++i) {
+            NextUnit();
+        }
+        const float lifetime = std::max(0.001f, startLifetime);
+        if (_groups.empty() || _groups.back().age != 0.0f || _groups.back().lifetime != lifetime) {
+            _groups.push_back(Group{0.0f, lifetime, 0});
+        }
+        _groups.back().count += made;
+        _groupedCount += made;
+        return;
+    }
+    const glm::vec3 origin = transform().position();
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) {
         // A direction uniform on the sphere.
         const float z = NextUnit() * 2.0f - 1.0f;
         const float a = NextUnit() * 6.2831853f;
         const float spread = NextUnit();
         Particle p;
-        if (drawn) {
-            const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-            const glm::vec3 dir(r * std::cos(a), r * std::sin(a), z);
-            p.position = origin + dir * shapeRadius * spread;
-            p.velocity = dir * startSpeed;
-        }
+        const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+        const glm::vec3 dir(r * std::cos(a), r * std::sin(a), z);
+        p.position = origin + dir * shapeRadius * spread;
+        p.velocity = dir * startSpeed;
         p.lifetime = std::max(0.001f, startLifetime);
         p.size = startSize;
         p.color = startColor;

@@ -18,7 +18,8 @@ namespace engine::render {
 // Its randomness is its own (seeded), so effects never disturb the game's generator.
 // While the world's render system is switched off (a headless run: nothing can draw them) the particles
 // only age, which is all that decides when the system stops: their place and flight are not worked out
-// (they read as at the origin, unmoving). The same random draws are made either way.
+// (they read as at the origin, unmoving). The same random draws are made either way. Headless, the particles
+// born on one step are kept as one group (a count, an age, a lifetime), since they age alike.
 class ParticleSystem : public engine::Component {
 public:
     ParticleSystem();
@@ -52,7 +53,8 @@ public:
     bool isStopped() const { return !_playing; }
     // Seconds into the current cycle.
     float time() const { return _time; }
-    int particleCount() const { return static_cast<int>(_particles.size()); }
+    int particleCount() const { return static_cast<int>(_particles.size()) + _groupedCount; }
+    // The live particles while drawn; empty while the render system is off (see particleCount).
     const std::vector<Particle>& particles() const { return _particles; }
 
     engine::Event<ParticleSystem&>& stopped() { return _stopped; }
@@ -70,8 +72,19 @@ private:
     // Whether anything may draw the particles: the render system is on (or there is none to ask).
     bool Drawn() const;
     void FinishIfDone();
+    // Moves the live particles between the drawn list and the headless groups as the render system turns.
+    void Regroup(bool drawn);
+
+    // Particles born on the same step: they age by the same steps, so they die together.
+    struct Group {
+        float age = 0.0f;
+        float lifetime = 1.0f;
+        int count = 0;
+    };
 
     std::vector<Particle> _particles;
+    std::vector<Group> _groups;
+    int _groupedCount = 0;
     bool _playing = false;
     bool _emitting = false;
     bool _autoPlayed = false;

@@ -169,6 +169,38 @@ TEST_F(EffectsTest, WithTheRenderSystemOffParticlesLiveAndStopAsWhenDrawn) {
     EXPECT_EQ(_stops, 2);
 }
 
+// The render system switched off and on while a looping effect runs, its lifetime changed on the way: the
+// live particles carry over each switch with their ages, so the counts follow those of an effect always
+// drawn.
+TEST_F(EffectsTest, ParticlesKeepTheirAgesWhenTheRenderSystemIsSwitchedMidRun) {
+    ParticleSystem& steady = MakeParticles(true);
+    ParticleSystem& switched = MakeParticles(true);
+    for (ParticleSystem* ps : {&steady, &switched}) {
+        ps->rateOverTime = 23.0f;
+        ps->maxParticles = 15;
+    }
+    const auto play = [&](ParticleSystem& ps, bool toggle) {
+        auto& render = world().Extension<RenderSystem>();
+        render.SetEnabled(true);
+        std::vector<int> counts;
+        ps.Play();
+        for (int frame = 0; frame < 150; ++frame) {
+            if (toggle && frame % 7 == 3) {
+                render.SetEnabled(!render.enabled());
+            }
+            ps.startLifetime = frame < 70 ? 0.5f : 0.3f;
+            Step();
+            counts.push_back(ps.particleCount());
+        }
+        ps.Stop(true, true);
+        return counts;
+    };
+    const std::vector<int> on = play(steady, false);
+    const std::vector<int> mixed = play(switched, true);
+    EXPECT_EQ(mixed, on);
+    EXPECT_GT(on[60], 0);
+}
+
 TEST_F(EffectsTest, ATrailsGradientColoursItAlongItsLengthAndItsBaseColourKeepsTheGradientsAlpha) {
     GameObject& go = GameObject::Create("Trail");
     auto& trail = go.AddComponent<TrailRenderer>();
