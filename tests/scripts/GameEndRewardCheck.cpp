@@ -1,6 +1,6 @@
 // The end reward in a window (under a virtual display, xvfb-run), played as a player would over a copy of the
 // balance whose enemy towers fall at the first hits, from the saved third level (where the counters show)
-// owning the blue die only, so that the first win reaches the green one:
+// owning the blue die only (a prepared save), so that the first win reaches the green one:
 //   1. the round is won and the win screen's continue clicked;
 //   2. a screenshot of the end reward shows the key on its track and the chest, at the rectangles the game
 //      printed;
@@ -242,11 +242,16 @@ int main(int argc, char** argv) {
     Check(WeakEnemyAssets(source, assets), "a weak-enemy copy of the balance in " + assets.string());
     const std::filesystem::path data = out / "game_end_reward.save";
     std::filesystem::remove_all(data);
+    // A prepared save owning the blue die only: a fresh one owns the green too.
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "Save.json")
+        << R"({"Dice": {"value": {"Available": [{"CurrentVersion": 0, "Id": 1, "UpgradeLevel": 1}],)"
+           R"( "CurrentVersion": 1}}})";
 
     ScriptedProcess game;
     game.echo = true;
     Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--assets",
-                      assets.string(), "--level", "3", "--dice", "1", "--no-splash"}),
+                      assets.string(), "--level", "3", "--no-splash"}),
           "the game starts on the third level owning the blue die");
     Check(scripted::PressLobbyBattle(game, kBootSeconds), "the lobby's battle button is pressed");
     Check(game.WaitFor("event RoundStarted", kBootSeconds), "the round starts");
@@ -255,12 +260,34 @@ int main(int argc, char** argv) {
     const auto isContinue = [](const Listed& e) {
         return e.screen == "Win" && e.name == "Continue" && e.interactable;
     };
+    const auto isLoot = [](const Listed& e) {
+        return e.screen == "Win" && e.name == "DoubledLoot" && e.interactable;
+    };
+    const bool listed =
+        game.WaitForListed([&](const Listed& e) { return isContinue(e) || isLoot(e); }, kAnswerSeconds)
+            .has_value();
+    Check(listed, "the win screen lists its continue or its doubled loot");
+    game.ReadFor(1.0);  // the entry grows the buttons to their size
+    if (std::none_of(game.listing().begin(), game.listing().end(), isContinue)) {
+        // Continue waits for the doubled loot, which grants as much again.
+        scripted::ClickWhileListed(game, isLoot);
+    }
     Check(game.WaitForListed(isContinue, kAnswerSeconds).has_value(), "the win screen lists its continue");
-    game.ReadFor(1.0);  // the entry grows the button to its size
+    game.ReadFor(1.0);
+    // Every grant of the round, summed by currency.
     std::vector<std::pair<std::string, int>> granted;
     for (const std::string& line : game.lines()) {
-        if (line.rfind("granted ", 0) == 0) {
-            granted = Amounts(line);
+        if (line.rfind("granted ", 0) != 0) {
+            continue;
+        }
+        for (const auto& [name, amount] : Amounts(line)) {
+            const auto found = std::find_if(granted.begin(), granted.end(),
+                                            [&name](const auto& entry) { return entry.first == name; });
+            if (found == granted.end()) {
+                granted.emplace_back(name, amount);
+            } else {
+                found->second += amount;
+            }
         }
     }
     Check(!granted.empty(), "the win grants its rewards");
