@@ -292,7 +292,12 @@ int main(int argc, char** argv) {
     }
     Check(!granted.empty(), "the win grants its rewards");
     scripted::ClickWhileListed(game, isContinue);
-    Check(game.WaitFor("event RoundEndRewardReached", kAnswerSeconds), "continue leads to the end reward");
+    const auto reached = [&game] {
+        return std::any_of(game.lines().begin(), game.lines().end(),
+                           [](const std::string& l) { return l == "event RoundEndRewardReached"; });
+    };
+    Check(reached() || game.WaitFor("event RoundEndRewardReached", kAnswerSeconds),
+          "continue leads to the end reward");
 
     // The key shows once the chest has fallen.
     const Shot keyShot = ShotWhen(

@@ -42,10 +42,11 @@ void EndRewardReport::Print(std::ostream& out, engine::World& world) {
             << std::lround(box.width) << " " << std::lround(box.height);
     };
     // A model of the given half size at its centre, as the models camera draws it.
+    // Found by name: the chest's camera is the main one while the end reward shows.
     engine::render::Camera* camera = nullptr;
-    if (engine::render::Camera* main = engine::render::Camera::main()) {
-        if (engine::Transform* child = main->transform().Find(EndRewardTemplateBuilder::kModelsCameraName)) {
-            camera = child->gameObject().GetComponent<engine::render::Camera>();
+    for (engine::render::Camera* c : world.Scenes().FindObjectsOfType<engine::render::Camera>()) {
+        if (c->gameObject().name() == EndRewardTemplateBuilder::kModelsCameraName) {
+            camera = c;
         }
     }
     const auto model = [&](engine::Transform& t, float half) {
