@@ -43,6 +43,7 @@
 #include "game/UI/BattleHudReport.h"
 #include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
+#include "game/UI/EndReward/EndRewardReport.h"
 #include "game/UI/RoundEnd/RoundEndReport.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Interfaces/IHealth.h"
@@ -263,6 +264,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             PrintScene(out, world, runner);
             Velto::Runeclash::UI::BattleHudReport::Print(out, world);
             Velto::Runeclash::UI::RoundEndReport::Print(out, world);
+            Velto::Runeclash::UI::EndRewardReport::Print(out, world);
             // Flushed: a paused game prints nothing else that would carry it to the reader.
             out << std::flush;
         });
