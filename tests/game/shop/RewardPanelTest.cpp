@@ -1,0 +1,153 @@
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/IAPShop/ShopItemConfig.h"
+#include "game/UI/Shop/InAppsRewardPanel.h"
+#include "game/UI/Shop/SkillCardPackController.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using engine::ui::Button;
+using engine::ui::Canvas;
+using engine::ui::RectTransform;
+using engine::ui::UiFactory;
+using Velto::IAPShop::ShopItemConfig;
+using Velto::Runeclash::UI::InAppsRewardPanel;
+using Velto::Runeclash::UI::SkillCardPackController;
+
+class RewardPanelTest : public testing_support::WorldFixture {
+protected:
+    InAppsRewardPanel& Reward() {
+        auto built = engine::Template("Reward", [](engine::GameObject& root) {
+            root.SetActive(false);
+            RectTransform& dynamic = UiFactory::CreateStretched(root.transform(), "Dynamic");
+            Canvas& canvas = dynamic.gameObject().AddComponent<Canvas>();
+            Button& next = UiFactory::CreateButton(dynamic.transform(), "Continue", "Continue",
+                                                   {300.0f, 100.0f}, {0.2f, 0.6f, 0.3f, 1.0f});
+            auto& panel = root.AddComponent<InAppsRewardPanel>();
+            panel.SetCanvases(&canvas);
+            panel._continueButton = &next;
+        });
+        return engine::Instantiate(engine::TemplateRef<InAppsRewardPanel>(built));
+    }
+    SkillCardPackController& Pack() {
+        auto built = engine::Template("Pack", [](engine::GameObject& root) {
+            RectTransform& dynamic = UiFactory::CreateStretched(root.transform(), "Dynamic");
+            Canvas& canvas = dynamic.gameObject().AddComponent<Canvas>();
+            RectTransform& window = UiFactory::CreateStretched(dynamic.transform(), "Window");
+            Button& open = UiFactory::CreateButton(window.transform(), "Open", "Open", {300.0f, 100.0f},
+                                                   {0.2f, 0.6f, 0.3f, 1.0f});
+            Button& close = UiFactory::CreateButton(window.transform(), "Close", "Close", {300.0f, 100.0f},
+                                                    {0.5f, 0.5f, 0.5f, 1.0f});
+            auto& panel = root.AddComponent<SkillCardPackController>();
+            panel.SetCanvases(&canvas);
+            panel._windowContainer = &window.gameObject();
+            panel._buttonOpenCard = &open;
+            panel._buttonCloseWindow = &close;
+        });
+        return engine::Instantiate(engine::TemplateRef<SkillCardPackController>(built));
+    }
+    static std::shared_ptr<ShopItemConfig> Item() { return std::make_shared<ShopItemConfig>(); }
+};
+
+TEST_F(RewardPanelTest, ContinueActsOnceAndClearsTheList) {
+    InAppsRewardPanel& panel = Reward();
+    int continued = 0;
+    panel.ContinuePressed.Add([&] { ++continued; });
+    panel.Present(Item());
+    Step(2);
+    ASSERT_TRUE(panel.IsShown());
+    ASSERT_TRUE(panel.ContinueAvailable());
+    panel._continueButton->Click();
+    panel._continueButton->SetInteractable(true);  // a second press that still gets through
+    panel._continueButton->Click();
+    Step(2);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(panel.IsShown());
+    EXPECT_TRUE(panel.ItemConfigs().empty());
+}
+
+TEST_F(RewardPanelTest, AnItemGivenWhileShownWaitsForTheNextShowing) {
+    InAppsRewardPanel& panel = Reward();
+    const auto first = Item();
+    const auto second = Item();
+    panel.Present(first);
+    Step(2);
+    panel.Present(second);
+    EXPECT_EQ(panel.ItemConfigs(), (InAppsRewardPanel::Items{first})) << "the list on screen is kept";
+    EXPECT_EQ(panel.Waiting(), (InAppsRewardPanel::Items{second}));
+    panel._continueButton->Click();
+    Step(3);
+    EXPECT_TRUE(panel.IsShown()) << "shown again for the waiting item";
+    EXPECT_EQ(panel.ItemConfigs(), (InAppsRewardPanel::Items{second}));
+    EXPECT_TRUE(panel.Waiting().empty());
+    panel._continueButton->Click();
+    Step(2);
+    EXPECT_FALSE(panel.IsShown());
+}
+
+TEST_F(RewardPanelTest, AChestReplacesTheListAndASinglePurchaseAppends) {
+    InAppsRewardPanel& panel = Reward();
+    const auto a = Item();
+    const auto b = Item();
+    const auto c = Item();
+    panel.Init(a);
+    panel.Init(InAppsRewardPanel::Items{b, c});
+    EXPECT_EQ(panel.ItemConfigs(), (InAppsRewardPanel::Items{b, c}));
+    panel.Init(a);
+    EXPECT_EQ(panel.ItemConfigs(), (InAppsRewardPanel::Items{b, c, a}));
+}
+
+TEST_F(RewardPanelTest, APackWithNoCardRaisesWindowClosetAtOnce) {
+    SkillCardPackController& pack = Pack();
+    int closed = 0;
+    pack.WindowCloset.Add([&] { ++closed; });
+    pack.AnimatePack();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(pack.Revealing());
+    EXPECT_FALSE(pack._windowContainer->activeSelf());
+}
+
+TEST_F(RewardPanelTest, TheRevealRunsOpenThenCloseAndCardsOpenedMeanwhileWaitForTheNext) {
+    SkillCardPackController& pack = Pack();
+    int closed = 0;
+    pack.WindowCloset.Add([&] { ++closed; });
+    pack.OpenPack(SkillCardPackController::Skills(3));
+    pack.AnimatePack();
+    ASSERT_TRUE(pack.Revealing());
+    EXPECT_TRUE(pack._windowContainer->activeSelf());
+    EXPECT_TRUE(pack._buttonOpenCard->gameObject().activeSelf());
+    EXPECT_FALSE(pack._buttonCloseWindow->gameObject().activeSelf());
+
+    pack.OpenPack(SkillCardPackController::Skills(2));
+    EXPECT_EQ(pack.CurrentCards().size(), 3u) << "the running reveal keeps its cards";
+    EXPECT_EQ(pack.WaitingCards().size(), 2u);
+
+    pack._buttonCloseWindow->Click();  // hidden and not yet due: nothing
+    EXPECT_EQ(closed, 0);
+    pack._buttonOpenCard->Click();
+    EXPECT_TRUE(pack.Flipped());
+    EXPECT_TRUE(pack._buttonCloseWindow->gameObject().activeSelf());
+    pack._buttonCloseWindow->Click();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(pack._windowContainer->activeSelf());
+    EXPECT_EQ(pack.CurrentCards().size(), 2u) << "the waiting cards are the next reveal's";
+
+    pack.AnimatePack();
+    pack._buttonOpenCard->Click();
+    pack._buttonCloseWindow->Click();
+    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(pack.CurrentCards().empty());
+}
+
+}  // namespace
