@@ -233,6 +233,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         // The sounds are made once the battle is on the screen, when the sound device opens: until then
         // nothing could be heard. Headless, nothing is ever heard.
         runOptions.synthesiseSounds = false;
+        // The game keeps its analytics events beside the save.
+        runOptions.writeAnalytics = true;
         // Headless, the first battle's result is the answer; in a window the game goes on.
         runOptions.nextBattleDelay = windowed ? 4.0f : -1.0f;
         runner.Boot(runOptions);

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemWallClock.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/services/FileAnalyticsService.h"
 #include "engine/services/LocalStore.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/Bootstrapper.h"
@@ -80,6 +81,10 @@ void GameApp::BuildProject(const Options& options) {
     }
     _installer = std::make_unique<ProjectInstaller>(_balance, _balance->SkillBuyConfig, std::move(store));
     _installer->SetStoreService(MakeStore(options, _assetsDir, _dataFolder));
+    if (options.writeAnalytics && !_dataFolder.empty()) {
+        _installer->SetAnalyticsService(
+            std::make_shared<engine::services::FileAnalyticsService>(_dataFolder));
+    }
     _world.Extension<engine::di::ProjectContext>().Build({_installer.get()});
 }
 

@@ -40,6 +40,9 @@ public:
         // (none when the file is absent) and keeping its transactions in the data folder (in memory without
         // one).
         std::shared_ptr<engine::services::IStoreService> store;
+        // Write the analytics events to <data folder>/analytics.jsonl (only with a data folder); off, a null
+        // service records them in memory.
+        bool writeAnalytics = false;
     };
 
     explicit GameApp(engine::World& world);

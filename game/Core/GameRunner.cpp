@@ -88,6 +88,7 @@ void GameRunner::Boot(const Options& options) {
     appOptions.dataDir = options.dataDir;
     appOptions.coreSettings = options.coreSettings;
     appOptions.synthesiseSounds = options.synthesiseSounds;
+    appOptions.writeAnalytics = options.writeAnalytics;
     if (appOptions.dataDir.empty()) {
         _ownedDataDir = MakeDataFolder();
         appOptions.dataDir = _ownedDataDir;

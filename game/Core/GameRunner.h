@@ -77,6 +77,8 @@ public:
         // Make the sound clips while booting; off, the caller makes them when it wants sound
         // (SoundClipLibrary::RegisterClips), or nothing sounds.
         bool synthesiseSounds = true;
+        // Write the analytics events to the data folder's analytics.jsonl; off, they go to the null service.
+        bool writeAnalytics = false;
     };
 
     struct Side {

@@ -142,9 +142,13 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
         builder.Register<SkillCatalogueCheck>();
     }
 
-    // The analytics service: a recorder that sends nothing.
-    builder.RegisterAs<engine::services::NullAnalyticsService, engine::services::IAnalyticsService,
-                       engine::services::NullAnalyticsService>();
+    // The analytics service: the one given, else a recorder that sends nothing.
+    if (_analytics != nullptr) {
+        builder.RegisterInstance(_analytics);
+    } else {
+        builder.RegisterAs<engine::services::NullAnalyticsService, engine::services::IAnalyticsService,
+                           engine::services::NullAnalyticsService>();
+    }
     // The advertising service: the local stand-in, nothing available until the game's options say so.
     builder.RegisterAs<engine::services::LocalAdvertisingService, engine::services::IAdvertisingService,
                        engine::services::LocalAdvertisingService>();

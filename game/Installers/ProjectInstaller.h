@@ -10,8 +10,9 @@
 #include "game/Configs/SkillBuyConfig.h"
 
 namespace engine::services {
+class IAnalyticsService;
 class IStoreService;
-}
+}  // namespace engine::services
 
 // The project scope's registrations: the services that live as long as the application. Carries the two
 // authored assets (the balance and the skill purchase costs) and the save file they are saved in.
@@ -27,6 +28,11 @@ public:
         _store = std::move(store);
     }
 
+    // The analytics service events go to; without one, a NullAnalyticsService that keeps them in memory.
+    void SetAnalyticsService(std::shared_ptr<engine::services::IAnalyticsService> analytics) {
+        _analytics = std::move(analytics);
+    }
+
     void InstallBindings(engine::di::ContainerBuilder& builder) override;
 
     // The step run once the project container has been built.
@@ -37,4 +43,5 @@ private:
     std::shared_ptr<Velto::Velto_Runeclash::Skills::SkillBuyConfig> _spellBuyConfig;
     std::shared_ptr<engine::save::SaveStore> _saveStore;
     std::shared_ptr<engine::services::IStoreService> _store;
+    std::shared_ptr<engine::services::IAnalyticsService> _analytics;
 };
