@@ -17,7 +17,6 @@
 #include "game/Templates/UiTemplateParts.h"
 #include "game/UI/Element/RewardButtons/RewardButtonView.h"
 #include "game/UI/Element/RewardButtons/RewardTimerButton.h"
-#include "game/UI/RoundEnd/ViewCurrency.h"
 #include "game/UI/StartPanel/Island.h"
 #include "game/UI/StartPanel/IslandsViewController.h"
 #include "game/UI/StartPanel/ProgressStageBar.h"
@@ -190,33 +189,6 @@ void BuildSideButtons(engine::Transform& parent, Velto::Runeclash::UI::StartPane
     }
 }
 
-// The player's gold and gems at the top right, each counting to its new amount.
-void BuildCurrencyCounters(engine::Transform& parent) {
-    using Velto::Velto_Runeclash::Skills::TypeResource;
-    struct Counter {
-        const char* name;
-        const char* icon;
-        glm::vec4 colour;
-        TypeResource type;
-        float y;
-    };
-    for (const Counter& c :
-         {Counter{"GoldCounter", "Icon/money", kGold, TypeResource::Gold, 880.0f},
-          Counter{"GemsCounter", "Icon/gem", {0.95f, 0.45f, 0.7f, 1.0f}, TypeResource::Rubin, 800.0f}}) {
-        RectTransform& row = UiFactory::CreateRect(parent, c.name, {260.0f, 70.0f});
-        row.SetAnchoredPosition({400.0f, c.y});
-        Image& icon = UiFactory::CreateImage(row.transform(), "Icon", c.icon, c.colour, {56.0f, 56.0f});
-        icon.SetRaycastTarget(false);
-        RectTransform::Of(icon.gameObject()).SetAnchoredPosition({-95.0f, 0.0f});
-        Text& text = UiFactory::CreateText(row.transform(), "Amount", "0", 40, kWhite, {180.0f, 60.0f});
-        text.SetAlignment(TextAnchor::MiddleLeft);
-        RectTransform::Of(text.gameObject()).SetAnchoredPosition({35.0f, 0.0f});
-        auto& counter = text.gameObject().AddComponent<Velto::Runeclash::UI::ViewCurrency>();
-        counter._viewText = &text;
-        counter._typeResource = c.type;
-    }
-}
-
 }  // namespace
 
 void LobbyTemplateBuilder::RegisterCellSprites(const EraScreensLayout& layout) {
@@ -249,6 +221,5 @@ Velto::Runeclash::UI::StartPanel& LobbyTemplateBuilder::BuildUnder(engine::Trans
     BuildIslands(rect.transform(), panel, layout);
     BuildBattleButton(rect.transform(), panel);
     BuildSideButtons(rect.transform(), panel);
-    BuildCurrencyCounters(rect.transform());
     return panel;
 }

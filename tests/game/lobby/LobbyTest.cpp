@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Core/ScreenButtonPresser.h"
-#include "game/Skills/Currency/ResourceController.h"
 #include "game/Templates/EraScreensLayout.h"
 #include "game/Templates/LobbyTemplateBuilder.h"
 #include "game/UI/Element/RewardButtons/RewardTimerButton.h"
@@ -223,24 +222,6 @@ TEST_F(LobbyTest, BeforeTheHardStartTheFreeGemsButtonAndTheSideButtonsStayHidden
     ASSERT_TRUE(StepUntil([&] { return Lobby().IsShown(); }));
     EXPECT_FALSE(Lobby()._rewardGemsButton->gameObject().activeSelf());
     EXPECT_FALSE(Lobby()._buttonsPopUp->activeSelf());
-}
-
-TEST_F(LobbyTest, TheGoldAndGemsCountersCountToEachNewAmount) {
-    Boot(nullptr, 9);
-    ASSERT_TRUE(StepUntil([&] { return Lobby().IsShown(); }));
-    using Velto::Velto_Runeclash::Skills::ResourceController;
-    using Velto::Velto_Runeclash::Skills::TypeResource;
-    auto& resources = Project<ResourceController>();
-    resources.Add(TypeResource::Gold, 120);
-    resources.Add(TypeResource::Rubin, 7);
-    StepSeconds(0.5f);
-    const auto amount = [&](const char* counter) {
-        engine::Transform* row = Lobby().transform().Find(counter);
-        return row != nullptr ? row->Find("Amount")->gameObject().GetComponent<engine::ui::Text>()->text()
-                              : std::string("(none)");
-    };
-    EXPECT_EQ(amount("GoldCounter"), std::to_string(resources.Get(TypeResource::Gold)));
-    EXPECT_EQ(amount("GemsCounter"), std::to_string(resources.Get(TypeResource::Rubin)));
 }
 
 TEST(ProgressStageBarTest, TheAreaColourIsWrittenAsEightHexDigits) {
