@@ -15,6 +15,8 @@
 #include "game/IAPShop/SkillPackOpener.h"
 #include "game/Skills/OpenSkillManager.h"
 #include "game/Skills/SkillRandomizer.h"
+#include "game/UI/Shop/PopupWindowController.h"
+#include "game/UI/Shop/ShopItemFactory.h"
 
 namespace Velto::IAPShop {
 
@@ -26,6 +28,8 @@ void InstallShop(engine::di::ContainerBuilder& builder) {
     builder.Register<PurchaseProcessor>();
     builder.Register<ShopReceipts>();
     builder.RegisterAs<SkillPackOpener, SkillPackOpener, ISkillPackOpener>();
+    builder.Register<ShopItemFactory>();
+    builder.Register<PopupWindowController>();
 }
 
 }  // namespace Velto::IAPShop

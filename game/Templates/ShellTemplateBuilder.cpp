@@ -17,12 +17,14 @@
 #include "game/Templates/LobbyTemplateBuilder.h"
 #include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/Templates/SettingsTemplateBuilder.h"
+#include "game/Templates/ShopPanelTemplateBuilder.h"
 #include "game/Templates/UpgradePanelTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
 #include "game/UI/EndReward/ExpViewPanel.h"
 #include "game/UI/Placeholders/PlaceholderPanel.h"
 #include "game/UI/Settings/SettingsPanel.h"
+#include "game/UI/Shop/ShopPanel.h"
 #include "game/UI/SpellBook/SpellBookPanel.h"
 #include "game/UI/StartPanel/StartPanel.h"
 #include "game/UI/Switcher/ContainedButton.h"
@@ -67,7 +69,7 @@ Text& Title(engine::Transform& parent, const std::string& text, glm::vec2 positi
 
 // A hidden full-screen stand-in: a shade that takes the touches meant for what lies behind, a title and,
 // for a continue step, its button.
-PlaceholderPanel& Screen(engine::Transform& parent, const std::string& name, UIPanels type,
+[[maybe_unused]] PlaceholderPanel& Screen(engine::Transform& parent, const std::string& name, UIPanels type,
                          const std::string& title, Step step, float shade,
                          const std::string& buttonName = ShellTemplateBuilder::kContinueName,
                          const std::string& buttonLabel = "Continue") {
@@ -233,7 +235,7 @@ engine::Template ShellTemplateBuilder::Build(const EraScreensLayout& layout) {
         LobbyTemplateBuilder::BuildUnder(t, layout);
         TitledScreen<Velto::Runeclash::UI::TowerPanel>(t, "Tower", "Tower");
         UpgradePanelTemplateBuilder::BuildUnder(t);
-        Screen(t, "Shop", UIPanels::None, "Shop", Step::None, 0.9f);
+        ShopPanelTemplateBuilder::BuildUnder(t);
         RoundEndPanelTemplateBuilder::BuildWin(t);
         RoundEndPanelTemplateBuilder::BuildLose(t);
         auto& endReward = EndRewardTemplateBuilder::BuildEndReward(t);
@@ -262,7 +264,7 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     transitionAge._uiHandler = &handler;
     handler._panels.emplace_back(&transitionAge);
     handler._towerPanel = &Required<TowerPanel>(shell, "Tower");
-    handler._shopPanel = &Required<PlaceholderPanel>(shell, "Shop");
+    handler._shopPanel = &Required<Velto::IAPShop::ShopPanel>(shell, ShopPanelTemplateBuilder::kName);
     handler._panels.emplace_back(handler._upgradePanel.Get());
     if (handler._spellBookPanel.Get() != nullptr) {
         handler._panels.emplace_back(handler._spellBookPanel.Get());

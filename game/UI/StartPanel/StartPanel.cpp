@@ -9,12 +9,14 @@
 #include "engine/ui/Text.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Data/PlayerSave.h"
+#include "game/IAPShop/ShopItemManager.h"
 #include "game/Level/Level.h"
 #include "game/Skills/Currency/IResourceController.h"
 #include "game/Skills/SkillBuyCounter.h"
 #include "game/Skills/SkillCostGetter.h"
 #include "game/UI/Element/RewardButtons/RewardTimerButton.h"
 #include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
+#include "game/UI/Shop/PopupShopButton.h"
 #include "game/UI/StartPanel/IslandsViewController.h"
 #include "game/UI/StartPanel/ProgressStageBar.h"
 
@@ -26,6 +28,16 @@ void StartPanel::InjectFrom(engine::di::Container& container) {
               container.TryResolve<Velto_Runeclash::Skills::IResourceController>(),
               container.TryResolve<Velto_Runeclash::Skills::SkillCostGetter>(),
               container.TryResolve<Velto_Runeclash::Skills::SkillBuyCounter>());
+    if (auto* items = container.TryResolve<Velto::IAPShop::ShopItemManager>(); items != _shopItemManager) {
+        if (_shopItemManager != nullptr) {
+            _shopItemManager->UsedItemEvent().Remove(_usedItemHandler);
+        }
+        _shopItemManager = items;
+        if (_shopItemManager != nullptr) {
+            _usedItemHandler =
+                _shopItemManager->UsedItemEvent().Add([this](const std::string&) { UpdateOfferButtons(); });
+        }
+    }
 }
 
 void StartPanel::Construct(Data::GameBalance* balance, Data::PlayerSave* playerSave,
@@ -73,6 +85,10 @@ void StartPanel::OnDestroy() {
     }
     _listening = false;
     _battleScale.Kill();
+    if (_shopItemManager != nullptr) {
+        _shopItemManager->UsedItemEvent().Remove(_usedItemHandler);
+        _shopItemManager = nullptr;
+    }
 }
 
 void StartPanel::Init(Level* level, ITimerRewardCurrency* timerRewardCurrency) {
@@ -130,9 +146,21 @@ void StartPanel::UpdateInfo() {
     _isFirstTimeShow = false;
     // 5
     UpdateRewardButton();
-    // The shop offers nothing yet: its two buttons stay hidden.
-    bool starterShown = false;
-    bool premiumShown = false;
+    UpdateOfferButtons();
+}
+
+void StartPanel::UpdateOfferButtons() {
+    // n = saved level + 1; the offers open with the other tabs.
+    const int n = SavedLevel() + 1;
+    const bool opened = _balance != nullptr && n >= _balance->OpenOtherButtonTargetRound;
+    const auto canShow = [this](const engine::Ref<engine::GameObject>& button) {
+        const auto* offer =
+            button.Get() != nullptr ? button->GetComponent<Velto::IAPShop::PopupShopButton>() : nullptr;
+        return offer != nullptr && _shopItemManager != nullptr &&
+               _shopItemManager->CanShow(offer->_productId);
+    };
+    const bool starterShown = opened && canShow(_starterPackButton);
+    const bool premiumShown = opened && !starterShown && canShow(_premiumPackButton);
     if (_starterPackButton.Get() != nullptr) {
         _starterPackButton->SetActive(starterShown);
     }

@@ -20,6 +20,9 @@ class FeedbackPlayer;
 class Image;
 class Text;
 }  // namespace engine::ui
+namespace Velto::IAPShop {
+class ShopItemManager;
+}
 namespace Velto::Runeclash::Data {
 class GameBalance;
 class PlayerSave;
@@ -41,8 +44,9 @@ class TimerRewardCurrency;
 
 // The lobby between rounds: the battle button, the browser of era islands with the era's stage bar, the
 // free-gems button on its cool-down and the side buttons. Only the island of the player's era can start the
-// battle, and a press starts at most one round per visit (every refresh of the lobby allows one press). The
-// two offer buttons are the shop's to show; until it offers something they stay hidden.
+// battle, and a press starts at most one round per visit (every refresh of the lobby allows one press). From
+// the level that opens the other tabs, the starter offer shows while it may be offered, then the premium
+// offer; both follow every counted use of a shop item.
 class StartPanel final : public BasePanel {
 public:
     // The free-gems amount draws from a generator of its own, so the lobby takes nothing from the battles'.
@@ -98,6 +102,8 @@ private:
     void ChangeActiveStateBattleButton(bool active);
     void OnIslandChanged(int index);
     void UpdateRewardButton();
+    // The starter and premium offer buttons and the side-button container.
+    void UpdateOfferButtons();
     void OnRewardGeted();
     int SavedLevel() const;
 
@@ -118,6 +124,8 @@ private:
     engine::EventHandlerId _clickHandler = 0;
     engine::EventHandlerId _islandHandler = 0;
     engine::EventHandlerId _rewardHandler = 0;
+    Velto::IAPShop::ShopItemManager* _shopItemManager = nullptr;
+    engine::EventHandlerId _usedItemHandler = 0;
     bool _listening = false;
     bool _initialised = false;
 };

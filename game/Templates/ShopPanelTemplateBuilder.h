@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Template.h"
+
+namespace engine {
+class Transform;
+}
+namespace Velto::IAPShop {
+class ShopPanel;
+}
+
+// Builds the shop tab, named "Shop" and inactive, for a 1080 x 1920 canvas: the title, the placeholder
+// ("Loading", until the store is ready) and the content ("Content": a vertical scroll view "Scroll" of three
+// sections, "Chests", "SkillPacks" and "Gems", in the catalogue's section order). The cells and the lobby's
+// offer pop-up come from templates registered as resources under the catalogue's names: "ChestCell",
+// "SkillPackCell", "CurrencyCell" and "PopupChest". The item pictures ("icon_rubin", ...) are registered as
+// sprites of the icon font.
+class ShopPanelTemplateBuilder {
+public:
+    static constexpr const char* kName = "Shop";
+    static constexpr const char* kChestCellName = "ChestCell";
+    static constexpr const char* kSkillPackCellName = "SkillPackCell";
+    static constexpr const char* kCurrencyCellName = "CurrencyCell";
+    static constexpr const char* kPopupChestName = "PopupChest";
+    // The buy button of a cell or pop-up, and a pop-up's exit button.
+    static constexpr const char* kBuyName = "Buy";
+    static constexpr const char* kCloseName = "Close";
+
+    // The screen, instantiated under the parent (the shell); not injected. Registers the cell and pop-up
+    // templates and the item pictures in the current world first.
+    static Velto::IAPShop::ShopPanel& BuildUnder(engine::Transform& parent);
+    static void RegisterTemplates();
+
+    static engine::Template ChestCellTemplate();
+    static engine::Template SkillPackCellTemplate();
+    static engine::Template CurrencyCellTemplate();
+    static engine::Template PopupChestTemplate();
+};
