@@ -14,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Templates/ShopPanelTemplateBuilder.h"
 #include "game/Templates/UiTemplateParts.h"
 #include "game/UI/Element/RewardButtons/RewardButtonView.h"
 #include "game/UI/Element/RewardButtons/RewardTimerButton.h"
@@ -183,6 +184,8 @@ void BuildSideButtons(engine::Transform& parent, Velto::Runeclash::UI::StartPane
         Image& chest =
             UiFactory::CreateImage(offer.transform(), "Chest", "Icon/chest", kWhite, {110.0f, 110.0f});
         chest.SetRaycastTarget(false);
+        ShopPanelTemplateBuilder::AddOfferButton(
+            offer, std::string(name) == "StarterPack" ? "starter_pack" : "premium_pack", parent);
         offer.gameObject().SetActive(false);
         (std::string(name) == "StarterPack" ? panel._starterPackButton : panel._premiumPackButton) =
             &offer.gameObject();

@@ -29,6 +29,7 @@
 #include "game/UI/Shop/CurrencyCell.h"
 #include "game/UI/Shop/InAppCellItem.h"
 #include "game/UI/Shop/PopupChest.h"
+#include "game/UI/Shop/PopupShopButton.h"
 #include "game/UI/Shop/ShopItemContainer.h"
 #include "game/UI/Shop/ShopPanel.h"
 #include "game/UI/Shop/SkillPackCell.h"
@@ -224,6 +225,18 @@ engine::Template ShopPanelTemplateBuilder::PopupChestTemplate() {
         Parts::Place(close, {400.0f, 480.0f});
         popup._exitButtons.emplace_back(&close);
     });
+}
+
+void ShopPanelTemplateBuilder::AddOfferButton(Button& button, const std::string& productId,
+                                              engine::Transform& container) {
+    auto& offer = button.gameObject().AddComponent<Velto::IAPShop::PopupShopButton>();
+    offer._button = &button;
+    offer._productId = productId;
+    offer._container = &container;
+    offer._defaultText =
+        &Caption(button.transform(), "Offer", "Offer", 40, kWhite, {190.0f, 50.0f}, {0.0f, -70.0f});
+    offer._loadingText =
+        &Caption(button.transform(), "Loading", "...", 40, kWhite, {190.0f, 50.0f}, {0.0f, -70.0f});
 }
 
 void ShopPanelTemplateBuilder::RegisterTemplates() {

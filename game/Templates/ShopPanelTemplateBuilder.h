@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Template.h"
 
 namespace engine {
 class Transform;
+}
+namespace engine::ui {
+class Button;
 }
 namespace Velto::IAPShop {
 class ShopPanel;
@@ -30,6 +35,10 @@ public:
     // templates and the item pictures in the current world first.
     static Velto::IAPShop::ShopPanel& BuildUnder(engine::Transform& parent);
     static void RegisterTemplates();
+    // Makes a lobby button an offer button of that product: its label ("Offer", or "..." until the store is
+    // ready) and the pop-up placed over `container`.
+    static void AddOfferButton(engine::ui::Button& button, const std::string& productId,
+                               engine::Transform& container);
 
     static engine::Template ChestCellTemplate();
     static engine::Template SkillPackCellTemplate();

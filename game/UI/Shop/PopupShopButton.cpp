@@ -14,6 +14,9 @@
 namespace Velto::IAPShop {
 
 void PopupShopButton::InjectFrom(engine::di::Container& container) {
+    if (!container.HasRegistration<PopupWindowController>()) {
+        return;  // a scene without a shop (a screen's test): the button stays on its loading text
+    }
     Construct(container.TryResolve<PopupWindowController>(), container.TryResolve<ShopConfig>(),
               container.TryResolve<engine::services::IStoreService>());
 }

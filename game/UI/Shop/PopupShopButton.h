@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::Transform> _container;
 
     void InjectFrom(engine::di::Container& container) override;
+    // A scope without the pop-up controller (a scene without a shop) leaves the button unready.
     // Throws ArgumentNullException("popupWindowController"); std::out_of_range when the catalogue lacks
     // the item.
     void Construct(PopupWindowController* popupWindowController, ShopConfig* shopConfig,

@@ -142,6 +142,18 @@ void ShopPanel::CreateCells() {
     }
 }
 
+bool ShopPanel::WouldOffer(const std::string& productId) const {
+    if (_shopConfig == nullptr || !_shopItemManager->CanShow(productId)) {
+        return false;
+    }
+    for (const auto& item : _shopConfig->ShopItems()) {
+        if (item->CurrentStoreProductId() == productId) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ShopPanel::TryGetCellById(const std::string& productId, ShopCell*& cell) const {
     for (const auto& held : _items) {
         ShopCell* candidate = held.Get();

@@ -52,6 +52,8 @@ public:
                    engine::services::IStoreService* storeService,
                    engine::services::IAnalyticsService* analyticsService);
 
+    // Whether a showing would build a cell of that product (a shop item that may be offered).
+    bool WouldOffer(const std::string& productId) const;
     // The first built cell of that product.
     bool TryGetCellById(const std::string& productId, ShopCell*& cell) const;
     // Scrolls so that the cell is in view.

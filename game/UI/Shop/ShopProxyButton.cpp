@@ -35,12 +35,12 @@ void ShopProxyButton::OnDestroy() {
 
 void ShopProxyButton::Press() {
     Velto::Runeclash::UI::UIHandler* handler = _uiHandler.Get();
-    if (handler == nullptr || _shopItemManager == nullptr || !_shopItemManager->CanShow(_productId)) {
+    if (handler == nullptr) {
         return;
     }
     auto* shop = dynamic_cast<ShopPanel*>(handler->_shopPanel.Get());
     Velto::Runeclash::UI::PanelSwitcher* switcher = handler->GetPanelSwitcher();
-    if (shop == nullptr || switcher == nullptr) {
+    if (shop == nullptr || switcher == nullptr || !shop->WouldOffer(_productId)) {
         return;
     }
     // The showing the tab starts rebuilds the cells: the scroll waits for that build.

@@ -21,7 +21,8 @@ class ShopItemManager;
 class ShopPanel;
 
 // A currency counter's shortcut to an item's cell: a press opens the shop tab and scrolls to the cell that
-// showing builds (also when the shop was never shown). An item that may not be offered: nothing happens.
+// showing builds (also when the shop was never shown). An item the shop would not offer (not a shop item, or
+// used up): nothing happens.
 class ShopProxyButton final : public engine::Component, public engine::di::IInjectable {
 public:
     // Authored.

@@ -1,0 +1,264 @@
+// The shop in a window (under a virtual display, xvfb-run), driven as a player would: every click and drag
+// goes to places the game listed, and pixels are read around listed rectangles.
+//   1. At the fourth level the lobby shows the starter pack's offer button; a click opens its pop-up, and
+//      its close button shuts it.
+//   2. The Shop tab: a screenshot shows the chest, skill-pack and gem sections, the starter's price, sale
+//      badge and old price and the pack's "x3"; gems bought by a click add their amount to the save, and
+//      the starter pack bought by a click takes its cell away.
+//   3. With the store answering "cancel", a purchase from the pop-up changes nothing.
+//
+//   game_shop_check <runeclash> <output folder>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/PngFile.h"
+#include "tests/scripts/SaveFile.h"
+#include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedProcess.h"
+
+using namespace screenshot_checks;
+using scripted::Listed;
+using scripted::ScriptedProcess;
+
+namespace {
+
+constexpr double kBootSeconds = 120.0;
+constexpr double kAnswerSeconds = 60.0;
+constexpr double kCanvasWidth = 1080.0;
+
+std::optional<Listed> Find(const std::vector<Listed>& listing, const std::string& screen,
+                           const std::string& name) {
+    for (const Listed& e : listing) {
+        if (e.screen == screen && e.name == name) {
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Listed> WaitFor(ScriptedProcess& game, const std::string& screen, const std::string& name) {
+    return game.WaitForListed(
+        [&](const Listed& e) { return e.screen == screen && e.name == name && e.interactable; },
+        kAnswerSeconds);
+}
+
+// Until the listing no longer holds that element.
+bool WaitGone(ScriptedProcess& game, const std::string& screen, const std::string& name) {
+    return game
+        .WaitForListed(
+            [&](const Listed& e) { return e.screen == "Switcher" && !Find(game.listing(), screen, name); },
+            kAnswerSeconds)
+        .has_value();
+}
+
+void Click(ScriptedProcess& game, const Listed& e) {
+    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
+}
+
+bool StartGame(ScriptedProcess& game, const std::string& exe, const std::filesystem::path& data,
+               const std::vector<std::string>& extra = {}) {
+    std::filesystem::remove_all(data);
+    std::vector<std::string> argv = {exe,           "--ui-list", "--control", "--data",
+                                     data.string(), "--level",   "4",         "--no-splash"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return game.Start(argv);
+}
+
+int SavedGems(const std::filesystem::path& data) {
+    const auto save = scripted::ReadSave(data);
+    if (!save) {
+        return -1;
+    }
+    const nlohmann::json resources = scripted::Record(*save, "ResourceControllerKey");
+    return resources.is_object() && resources.contains("Resources") ? resources["Resources"].value("Rubin", 0)
+                                                                    : 0;
+}
+
+// Pixels passing `test` in a box of canvas size (w, h) centred (dx, dy) canvas units from (x, y) (canvas y
+// up, window y down).
+template <class Test>
+int CountPixels(const engine::render::Image& image, int x, int y, double scale, double dx, double dy,
+                double w, double h, Test test) {
+    const int cx = x + static_cast<int>(dx * scale);
+    const int cy = y - static_cast<int>(dy * scale);
+    const int hw = static_cast<int>(w * scale * 0.5);
+    const int hh = static_cast<int>(h * scale * 0.5);
+    int count = 0;
+    for (int py = cy - hh; py <= cy + hh; ++py) {
+        for (int px = cx - hw; px <= cx + hw; ++px) {
+            if (px >= 0 && py >= 0 && px < image.width && py < image.height && test(image.Pixel(px, py))) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+bool White(const glm::u8vec4& p) {
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
+bool Red(const glm::u8vec4& p) {
+    return p.r > 170 && p.g < 110 && p.b < 110;
+}
+bool Grey(const glm::u8vec4& p) {
+    return p.r > 140 && std::abs(p.r - p.g) < 25 && p.b >= p.g && p.b - p.r < 40;
+}
+bool Gold(const glm::u8vec4& p) {
+    return p.r > 200 && p.g > 160 && p.b < 140;
+}
+// The cell backgrounds: purple for a chest, dark blue for a pack or gems.
+bool Purple(const glm::u8vec4& p) {
+    return std::abs(p.r - 92) < 30 && std::abs(p.g - 56) < 30 && std::abs(p.b - 117) < 30;
+}
+bool Blue(const glm::u8vec4& p) {
+    return std::abs(p.r - 41) < 25 && std::abs(p.g - 51) < 25 && std::abs(p.b - 92) < 30;
+}
+
+std::optional<engine::render::Image> Screenshot(ScriptedProcess& game, const std::filesystem::path& png) {
+    std::filesystem::remove(png);
+    game.Send("screenshot " + png.string());
+    Check(game.WaitFor("Screenshot saved to", kAnswerSeconds), "screenshot: " + png.string());
+    return engine::render::PngFile::Read(png);
+}
+
+void CheckShopPicture(const engine::render::Image& image, const Listed& starter, const Listed& pack) {
+    const double s = image.width / kCanvasWidth;
+    // The starter's cell sits 330 left of and 110 above its buy button's centre.
+    const int cellX = starter.centerX() - static_cast<int>(330 * s);
+    const int cellY = starter.centerY() - static_cast<int>(110 * s);
+    Check(CountPixels(image, cellX, cellY, s, -300, -140, 40, 40, Purple) > 200,
+          "the chest section shows the starter's cell");
+    const int price = CountPixels(image, starter.centerX(), starter.centerY(), s, 0, 0, 260, 60, White);
+    Check(price > 150, "the starter's buy button reads its price \"4.99 USD\" (" + std::to_string(price) +
+                           " white pixels)");
+    const int badge = CountPixels(image, cellX, cellY, s, 400, 140, 200, 60, Red);
+    Check(badge > 80, "the starter's sale badge \"-50%\" shows (" + std::to_string(badge) + " red pixels)");
+    const int old = CountPixels(image, cellX, cellY, s, 0, -120, 280, 50, Grey);
+    Check(old > 80, "the old price shows under the content (" + std::to_string(old) + " grey pixels)");
+    // A pack's cell: its buy button 150 below its centre, the count 20 below it.
+    const int packX = pack.centerX();
+    const int packY = pack.centerY() - static_cast<int>(150 * s);
+    Check(CountPixels(image, packX, packY, s, -130, 190, 30, 30, Blue) > 100,
+          "the skill-pack section shows its cells");
+    const int count = CountPixels(image, packX, packY, s, 0, -20, 200, 60, Gold);
+    Check(count > 60, "the three-card pack reads \"x3\" (" + std::to_string(count) + " gold pixels)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: game_shop_check <runeclash> <output folder>\n");
+        return 2;
+    }
+    const std::string exe = argv[1];
+    const std::filesystem::path out = argv[2];
+    {
+        ScriptedProcess game;
+        game.echo = true;
+        const std::filesystem::path data = out / "game_shop.save";
+        Check(StartGame(game, exe, data), "the game starts at the fourth level");
+        Check(game.WaitForListed(
+                      [](const Listed& e) { return e.screen == "Start" && e.name == "BattleButton"; },
+                      kBootSeconds)
+                  .has_value(),
+              "the lobby is listed");
+        // 1. The lobby's offer and its pop-up.
+        const auto offer = WaitFor(game, "Start", "StarterPack");
+        Check(offer.has_value(), "the lobby shows the starter pack's offer button");
+        if (offer) {
+            Click(game, *offer);
+            Check(WaitFor(game, "Start", "Buy starter_pack").has_value(),
+                  "a click opens the starter's pop-up");
+            if (const auto close = WaitFor(game, "Start", "Close")) {
+                Click(game, *close);
+                Check(WaitGone(game, "Start", "Buy starter_pack"), "its close button shuts it");
+            }
+        }
+        // 2. The Shop tab.
+        if (const auto tab = WaitFor(game, "Switcher", "TabShop")) {
+            Click(game, *tab);
+        }
+        const auto starter = WaitFor(game, "None", "Buy starter_pack");
+        const auto pack = WaitFor(game, "None", "Buy skill_pack_3");
+        Check(starter && pack, "the Shop tab lists the starter's and the pack's buy buttons");
+        game.ReadFor(1.0);
+        if (starter && pack) {
+            if (const auto image = Screenshot(game, out / "game_shop_tab.png")) {
+                CheckShopPicture(*image, *Find(game.listing(), "None", "Buy starter_pack"),
+                                 *Find(game.listing(), "None", "Buy skill_pack_3"));
+            }
+        }
+        // The gems lie further down: a drag up brings them in.
+        const int gemsBefore = SavedGems(data);
+        if (starter) {
+            game.Send("drag " + std::to_string(starter->centerX()) + " " +
+                      std::to_string(starter->centerY() + 700) + " " + std::to_string(starter->centerX()) +
+                      " " + std::to_string(starter->centerY() - 300));
+            game.ReadFor(1.5);
+            game.Send("list");
+            game.WaitFor("ui-list", kAnswerSeconds);
+            game.ReadFor(0.5);
+        }
+        const auto gems = Find(game.listing(), "None", "Buy gems_550");
+        Check(gems.has_value(), "the gem section lists its cells");
+        if (gems) {
+            if (const auto image = Screenshot(game, out / "game_shop_gems.png")) {
+                const double s = image->width / kCanvasWidth;
+                Check(CountPixels(*image, gems->centerX(), gems->centerY() - static_cast<int>(150 * s), s,
+                                  -130, 190, 30, 30, Blue) > 100,
+                      "the gem section shows its cells");
+            }
+            Click(game, *gems);
+            game.ReadFor(1.5);
+            Check(SavedGems(data) == gemsBefore + 550, "a click buys 550 gems (" +
+                                                           std::to_string(gemsBefore) + " -> " +
+                                                           std::to_string(SavedGems(data)) + ")");
+        }
+        // Back to the top, then the starter pack.
+        if (starter) {
+            game.Send("drag " + std::to_string(starter->centerX()) + " " +
+                      std::to_string(starter->centerY()) + " " + std::to_string(starter->centerX()) + " " +
+                      std::to_string(starter->centerY() + 1200));
+            game.ReadFor(1.5);
+            if (const auto again = WaitFor(game, "None", "Buy starter_pack")) {
+                Click(game, *again);
+                Check(WaitGone(game, "None", "Buy starter_pack"), "the bought starter pack's cell is gone");
+            }
+        }
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+    {
+        // 3. The store cancels: nothing changes.
+        ScriptedProcess game;
+        game.echo = true;
+        const std::filesystem::path data = out / "game_shop_cancel.save";
+        Check(StartGame(game, exe, data, {"--store", "cancel"}), "the game starts with a store that cancels");
+        const auto offer = WaitFor(game, "Start", "StarterPack");
+        Check(offer.has_value(), "the lobby shows the starter pack's offer button");
+        if (offer) {
+            Click(game, *offer);
+            if (const auto buy = WaitFor(game, "Start", "Buy starter_pack")) {
+                game.ReadFor(1.0);
+                const int before = SavedGems(data);
+                Click(game, *buy);
+                game.ReadFor(2.0);
+                game.Send("list");
+                game.WaitFor("ui-list", kAnswerSeconds);
+                game.ReadFor(0.5);
+                const auto still = Find(game.listing(), "Start", "Buy starter_pack");
+                Check(still && still->interactable, "the pop-up stays, its button pressable again");
+                Check(SavedGems(data) == before, "no gems are granted");
+                const auto save = scripted::ReadSave(data);
+                Check(save && scripted::Record(*save, "ShopReceipts").empty(), "no transaction is recorded");
+            }
+        }
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+    return Finish();
+}
