@@ -194,16 +194,19 @@ int main(int argc, char** argv) {
                                  *Find(game.listing(), "None", "Buy skill_pack_3"));
             }
         }
-        // The gems lie further down: a drag up brings them in.
+        // The gems lie further down: a drag up from just above the tab bar brings them in.
         const int gemsBefore = SavedGems(data);
-        if (starter) {
-            game.Send("drag " + std::to_string(starter->centerX()) + " " +
-                      std::to_string(starter->centerY() + 700) + " " + std::to_string(starter->centerX()) +
-                      " " + std::to_string(starter->centerY() - 300));
-            game.ReadFor(1.5);
+        const auto bar = Find(game.listing(), "Switcher", "TabShop");
+        const auto Drag = [&](int fromY, int toY) {
+            game.Send("drag " + std::to_string(bar->centerX()) + " " + std::to_string(fromY) + " " +
+                      std::to_string(bar->centerX()) + " " + std::to_string(toY));
+            game.ReadFor(2.0);
             game.Send("list");
             game.WaitFor("ui-list", kAnswerSeconds);
             game.ReadFor(0.5);
+        };
+        if (starter && bar) {
+            Drag(bar->y - 30, starter->y - 100);
         }
         const auto gems = Find(game.listing(), "None", "Buy gems_550");
         Check(gems.has_value(), "the gem section lists its cells");
@@ -221,11 +224,8 @@ int main(int argc, char** argv) {
                                                            std::to_string(SavedGems(data)) + ")");
         }
         // Back to the top, then the starter pack.
-        if (starter) {
-            game.Send("drag " + std::to_string(starter->centerX()) + " " +
-                      std::to_string(starter->centerY()) + " " + std::to_string(starter->centerX()) + " " +
-                      std::to_string(starter->centerY() + 1200));
-            game.ReadFor(1.5);
+        if (starter && bar) {
+            Drag(starter->y - 100, bar->y - 30);
             if (const auto again = WaitFor(game, "None", "Buy starter_pack")) {
                 Click(game, *again);
                 Check(WaitGone(game, "None", "Buy starter_pack"), "the bought starter pack's cell is gone");

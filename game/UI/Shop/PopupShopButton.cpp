@@ -31,11 +31,13 @@ void PopupShopButton::Construct(PopupWindowController* popupWindowController, Sh
     }
     _popupWindowController = popupWindowController;
     _storeService = storeService;
-    _shopItemConfig = shopConfig->GetConfigById(_productId);
+    // A catalogue without the item (a balance without a shop): the button is never ready.
+    _shopItemConfig = shopConfig->FindConfigById(_productId);
 }
 
 bool PopupShopButton::IsReady() const {
-    return _popupWindowController != nullptr && _storeService != nullptr && _storeService->Initialized();
+    return _popupWindowController != nullptr && _shopItemConfig != nullptr && _storeService != nullptr &&
+           _storeService->Initialized();
 }
 
 PopupShopWindow* PopupShopButton::OpenWindow() const {

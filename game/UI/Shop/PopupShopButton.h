@@ -38,8 +38,8 @@ public:
 
     void InjectFrom(engine::di::Container& container) override;
     // A scope without the pop-up controller (a scene without a shop) leaves the button unready.
-    // Throws ArgumentNullException("popupWindowController"); std::out_of_range when the catalogue lacks
-    // the item.
+    // Throws ArgumentNullException("popupWindowController") or ("shopConfig"). A catalogue without the item
+    // leaves the button unready.
     void Construct(PopupWindowController* popupWindowController, ShopConfig* shopConfig,
                    engine::services::IStoreService* storeService);
 

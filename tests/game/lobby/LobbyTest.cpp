@@ -210,7 +210,9 @@ TEST_F(LobbyTest, TheFreeGemsButtonShowsFromTheLevelAfterTheHardStartAndPaysItsA
     auto* gems = Lobby()._rewardGemsButton.Get();
     ASSERT_TRUE(gems->gameObject().activeSelf());
     EXPECT_TRUE(Lobby()._buttonsPopUp->activeSelf());
-    EXPECT_FALSE(Lobby()._starterPackButton->activeSelf()) << "the shop offers nothing yet";
+    // The shop's starter offer shows with the other tabs (level n = saved + 1), the premium one after it.
+    EXPECT_EQ(Lobby()._starterPackButton->activeSelf(), start + 2 >= balance->OpenOtherButtonTargetRound);
+    EXPECT_FALSE(Lobby()._premiumPackButton->activeSelf());
     EXPECT_GT(Lobby().Reward(), 0);
 }
 
@@ -221,7 +223,10 @@ TEST_F(LobbyTest, BeforeTheHardStartTheFreeGemsButtonAndTheSideButtonsStayHidden
     Boot(balance, start);
     ASSERT_TRUE(StepUntil([&] { return Lobby().IsShown(); }));
     EXPECT_FALSE(Lobby()._rewardGemsButton->gameObject().activeSelf());
-    EXPECT_FALSE(Lobby()._buttonsPopUp->activeSelf());
+    // Only the shop's starter offer (from the level that opens the other tabs) can show the side buttons.
+    const bool offered = start + 1 >= balance->OpenOtherButtonTargetRound;
+    EXPECT_EQ(Lobby()._starterPackButton->activeSelf(), offered);
+    EXPECT_EQ(Lobby()._buttonsPopUp->activeSelf(), offered);
 }
 
 TEST(ProgressStageBarTest, TheAreaColourIsWrittenAsEightHexDigits) {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/Core/ScreenButtonPresser.h"
+#include "game/IAPShop/CurrencyConfig.h"
 #include "game/IAPShop/PurchaseProcessor.h"
 #include "game/IAPShop/ShopItemConfig.h"
 #include "game/IAPShop/ShopItemManager.h"
@@ -24,6 +26,8 @@
 #include "game/UI/Shop/PopupShopWindow.h"
 #include "game/UI/Shop/ShopCell.h"
 #include "game/UI/Shop/ShopItemContainer.h"
+#include "game/UI/Shop/ShopItemFactory.h"
+#include "game/UI/Shop/ShopItemPriceTextSetter.h"
 #include "game/UI/Shop/ShopPanel.h"
 #include "game/UI/Shop/ShopProxyButton.h"
 #include "game/UI/StartPanel/StartPanel.h"
@@ -332,6 +336,39 @@ TEST_F(ShopScreenTest, AProxyOfAnItemThatMayNotBeOfferedDoesNothing) {
     proxy.Press();
     Step();
     EXPECT_FALSE(Shop().IsShown());
+}
+
+TEST_F(ShopScreenTest, AProductTheStoreDoesNotSellReadsADashAndCannotBePressed) {
+    BootToLobby();
+    ASSERT_TRUE(OpenShop());
+    auto unsold = std::make_shared<Velto::IAPShop::CurrencyConfig>();
+    unsold->SetProductId("gems_unsold");
+    unsold->SetPrefab(ShopPanelTemplateBuilder::kCurrencyCellName);
+    unsold->SetCount(10);
+    Velto::IAPShop::ShopItemContainer* gems = Cell("gems_100")->Container();
+    ShopCell& cell = SceneService<Velto::IAPShop::ShopItemFactory>().Create(unsold, *gems);
+    Step();
+    EXPECT_EQ(cell._priceText->text(), Velto::IAPShop::ShopItemPriceTextSetter::kNoPrice);
+    EXPECT_FALSE(cell._button->interactable());
+    EXPECT_FALSE(cell.IsInteractable());
+}
+
+TEST_F(ShopScreenTest, TheTutorialHooksLockTheScrollAndOneSectionsButtons) {
+    BootToLobby();
+    ASSERT_TRUE(OpenShop());
+    Step();
+    Shop().ChangeButtonsInteractableState(false, Velto::IAPShop::ContainerType::Gems);
+    Step();
+    EXPECT_FALSE(Cell("gems_100")->_button->interactable());
+    EXPECT_TRUE(Cell("skill_pack_3")->_button->interactable());
+    EXPECT_FALSE(PressBuy("gems_100"));
+    Shop().ChangeButtonsInteractableState(true, Velto::IAPShop::ContainerType::Gems);
+    Step();
+    EXPECT_TRUE(Cell("gems_100")->_button->interactable());
+    Shop().ChangeScrollMainPanelLockState(false);
+    EXPECT_FALSE(Shop()._scrollRect->vertical());
+    Shop().ChangeScrollMainPanelLockState(true);
+    EXPECT_TRUE(Shop()._scrollRect->vertical());
 }
 
 }  // namespace
