@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
+#include "engine/save/SaveStore.h"
 #include "engine/services/IStoreService.h"
 #include "engine/services/LocalStore.h"
 #include "engine/services/NullAnalyticsService.h"
@@ -19,6 +20,7 @@
 #include "game/IAPShop/ShopItemConfig.h"
 #include "game/IAPShop/ShopItemManager.h"
 #include "game/Pool/PoolManager.h"
+#include "game/Saves/Data/ShopItemsUseSaveData.h"
 #include "game/Skills/Currency/IResourceController.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Templates/ShopPanelTemplateBuilder.h"
@@ -370,5 +372,24 @@ TEST_F(ShopScreenTest, TheTutorialHooksLockTheScrollAndOneSectionsButtons) {
     Shop().ChangeScrollMainPanelLockState(true);
     EXPECT_TRUE(Shop()._scrollRect->vertical());
 }
+
+class SavedUsesTest : public ShopScreenTest, public ::testing::WithParamInterface<int> {};
+
+// The starter pack's use count as an earlier run saved it.
+TEST_P(SavedUsesTest, ASavedUseOfTheStarterPackKeepsItsCellAndItsLobbyOfferAway) {
+    const int uses = GetParam();
+    engine::save::SaveStore(_data.Path())
+        .Save("ShopItems", std::vector<Velto::IAPShop::ShopItemsUseSaveData>{{"starter_pack", uses}});
+    BootToLobby();
+    Step();
+    const bool used = uses >= 1;
+    EXPECT_EQ(ScreenButtonPresser::IsShown(world(), "Start", "StarterPack"), !used);
+    EXPECT_EQ(ScreenButtonPresser::IsShown(world(), "Start", "PremiumPack"), used);
+    ASSERT_TRUE(OpenShop());
+    EXPECT_EQ(Cell("starter_pack") == nullptr, used);
+    EXPECT_NE(Cell("premium_pack"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Uses, SavedUsesTest, ::testing::Values(0, 1));
 
 }  // namespace
