@@ -18,6 +18,12 @@
 
 namespace analytics_test {
 
+inline std::shared_ptr<Velto::DiceUpgradeNewDice> NewDie(int diceId) {
+    auto card = std::make_shared<Velto::DiceUpgradeNewDice>();
+    card->DiceId = diceId;
+    return card;
+}
+
 // The headless game writing its analytics file into a fresh data folder, at a chosen saved level. The
 // world's seed is fixed, so the same steps write the same lines.
 class AnalyticsFixture : public testing_support::GameBootFixture {
@@ -112,17 +118,21 @@ protected:
         int thirdLevel = 0;
         int dice = 0;
         long long currency = 0;
+        int ads = 0;
+        bool revive = false;
+        bool doubled = false;
     };
     static std::string ResultLine(const Result& r) {
         return R"({"event":"custom","name":"result_round","params":{"Level":)" + std::to_string(r.level) +
                R"(,"Wave_reached":)" + std::to_string(r.wave) + R"(,"Status":")" + r.status +
-               R"(","Ads_watched_in_level":0,"Is_used_revive":false,"Is_used_X2_multiplier":false,)" +
-               R"("First_dice_color":")" + r.first + R"(","First_dice_used_level":)" +
-               std::to_string(r.firstLevel) + R"(,"Second_dice_color":")" + r.second +
-               R"(","Second_dice_used_level":)" + std::to_string(r.secondLevel) + R"(,"Third_dice_color":")" +
-               r.third + R"(","Third_dice_used_level":)" + std::to_string(r.thirdLevel) +
-               R"(,"Total_dices_used":)" + std::to_string(r.dice) + R"(,"Total_currency_all_types":)" +
-               std::to_string(r.currency) + "}}";
+               R"(","Ads_watched_in_level":)" + std::to_string(r.ads) + R"(,"Is_used_revive":)" +
+               (r.revive ? "true" : "false") + R"(,"Is_used_X2_multiplier":)" +
+               (r.doubled ? "true" : "false") + "," + R"("First_dice_color":")" + r.first +
+               R"(","First_dice_used_level":)" + std::to_string(r.firstLevel) + R"(,"Second_dice_color":")" +
+               r.second + R"(","Second_dice_used_level":)" + std::to_string(r.secondLevel) +
+               R"(,"Third_dice_color":")" + r.third + R"(","Third_dice_used_level":)" +
+               std::to_string(r.thirdLevel) + R"(,"Total_dices_used":)" + std::to_string(r.dice) +
+               R"(,"Total_currency_all_types":)" + std::to_string(r.currency) + "}}";
     }
 
     Velto::GlobalGameEventBus& Bus() { return Project<Velto::GlobalGameEventBus>(); }
@@ -130,11 +140,6 @@ protected:
         return world().Extension<engine::services::ApplicationFocus>();
     }
 
-    static std::shared_ptr<Velto::DiceUpgradeNewDice> NewDie(int diceId) {
-        auto card = std::make_shared<Velto::DiceUpgradeNewDice>();
-        card->DiceId = diceId;
-        return card;
-    }
     // The picked cards, sent as the card screen sends them.
     void Pick(const Velto::BattleUpgradesConfig::CardList& cards) {
         Bus().DispatchEvent(Velto::GameEvent::RoundUpgradePicked, cards);
