@@ -9,6 +9,9 @@
 
 #include "AnalyticsFixture.h"
 #include "engine/services/LocalAdvertisingService.h"
+#include "game/Skills/Currency/ResourceController.h"
+#include "game/Skills/ISkill.h"
+#include "game/Skills/SkillBuyer.h"
 #include "game/ads/ZerboRewardInterHandler.h"
 
 namespace analytics_test {
@@ -163,6 +166,21 @@ TEST_F(AnalyticsItemsTest, UnlockedAndUpgradedDiceAreNamedByIdAndColour) {
         TakeLines(),
         (Expected{R"({"event":"item_obtained","item":"3_purple","level":1,"reason":"Progression"})",
                   R"({"event":"item_upgraded","kind":"Item","item":"2_green","level":4,"reason":"Other"})"}));
+}
+
+// A skill bought in the spell book reaches the file with its name, its level and the level being played.
+TEST_F(AnalyticsItemsTest, ASkillBoughtInTheSpellBookIsTold) {
+    using namespace Velto::Velto_Runeclash::Skills;
+    BootWithFile(2);
+    Project<ResourceController>().Add(TypeResource::Rubin, 100000);
+    auto& buyer = SceneService<SkillBuyer>();
+    ASSERT_TRUE(buyer.CanBuy());
+    TakeLines();
+    std::shared_ptr<ISkill> skill;
+    ASSERT_TRUE(buyer.TryBuy(skill));
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(TakeLines(), Expected{R"({"event":"design","name":"SkillBuyBook","dimensions":["Name_)" +
+                                    skill->SkillConfig().SpellName() + R"(","1","Level_Num_3"]})"});
 }
 
 // Earned rewarded advertisements count in the round's summary; the revive and the doubled loot set their
