@@ -156,6 +156,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AnalyticsItemsTest : public AnalyticsFixture {};
 
+// The listener hears from its wake to its destruction, and nothing of it stays subscribed after.
+TEST_F(AnalyticsItemsTest, DestroyedTheListenerLeavesEverySubscription) {
+    BootWithFile(2);
+    const std::vector<GameEvent> events{GameEvent::RoundStarted,         GameEvent::RoundEnded,
+                                        GameEvent::DiceUnlocked,         GameEvent::DiceIdleUpgraded,
+                                        GameEvent::RoundUpgradePicked,   GameEvent::RoundRequestRestart,
+                                        GameEvent::RoundEnemyWaveSpawned};
+    std::vector<std::size_t> before;
+    for (const GameEvent e : events) {
+        before.push_back(Bus().HandlerCount(e));
+    }
+    auto& ads = SceneService<Velto::ZerboRewardInterHandler>();
+    const std::size_t rewardHandlers = ads.RewardReceived().Count();
+    const std::size_t focusHandlers = Focus().Changed.Count();
+
+    engine::Object::Destroy(&Listener().gameObject());
+    Step();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(Bus().HandlerCount(events[i]), before[i] - 1) << Velto::GameEventName(events[i]);
+    }
+    EXPECT_EQ(ads.RewardReceived().Count(), rewardHandlers - 1);
+    EXPECT_EQ(Focus().Changed.Count(), focusHandlers - 1);
+    TakeLines();
+    Bus().DispatchEvent(GameEvent::DiceUnlocked, std::int32_t{2});
+    Focus().Set(false);
+    Focus().Set(true);
+    EXPECT_EQ(TakeLines(), Expected{});
+}
+
 // An unlocked die is obtained at level 1, an idle upgrade reports the level reached; both by "{id}_{colour}".
 TEST_F(AnalyticsItemsTest, UnlockedAndUpgradedDiceAreNamedByIdAndColour) {
     BootWithFile(2);
