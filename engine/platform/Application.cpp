@@ -2,19 +2,35 @@
 
 #include <cstdio>
 
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/ScreenSaver.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/ApplicationFocus.h"
 
 namespace engine::platform {
 
 Application::Application(engine::World& world, ApplicationOptions options)
-    : _world(world), _options(std::move(options)) {}
+    : _world(world), _options(std::move(options)) {
+    _focusHandler = _events.events().Add([this](const SDL_Event& event) {
+        if (event.type != SDL_WINDOWEVENT) {
+            return;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            _world.Extension<engine::services::ApplicationFocus>().Set(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _world.Extension<engine::services::ApplicationFocus>().Set(false);
+        }
+    });
+}
 
 Application::~Application() {
+    _events.events().Remove(_focusHandler);
     Close();
 }
 

@@ -25,7 +25,8 @@ namespace engine::platform {
 // to the null back end.
 // Without a window it steps a fixed dt as fast as it can, and the null back ends keep recording.
 // Before each frame it applies the world's ScreenSaver request to the system when it has changed (and
-// SDL's video runs).
+// SDL's video runs). The window's focus gained and lost events (pumped or dispatched) set the world's
+// services::ApplicationFocus (world.Extension), so the game hears when the player leaves and comes back.
 // The world must outlive the application; the application gives the world its null back ends back
 // before it closes the window.
 // In engine_platform_sdl, with the window, the event pump and the screen saver's system calls.
@@ -75,6 +76,7 @@ private:
     bool _audioOpen = false;
     bool _audioTried = false;
     bool _paced = true;
+    engine::EventHandlerId _focusHandler = 0;
     bool _screenshotDone = false;
     std::optional<bool> _screenSaverApplied;
     int _frames = 0;

@@ -4,9 +4,10 @@
 
 namespace engine::services {
 
-// Whether the application has the player's attention (window focused, app in front). The window's events feed
-// it through Set; tests feed it directly. Changed fires only when the state really changes, with the new
-// state.
+// Whether the application has the player's attention (window focused, app in front). One per world
+// (world.Extension; focused until told otherwise): the platform Application sets it from the window's focus
+// events; tests and headless runs feed it directly through Set. Changed fires only when the state really
+// changes, with the new state.
 class ApplicationFocus {
 public:
     explicit ApplicationFocus(bool focused = true) : _focused(focused) {}

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/di/SceneContext.h"
+#include "game/BusEventHandlers/BusEventsAnalytics.h"
 #include "game/BusEventHandlers/BusEventsTimeController.h"
 #include "game/Data/ThresholdEvolutionsManager.h"
 #include "game/Installers/LevelInstaller.h"
@@ -92,5 +93,7 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
 
     // Game time stops while a pause (an upgrade offer, a revive) is held.
     scene.CreateGameObject("BusEventsTimeController").AddComponent<BusEventsTimeController>();
+    // The round's facts go to the analytics service.
+    scene.CreateGameObject("BusEventsAnalytics").AddComponent<Velto::BusEventsAnalytics>();
     scene.CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
 }

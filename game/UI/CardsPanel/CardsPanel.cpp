@@ -225,8 +225,9 @@ void CardsPanel::SendDesignEvents(const BattleUpgradesConfig::CardList& offer) c
             _analytics->DesignEvent("DiceBattle", {"Name_" + colour, "Suggested", era});
         } else if (card->UpgradeType == Velto::UpgradeType::Skill) {
             const auto* skillCard = dynamic_cast<const Velto::SkillUpgradeCardConfig*>(card.get());
+            // The skill's own name, as the picked card and the spell book's purchase name it.
             const std::string name = skillCard != nullptr && skillCard->PickedSkill != nullptr
-                                         ? skillCard->PickedSkill->UId()
+                                         ? skillCard->PickedSkill->SkillConfig().SpellName()
                                          : card->Tittle();
             _analytics->DesignEvent("SkillBattle", {"Name_" + name, "Suggested", era});
         }

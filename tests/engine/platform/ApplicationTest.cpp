@@ -13,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/ApplicationFocus.h"
 
 using namespace engine::platform;
 
@@ -199,3 +200,27 @@ TEST(EventPumpTest, HandsEventsOnAndNotesAQuitRequest) {
 }
 
 }  // namespace
+
+TEST(ApplicationTest, TheWindowsFocusEventsSetTheWorldsFocus) {
+    engine::World world;
+    ApplicationOptions options;
+    options.headless = true;
+    Application app(world, options);
+    auto& focus = world.Extension<engine::services::ApplicationFocus>();
+    std::vector<bool> changes;
+    focus.Changed.Add([&](bool focused) { changes.push_back(focused); });
+    const auto send = [&](Uint8 windowEvent) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = windowEvent;
+        app.events().Dispatch(event);
+    };
+    EXPECT_TRUE(focus.HasFocus()) << "focused until told otherwise";
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);  // the window's first focus: no change
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(focus.HasFocus());
+    send(SDL_WINDOWEVENT_MOVED);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(focus.HasFocus());
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}

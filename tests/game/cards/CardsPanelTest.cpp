@@ -369,6 +369,18 @@ TEST_F(CardsPanelTest, ATowerFallingWhileAnOfferIsOpenEndsTheRoundOnlyAfterThePi
     EXPECT_EQ(Round().State(), Velto::Utility::RoundState::Playing);
 }
 
+// The design events among the service's calls (the other calls are named by their k... texts).
+std::vector<engine::services::NullAnalyticsService::Call> DesignCalls(
+    const engine::services::NullAnalyticsService& analytics) {
+    std::vector<engine::services::NullAnalyticsService::Call> calls;
+    for (const auto& call : analytics.Calls()) {
+        if (call.name == "DiceBattle" || call.name == "SkillBattle") {
+            calls.push_back(call);
+        }
+    }
+    return calls;
+}
+
 TEST_F(CardsPanelTest, DieAndSkillCardsSendDesignEventsSideCardsNone) {
     auto* analytics = dynamic_cast<engine::services::NullAnalyticsService*>(
         &Project<engine::services::IAnalyticsService>());
@@ -389,13 +401,35 @@ TEST_F(CardsPanelTest, DieAndSkillCardsSendDesignEventsSideCardsNone) {
     ASSERT_NE(dice, nullptr);
     const std::vector<std::string> colours = {"blue", "green", "purple", "yellow", "teal", "noUse"};
     const std::string era = "Epoch_Num_" + std::to_string(Profile().GetIndexEnvironmentView());
-    ASSERT_EQ(analytics->Calls().size(), 2u);
-    EXPECT_EQ(analytics->Calls()[0].name, "DiceBattle");
-    EXPECT_EQ(analytics->Calls()[0].dimensions,
+    // The round's own events (level started, gameplay started) go to the same service.
+    const auto calls = DesignCalls(*analytics);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].name, "DiceBattle");
+    EXPECT_EQ(calls[0].dimensions,
               (std::vector<std::string>{"Name_" + colours[static_cast<std::size_t>(dice->TypeDice)],
                                         "Suggested", era}));
-    EXPECT_EQ(analytics->Calls()[1].name, "SkillBattle");
-    EXPECT_EQ(analytics->Calls()[1].dimensions, (std::vector<std::string>{"Name_Frost", "Suggested", era}));
+    EXPECT_EQ(calls[1].name, "SkillBattle");
+    EXPECT_EQ(calls[1].dimensions, (std::vector<std::string>{"Name_Frost", "Suggested", era}));
+}
+
+// An offered skill is named by the skill's name, as its pick and its purchase are.
+TEST_F(CardsPanelTest, AnOfferedSkillIsNamedByItsSkillsName) {
+    auto* analytics = dynamic_cast<engine::services::NullAnalyticsService*>(
+        &Project<engine::services::IAnalyticsService>());
+    ASSERT_NE(analytics, nullptr);
+    analytics->Clear();
+    auto card = std::make_shared<Velto::SkillUpgradeCardConfig>();
+    card->PickedSkill = SceneService<Velto::Velto_Runeclash::Skills::SkillManager>().GetSpellByType(
+        Velto::Velto_Runeclash::Skills::SkillType::Damage);
+    ASSERT_NE(card->PickedSkill, nullptr);
+    ASSERT_NE(card->PickedSkill->SkillConfig().SpellName(), card->PickedSkill->UId());
+    solver.offers.push_back({card});
+    StartRound();
+    const auto calls = DesignCalls(*analytics);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].dimensions,
+              (std::vector<std::string>{"Name_Damage", "Suggested",
+                                        "Epoch_Num_" + std::to_string(Profile().GetIndexEnvironmentView())}));
 }
 
 // A skill card names the skill and describes it at the level the player owns, with its round icon.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,6 +69,32 @@ TEST_F(GameRunnerAnalyticsTest, TheGameWritesTheOfferedCardsToTheDataFolder) {
                           lines[i].find(R"("Suggested","Epoch_Num_0"])") != std::string::npos);
     }
     EXPECT_TRUE(suggested) << "the first offer's new-die cards are reported";
+}
+
+// The card taken through the card screen is told as triggered, after the offer that suggested it.
+TEST_F(GameRunnerAnalyticsTest, TheCardTakenOnTheScreenIsToldAsTriggered) {
+    Boot(true);
+    PlayIntoTheBattle();
+    const auto lines = Lines(File());
+    const std::string head = R"("event":"design","name":"DiceBattle","dimensions":[")";
+    std::vector<std::string> suggested;
+    std::string triggered;
+    for (const std::string& line : lines) {
+        const auto at = line.find(head);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const auto from = at + head.size();
+        const std::string colour = line.substr(from, line.find('"', from) - from);
+        if (line.find(R"("Triggered")") != std::string::npos && triggered.empty()) {
+            triggered = colour;
+        } else if (triggered.empty()) {
+            suggested.push_back(colour);
+        }
+    }
+    ASSERT_FALSE(triggered.empty()) << "the first pick is told";
+    EXPECT_NE(std::find(suggested.begin(), suggested.end(), triggered), suggested.end())
+        << triggered << " was offered before it was picked";
 }
 
 TEST_F(GameRunnerAnalyticsTest, WithoutTheSwitchNothingIsWritten) {
