@@ -319,6 +319,7 @@ void World::RunStarts() {
             continue;
         }
         c->_started = true;
+        _phaseLists.MarkMayRun(*c);
         changed = true;
         c->Call(&Component::Start, "Start");
     }
@@ -332,13 +333,20 @@ void World::RunStarts() {
 
 void World::CallRunning(PhaseLists::Phase phase, void (Component::*call)()) {
     // By index: calls may add components (not started yet) or free some (their slots turn null).
+    // The lists may grow during the walk (never shrink): both are indexed afresh after each call.
     const std::vector<Component*>& list = _phaseLists.Of(phase);
+    std::vector<unsigned char>& mayRun = _phaseLists.MayRun(phase);
     const std::size_t count = list.size();
     const char* name = CallbackName(call);
     for (std::size_t i = 0; i < count; ++i) {
+        if (mayRun[i] == 0) {
+            continue;
+        }
         Component* c = list[i];
         if (Runs(c)) {
             c->Call(call, name);
+        } else {
+            mayRun[i] = 0;
         }
     }
 }
@@ -404,6 +412,10 @@ void World::RegisterComponent(Component& component) {
     component._createdFrame = _clock.frameCount();
     _phaseLists.Add(component);
     _pendingStart.push_back(component.Token());
+}
+
+void World::MarkMayRun(const Component& component) {
+    _phaseLists.MarkMayRun(component);
 }
 
 void World::QueueStart(Component& component) {
