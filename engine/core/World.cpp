@@ -58,6 +58,7 @@ struct FrameScope {
 World::World(WorldOptions options) : _options(options), _random(options.seed) {
     _clock.SetFixedDeltaTime(options.fixedDeltaTime);
     LiveWorlds().push_back(this);
+    s_current = this;
     _scenes = std::make_unique<SceneManager>(*this);
 }
 
@@ -75,6 +76,7 @@ World::~World() {
     _scenes->UnloadAll();
     _scenes.reset();
     std::erase(LiveWorlds(), this);
+    s_current = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
 std::size_t World::NextExtensionIndex() {
@@ -82,17 +84,8 @@ std::size_t World::NextExtensionIndex() {
     return next++;
 }
 
-World& World::Current() {
-    World* current = TryCurrent();
-    if (current == nullptr) {
-        throw std::logic_error("No world exists");
-    }
-    return *current;
-}
-
-World* World::TryCurrent() {
-    const std::vector<World*>& worlds = LiveWorlds();
-    return worlds.empty() ? nullptr : worlds.back();
+void World::ThrowNoWorld() {
+    throw std::logic_error("No world exists");
 }
 
 EventHandlerId World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {

@@ -60,9 +60,14 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Throws std::logic_error when there is no world.
-    static World& Current();
-    static World* TryCurrent();
+    // Throws std::logic_error when there is no world. Inline: asked many times a frame.
+    static World& Current() {
+        if (s_current == nullptr) {
+            ThrowNoWorld();
+        }
+        return *s_current;
+    }
+    static World* TryCurrent() { return s_current; }
 
     // One frame with the given real dt (seconds).
     void Step(float realDt);
@@ -148,6 +153,10 @@ public:
     int pendingDestroyCount() const;
 
 private:
+    // The newest world still alive (the last of the live worlds), kept beside their list.
+    static inline World* s_current = nullptr;
+    [[noreturn]] static void ThrowNoWorld();
+
     // One small number per extension type, handed out on its first look-up in the process: an extension is
     // found by one index into _extensionsByIndex (extensions are looked up many times a frame).
     static std::size_t NextExtensionIndex();
