@@ -27,6 +27,9 @@ void Component::SetEnabled(bool value) {
         return;
     }
     _enabled = value;
+    if (value && _gameObject != nullptr) {
+        _gameObject->world().MarkMayRun(*this);
+    }
     if (!IsAlive() || !_awoken || _gameObject == nullptr) {
         return;
     }

@@ -118,6 +118,9 @@ void GameObject::RefreshActive(bool parentActive) {
     _activeInHierarchy = now;
     for (const auto& c : _components) {
         c->_objectActive = now;
+        if (now) {
+            _world->MarkMayRun(*c);
+        }
     }
     if (!IsAlive()) {
         return;

@@ -11,6 +11,7 @@ void PhaseLists::Add(Component& component) {
         if ((component._phases & Bit(static_cast<Phase>(p))) != 0) {
             component._phaseSlots[p] = static_cast<int>(_lists[p].size());
             _lists[p].push_back(&component);
+            _mayRun[p].push_back(1);
         }
     }
 }
@@ -20,6 +21,7 @@ void PhaseLists::Remove(Component& component) {
         int& slot = component._phaseSlots[p];
         if (slot >= 0) {
             _lists[p][static_cast<std::size_t>(slot)] = nullptr;
+            _mayRun[p][static_cast<std::size_t>(slot)] = 0;
             slot = -1;
             ++_holes;
         }
@@ -32,12 +34,29 @@ void PhaseLists::Compact() {
     }
     for (std::size_t p = 0; p < kPhaseCount; ++p) {
         auto& list = _lists[p];
-        std::erase(list, nullptr);
+        auto& mayRun = _mayRun[p];
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->_phaseSlots[p] = static_cast<int>(i);
+            if (list[i] != nullptr) {
+                list[kept] = list[i];
+                mayRun[kept] = mayRun[i];
+                list[kept]->_phaseSlots[p] = static_cast<int>(kept);
+                ++kept;
+            }
         }
+        list.resize(kept);
+        mayRun.resize(kept);
     }
     _holes = 0;
+}
+
+void PhaseLists::MarkMayRun(const Component& component) {
+    for (std::size_t p = 0; p < kPhaseCount; ++p) {
+        const int slot = component._phaseSlots[p];
+        if (slot >= 0) {
+            _mayRun[p][static_cast<std::size_t>(slot)] = 1;
+        }
+    }
 }
 
 }  // namespace engine

@@ -15,7 +15,10 @@ class Component;
 // valid while its calls add or free components; additions go to the end.
 // Started, enabled and active are not part of membership: the walk checks them at each call, so the lists
 // never need re-ordered insertion, and a change made during a walk is seen exactly when the walk reaches the
-// component.
+// component. Beside each entry a "may run" byte lets the walk pass the many components that cannot run
+// (disabled, on inactive objects, not started) without reading them: the walk clears it when it finds the
+// component unable to run, and MarkMayRun sets it again on every change that could let it run (enabled,
+// activated, started). So a cleared byte always means "cannot run", and a set one is checked in full.
 class PhaseLists {
 public:
     enum class Phase { FixedUpdate, Update, LateUpdate };
@@ -57,11 +60,16 @@ public:
     void Remove(Component& component);
     // Closes the holes (between frames, when no list is being walked).
     void Compact();
+    // The component may have become able to run (enabled, activated or started): its entries get checked.
+    void MarkMayRun(const Component& component);
 
     const std::vector<Component*>& Of(Phase phase) const { return _lists[static_cast<std::size_t>(phase)]; }
+    // The "may run" bytes of a phase's list, entry by entry (0: cannot run until MarkMayRun).
+    std::vector<unsigned char>& MayRun(Phase phase) { return _mayRun[static_cast<std::size_t>(phase)]; }
 
 private:
     std::array<std::vector<Component*>, kPhaseCount> _lists;
+    std::array<std::vector<unsigned char>, kPhaseCount> _mayRun;
     int _holes = 0;
 };
 

@@ -58,6 +58,7 @@ struct FrameScope {
 World::World(WorldOptions options) : _options(options), _random(options.seed) {
     _clock.SetFixedDeltaTime(options.fixedDeltaTime);
     LiveWorlds().push_back(this);
+    s_current = this;
     _scenes = std::make_unique<SceneManager>(*this);
 }
 
@@ -75,6 +76,7 @@ World::~World() {
     _scenes->UnloadAll();
     _scenes.reset();
     std::erase(LiveWorlds(), this);
+    s_current = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
 std::size_t World::NextExtensionIndex() {
@@ -82,17 +84,8 @@ std::size_t World::NextExtensionIndex() {
     return next++;
 }
 
-World& World::Current() {
-    World* current = TryCurrent();
-    if (current == nullptr) {
-        throw std::logic_error("No world exists");
-    }
-    return *current;
-}
-
-World* World::TryCurrent() {
-    const std::vector<World*>& worlds = LiveWorlds();
-    return worlds.empty() ? nullptr : worlds.back();
+void World::ThrowNoWorld() {
+    throw std::logic_error("No world exists");
 }
 
 EventHandlerId World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
@@ -319,6 +312,7 @@ void World::RunStarts() {
             continue;
         }
         c->_started = true;
+        _phaseLists.MarkMayRun(*c);
         changed = true;
         c->Call(&Component::Start, "Start");
     }
@@ -332,13 +326,20 @@ void World::RunStarts() {
 
 void World::CallRunning(PhaseLists::Phase phase, void (Component::*call)()) {
     // By index: calls may add components (not started yet) or free some (their slots turn null).
+    // The lists may grow during the walk (never shrink): both are indexed afresh after each call.
     const std::vector<Component*>& list = _phaseLists.Of(phase);
+    std::vector<unsigned char>& mayRun = _phaseLists.MayRun(phase);
     const std::size_t count = list.size();
     const char* name = CallbackName(call);
     for (std::size_t i = 0; i < count; ++i) {
+        if (mayRun[i] == 0) {
+            continue;
+        }
         Component* c = list[i];
         if (Runs(c)) {
             c->Call(call, name);
+        } else {
+            mayRun[i] = 0;
         }
     }
 }
@@ -404,6 +405,10 @@ void World::RegisterComponent(Component& component) {
     component._createdFrame = _clock.frameCount();
     _phaseLists.Add(component);
     _pendingStart.push_back(component.Token());
+}
+
+void World::MarkMayRun(const Component& component) {
+    _phaseLists.MarkMayRun(component);
 }
 
 void World::QueueStart(Component& component) {

@@ -42,8 +42,9 @@ class SceneManager;
 // 11. Render handlers.
 // Components are called in creation order. FixedUpdate, Update and LateUpdate reach only started components,
 // so a component created during a frame gets its first calls on the next one. Each of the three walks only
-// the components whose class overrides that method (see PhaseLists), still in creation order, and checks
-// at the moment of each call that the component is started, enabled, active and not destroyed. A destroyed
+// the components whose class overrides that method (see PhaseLists), still in creation order, passing
+// those known unable to run without reading them, and checks at the moment of each call that the component
+// is started, enabled, active and not destroyed. A destroyed
 // component gets no further calls except OnDisable and OnDestroy.
 //
 // Errors: a component callback or a phase handler that throws does not stop the frame. The error goes to the
@@ -59,9 +60,14 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Throws std::logic_error when there is no world.
-    static World& Current();
-    static World* TryCurrent();
+    // Throws std::logic_error when there is no world. Inline: asked many times a frame.
+    static World& Current() {
+        if (s_current == nullptr) {
+            ThrowNoWorld();
+        }
+        return *s_current;
+    }
+    static World* TryCurrent() { return s_current; }
 
     // One frame with the given real dt (seconds).
     void Step(float realDt);
@@ -131,6 +137,8 @@ public:
     void RegisterComponent(Component& component);
     // Back on the list of starts, after waiting off it (see Component::NotifyEnabled).
     void QueueStart(Component& component);
+    // The component was enabled or its object activated: the frame checks it again (see PhaseLists).
+    void MarkMayRun(const Component& component);
     void UnregisterComponent(Component& component);
     void ForgetObject(Object& object);  // drops a freed object from the pending destructions
     void QueueDestroy(Object& object);
@@ -145,6 +153,10 @@ public:
     int pendingDestroyCount() const;
 
 private:
+    // The newest world still alive (the last of the live worlds), kept beside their list.
+    static inline World* s_current = nullptr;
+    [[noreturn]] static void ThrowNoWorld();
+
     // One small number per extension type, handed out on its first look-up in the process: an extension is
     // found by one index into _extensionsByIndex (extensions are looked up many times a frame).
     static std::size_t NextExtensionIndex();

@@ -80,6 +80,11 @@ public:
     // Re-reads which bindings count (after the mask or the device list changed).
     void RefreshBindings();
     void Update();
+    // False when Update would do nothing: disabled, detached, or idle with none of its devices present
+    // (deviceMask is the system's). Inline, so a frame without devices calls no idle action.
+    bool NeedsUpdate(std::uint32_t deviceMask) const {
+        return _enabled && _system != nullptr && !(_idle && (deviceMask & _activeDevices) == 0);
+    }
     void DetachFromSystem() { _system = nullptr; }
 
 private:

@@ -86,7 +86,7 @@ void InputSystem::UpdateActions() {
     const std::size_t count = _actions.size();
     ++_walking;
     for (std::size_t i = 0; i < count; ++i) {
-        if (InputAction* action = _actions[i]) {
+        if (InputAction* action = _actions[i]; action != nullptr && action->NeedsUpdate(_deviceMask)) {
             action->Update();
         }
     }

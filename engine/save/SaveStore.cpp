@@ -144,6 +144,7 @@ void SaveStore::LoadFile() {
     if (readable) {
         if (std::optional<nlohmann::json> parsed = ParseRoot(*text)) {
             _root = std::move(*parsed);
+            ++_revision;
             // What the file holds, in the text this store would write for it.
             _fileText = _root.dump(TextIndent, ' ', false, nlohmann::json::error_handler_t::replace);
             return;
@@ -248,6 +249,7 @@ std::string SaveStore::CannotRead(const std::string& key, const std::string& why
 }
 
 void SaveStore::Commit(nlohmann::json root) {
+    ++_revision;
     if (InMemory() || _batchDepth > 0) {
         _root = std::move(root);
         _batchChanged = _batchChanged || _batchDepth > 0;
@@ -284,6 +286,7 @@ SaveStore::Batch::~Batch() {
     }
     // Left open: everything changed since it opened goes back; nothing is written.
     _store._root = std::move(_before);
+    ++_store._revision;
     if (_store._batchDepth == _depth) {
         --_store._batchDepth;
     }
@@ -306,6 +309,7 @@ void SaveStore::Batch::Commit() {
         _store.WriteRoot(_store._root);
     } catch (const SaveWriteError&) {
         _store._root = std::move(_before);
+        ++_store._revision;
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -88,6 +89,9 @@ public:
     const std::optional<std::filesystem::path>& Backup() const { return _backup; }
 
     bool HasKey(const std::string& key) const;
+    // Grows with every change of the stored values (a save, a deletion, a batch put back), so a reader may
+    // keep what it read until the number moves.
+    std::uint64_t revision() const { return _revision; }
     // Whether key is present with a "value" (what StoredValue needs).
     bool HasValue(const std::string& key) const;
     std::vector<std::string> Keys() const;
@@ -165,6 +169,7 @@ private:
     // Per key: the entry's text last kept aside and where.
     std::map<std::string, std::pair<std::string, std::filesystem::path>> _keptAside;
     nlohmann::json _root = nlohmann::json::object();
+    std::uint64_t _revision = 0;
     int _batchDepth = 0;
     bool _batchChanged = false;
     // The text the file holds as this store would write it, once read or written; nothing before.

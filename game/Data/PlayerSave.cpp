@@ -1,6 +1,7 @@
 #include "game/Data/PlayerSave.h"
 
 #include "engine/di/ArgumentNullException.h"
+#include "engine/save/SaveReadError.h"
 #include "engine/save/SaveTime.h"
 
 namespace Velto::Runeclash::Data {
@@ -115,11 +116,24 @@ float PlayerSave::GetRewardTimer(TimerType timerType) const {
         const double earliest = duration<double>(sys_days{year{1} / January / 1}.time_since_epoch()).count();
         return static_cast<float>(earliest - duration<double>(now.time_since_epoch()).count());
     }
-    if (!_saveRepositoryManager->HasKey(key)) {
+    TimerRead& memo = _timerReads[timerType == TimerType::RewardGems ? 0 : 1];
+    const std::uint64_t revision = _saveRepositoryManager->Store().revision();
+    if (!memo.read || memo.revision != revision) {
+        memo = TimerRead{revision, true, _saveRepositoryManager->HasKey(key), false, {}};
+        if (memo.present) {
+            try {
+                memo.end = _saveRepositoryManager->Load<system_clock::time_point>(key);
+                memo.readable = true;
+            } catch (const engine::save::SaveReadError&) {
+                memo.readable = false;
+            }
+        }
+    }
+    if (!memo.present) {
         return 0.0f;
     }
     // An end time that cannot be read counts as a cool-down that never started.
-    const system_clock::time_point end = _saveRepositoryManager->Load<system_clock::time_point>(key, now);
+    const system_clock::time_point end = memo.readable ? memo.end : now;
     // In double seconds: a far end time minus now could pass the clock's own range.
     return static_cast<float>(duration<double>(end.time_since_epoch()).count() -
                               duration<double>(now.time_since_epoch()).count());

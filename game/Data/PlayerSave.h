@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +106,16 @@ private:
     DeferredActionManager* _deferredActionManager;
     SaveRepositoryManager* _saveRepositoryManager;
     Clock _clock = [] { return std::chrono::system_clock::now(); };
+    // A reward timer's end as last read from the save, kept while the save's revision stands (the timers
+    // are asked every frame).
+    struct TimerRead {
+        std::uint64_t revision = 0;
+        bool read = false;
+        bool present = false;   // the key is there
+        bool readable = false;  // and its value reads as a time
+        std::chrono::system_clock::time_point end;
+    };
+    mutable std::array<TimerRead, 2> _timerReads{};
     int _currentStepSaveIndex = 0;
     int _indexSpeedMultiplier = 0;
 };

@@ -80,7 +80,7 @@ private:
 template <class P>
 Continuation ResumeContinuation(std::coroutine_handle<P> handle) {
     Continuation continuation;
-    continuation.run = [handle] { handle.resume(); };
+    continuation.resume = handle;
     if constexpr (std::is_base_of_v<PromiseBase, P>) {
         continuation.link = handle.promise().Link();
     }

@@ -31,12 +31,16 @@ void Dispatch(Continuation& continuation, bool post) {
         }
     }
     if (post && scheduler != nullptr && !g_resumeNow) {
-        scheduler->Post(std::move(continuation.run));
+        if (continuation.resume) {
+            scheduler->Post([handle = continuation.resume] { handle.resume(); });
+        } else {
+            scheduler->Post(std::move(continuation.run));
+        }
         return;
     }
     ResumeNowReset reset;
     try {
-        continuation.run();
+        continuation();
     } catch (...) {
         ReportUnobservedError(std::current_exception());
     }

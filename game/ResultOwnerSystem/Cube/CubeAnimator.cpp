@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/HapticManager/HapticManager.h"
 #include "game/ImplRuneclash/DiceBoardSpot.h"
@@ -38,6 +40,13 @@ void CubeAnimator::PlayIdleAnimation() {
         return;
     }
     _model.SetLocalScale(_defaultScale);
+    // The pulse is only seen: with the render system off the die rests at its scale instead of stepping
+    // an endless tween each frame (the running animation still ends here, as it would for the pulse).
+    const auto* render = _cube.gameObject().world().TryExtension<engine::render::RenderSystem>();
+    if (render != nullptr && !render->enabled()) {
+        _sequence.Kill();
+        return;
+    }
     NewSequence();
     _sequence.Append(tw::ScaleTo(_model, _defaultScale + _cubeAsset.IdleScale, _cubeAsset.IdleDuration));
     _sequence.SetLoops(-1, tw::LoopType::Yoyo);

@@ -31,7 +31,8 @@ public:
     CubeAnimator(const CubeAnimator&) = delete;
     CubeAnimator& operator=(const CubeAnimator&) = delete;
 
-    // The model's scale pulses for ever; nothing while the die leaves the board.
+    // The model's scale pulses for ever (while the render system draws; else it rests at its default scale);
+    // nothing while the die leaves the board.
     void PlayIdleAnimation();
     // Jump and turn to the current face, then the landing bounce; JumpAnimationEnded at its end. Nothing
     // while the die leaves the board.

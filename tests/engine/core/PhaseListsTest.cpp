@@ -137,6 +137,8 @@ TEST_F(PhaseListsTest, ChangesDuringUpdateTakeEffectWhenTheFrameReachesTheCompon
         std::function<void(UpdateOnly& target)> act;
         std::vector<std::string> frame;      // the frame in which the actor acts
         std::vector<std::string> nextFrame;  // the frame after it
+        bool startInactive = false;  // the target's parent is deactivated (after it started) before the frame
+        int idleFrames = 0;          // frames the walks pass the target, unable to run, before the actor acts
     };
     const std::vector<Case> cases = {
         {"disable a later one",
@@ -169,6 +171,28 @@ TEST_F(PhaseListsTest, ChangesDuringUpdateTakeEffectWhenTheFrameReachesTheCompon
          [](UpdateOnly& t) { engine::Object::Destroy(&t); },
          {"first:Update", "actor:Update"},
          {"first:Update", "actor:Update"}},
+        // The walks pass a component they found unable to run without reading it again, until it may run.
+        {"enable a later one the walks passed over",
+         true,
+         [](UpdateOnly& t) { t.SetEnabled(true); },
+         {"first:Update", "actor:Update", "target:Update"},
+         {"first:Update", "actor:Update", "target:Update"},
+         false,
+         2},
+        {"activate the parent of a later one the walks passed over",
+         false,
+         [](UpdateOnly& t) { t.transform().parent()->gameObject().SetActive(true); },
+         {"first:Update", "actor:Update", "target:Update"},
+         {"first:Update", "actor:Update", "target:Update"},
+         true,
+         2},
+        {"enable a later one on an inactive parent the walks passed over",
+         true,
+         [](UpdateOnly& t) { t.SetEnabled(true); },
+         {"first:Update", "actor:Update"},
+         {"first:Update", "actor:Update"},
+         true,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +203,12 @@ TEST_F(PhaseListsTest, ChangesDuringUpdateTakeEffectWhenTheFrameReachesTheCompon
         Step();  // all start
         if (c.startDisabled) {
             target.SetEnabled(false);
+        }
+        if (c.startInactive) {
+            parent.SetActive(false);
+        }
+        for (int i = 0; i < c.idleFrames; ++i) {
+            Step();
         }
         TakeLog();
         actor.onUpdate = [&] {

@@ -6,6 +6,7 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "game/ResultOwnerSystem/Cube/Border.h"
 #include "game/ResultOwnerSystem/Cube/Cube.h"
 #include "game/ResultOwnerSystem/Cube/CubeAnimator.h"
@@ -189,6 +190,33 @@ TEST_F(DieTest, AnInterruptedThrowRaisesNothing) {
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(cube.IsGrounded());
 }
+
+// The idle pulse is only drawn: with the render system off the grounded die rests at its scale and the
+// throw it interrupts still ends there, so nothing of it lands later.
+class DieIdleTest : public DieTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DieIdleTest, TheIdlePulseRunsOnlyWhileDrawnAndEndsTheThrowEitherWay) {
+    const bool drawn = GetParam();
+    world().Extension<engine::render::RenderSystem>().SetEnabled(drawn);
+    asset->DurationMoveYUp = 0.5f;
+    Cube& cube = MakeDie();
+    cube.GetRandomResult();
+    cube.PlayJumpAnimation();
+    StepSeconds(0.2f);
+    cube.Upgrade();  // grounds the die and starts the idle pulse, ending the throw
+    StepSeconds(0.25f);
+    const glm::vec3 scale = cube.Model()->localScale();
+    const glm::vec3 rest = cube.Animator()->DefaultScale();
+    EXPECT_EQ(scale == rest, !drawn) << scale.x << " against " << rest.x;
+    EXPECT_EQ(cube.Animator()->CurrentSequence().IsActive(), drawn);
+    StepSeconds(1.0f);
+    EXPECT_EQ(cube.Animator()->GroundContactCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, DieIdleTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Drawn" : "NotDrawn";
+                         });
 
 }  // namespace
 }  // namespace board_test

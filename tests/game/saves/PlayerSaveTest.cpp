@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SaveWorld.h"
+#include "engine/save/SaveTime.h"
 
 namespace {
 
@@ -103,6 +104,31 @@ TEST_F(PlayerSaveTest, RewardTimersCountDownInRealTime) {
     EXPECT_LT(profile.GetRewardTimer(TimerType::None), -6.0e10f);  // back to the earliest date
     EXPECT_TRUE(_world.ReadFile().contains("RewardGemsTimer"));
     EXPECT_FALSE(_world.ReadFile().contains("RewardSkillTimer"));
+}
+
+// The timers are asked every frame and keep what they read until the save changes: a change made behind
+// the profile (another writer, a deletion, a batch put back, an unreadable value) is seen at the next ask.
+TEST_F(PlayerSaveTest, RewardTimersFollowEveryChangeOfTheSave) {
+    system_clock::time_point now = sys_days{2025y / May / 1} + 9h;
+    _world.profile->SetClock([&] { return now; });
+    auto& profile = *_world.profile;
+    auto& store = *_world.store;
+    EXPECT_EQ(profile.GetRewardTimer(TimerType::RewardGems), 0.0f);
+    store.Save("RewardGemsTimer", now + 10min);
+    EXPECT_FLOAT_EQ(profile.GetRewardTimer(TimerType::RewardGems), 600.0f);
+    EXPECT_EQ(profile.GetRewardTimer(TimerType::RewardSkill), 0.0f);
+    {
+        engine::save::SaveStore::Batch batch(store);
+        store.Save("RewardGemsTimer", now + 20min);
+        EXPECT_FLOAT_EQ(profile.GetRewardTimer(TimerType::RewardGems), 1200.0f);
+    }  // left open: put back
+    EXPECT_FLOAT_EQ(profile.GetRewardTimer(TimerType::RewardGems), 600.0f);
+    store.Save("RewardGemsTimer", std::string("not a time"));
+    EXPECT_EQ(profile.GetRewardTimer(TimerType::RewardGems), 0.0f);  // as a cool-down never started
+    store.Save("RewardGemsTimer", now + 5min);
+    EXPECT_FLOAT_EQ(profile.GetRewardTimer(TimerType::RewardGems), 300.0f);
+    store.DeleteKey("RewardGemsTimer");
+    EXPECT_EQ(profile.GetRewardTimer(TimerType::RewardGems), 0.0f);
 }
 
 TEST_F(PlayerSaveTest, ShopUseCountsAreKept) {

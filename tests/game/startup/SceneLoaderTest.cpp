@@ -38,7 +38,9 @@ protected:
 TEST_F(SceneLoaderTest, AReloadReplacesTheGameSceneBehindTheSplash) {
     Boot();
     ASSERT_GT(StepUntilStarted(), 0);
-    GameMarker* before = Game();
+    // By id: the new scene's marker may well be made where the freed one was.
+    ASSERT_NE(Game(), nullptr);
+    const int before = Game()->GetInstanceID();
     Listen();
 
     loader.LoadingScene(1);
@@ -49,7 +51,8 @@ TEST_F(SceneLoaderTest, AReloadReplacesTheGameSceneBehindTheSplash) {
 
     EXPECT_THAT(unloaded, testing::ElementsAre("Game"));
     EXPECT_TRUE(GameActive());
-    EXPECT_NE(Game(), before);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_NE(Game()->GetInstanceID(), before);
     EXPECT_EQ(GameSceneCount(), 1);
     EXPECT_FALSE(SplashShown());
     EXPECT_TRUE(BootstrapScene()->isLoaded());
