@@ -17,6 +17,7 @@
 #include "game/Templates/LobbyTemplateBuilder.h"
 #include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/Templates/SettingsTemplateBuilder.h"
+#include "game/Templates/ShopRewardTemplateBuilder.h"
 #include "game/Templates/UpgradePanelTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
@@ -244,6 +245,7 @@ engine::Template ShellTemplateBuilder::Build(const EraScreensLayout& layout) {
 
         BuildSwitcher(t);
         BuildSettingsButton(t);
+        ShopRewardTemplateBuilder::BuildUnder(t);
 
         SettingsTemplateBuilder::BuildUnder(t, layout);
     });
@@ -274,4 +276,5 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     handler._expViewPanel = &Required<ExpViewPanel>(shell, EndRewardTemplateBuilder::kExpViewName);
     handler._panelSwitcher = &Required<PanelSwitcher>(shell, kSwitcherName);
     handler._settingsButtonWidget = &Required<SettingsButtonWidget>(shell, kSettingsButtonName);
+    ShopRewardTemplateBuilder::Link(shell, handler);
 }

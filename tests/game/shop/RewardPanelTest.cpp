@@ -11,8 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/IAPShop/ShopItemConfig.h"
+#include "game/Templates/ShopRewardTemplateBuilder.h"
+#include "game/UI/Shop/CardPack.h"
 #include "game/UI/Shop/InAppsRewardPanel.h"
 #include "game/UI/Shop/SkillCardPackController.h"
+#include "support/StubSkill.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -49,15 +52,38 @@ protected:
                                                    {0.2f, 0.6f, 0.3f, 1.0f});
             Button& close = UiFactory::CreateButton(window.transform(), "Close", "Close", {300.0f, 100.0f},
                                                     {0.5f, 0.5f, 0.5f, 1.0f});
+            RectTransform& cards = UiFactory::CreateRect(window.transform(), "Cards", {1000.0f, 500.0f});
             auto& panel = root.AddComponent<SkillCardPackController>();
             panel.SetCanvases(&canvas);
             panel._windowContainer = &window.gameObject();
+            panel._containerCard = &cards.transform();
+            panel._defaultCard = ShopRewardTemplateBuilder::CardTemplate(nullptr);
             panel._buttonOpenCard = &open;
             panel._buttonCloseWindow = &close;
         });
         return engine::Instantiate(engine::TemplateRef<SkillCardPackController>(built));
     }
     static std::shared_ptr<ShopItemConfig> Item() { return std::make_shared<ShopItemConfig>(); }
+    static SkillCardPackController::Skills Skills(int count) {
+        SkillCardPackController::Skills skills;
+        for (int i = 0; i < count; ++i) {
+            skills.push_back(std::make_shared<testing_support::StubSkill>(
+                static_cast<Velto::Velto_Runeclash::Skills::SkillType>(i + 1),
+                Velto::Velto_Runeclash::Skills::SkillTriggerType::OnAttack));
+        }
+        return skills;
+    }
+    // Steps until the button shows, then presses it.
+    bool Press(engine::ui::Button& button) {
+        for (int frame = 0; frame < 300 && !button.gameObject().activeInHierarchy(); ++frame) {
+            Step();
+        }
+        if (!button.gameObject().activeInHierarchy()) {
+            return false;
+        }
+        button.Click();
+        return true;
+    }
 };
 
 TEST_F(RewardPanelTest, ContinueActsOnceAndClearsTheList) {
@@ -122,30 +148,36 @@ TEST_F(RewardPanelTest, TheRevealRunsOpenThenCloseAndCardsOpenedMeanwhileWaitFor
     SkillCardPackController& pack = Pack();
     int closed = 0;
     pack.WindowCloset.Add([&] { ++closed; });
-    pack.OpenPack(SkillCardPackController::Skills(3));
+    pack.OpenPack(Skills(3));
+    ASSERT_EQ(pack.CurrentCards().size(), 3u);
     pack.AnimatePack();
     ASSERT_TRUE(pack.Revealing());
     EXPECT_TRUE(pack._windowContainer->activeSelf());
-    EXPECT_TRUE(pack._buttonOpenCard->gameObject().activeSelf());
+    EXPECT_FALSE(pack._buttonOpenCard->gameObject().activeSelf()) << "Open waits for the cards to land";
     EXPECT_FALSE(pack._buttonCloseWindow->gameObject().activeSelf());
 
-    pack.OpenPack(SkillCardPackController::Skills(2));
+    pack.OpenPack(Skills(2));
     EXPECT_EQ(pack.CurrentCards().size(), 3u) << "the running reveal keeps its cards";
     EXPECT_EQ(pack.WaitingCards().size(), 2u);
 
     pack._buttonCloseWindow->Click();  // hidden and not yet due: nothing
-    EXPECT_EQ(closed, 0);
-    pack._buttonOpenCard->Click();
+    ASSERT_TRUE(Press(*pack._buttonOpenCard));
+    pack._buttonOpenCard->Click();  // once only
+    ASSERT_TRUE(Press(*pack._buttonCloseWindow));
     EXPECT_TRUE(pack.Flipped());
-    EXPECT_TRUE(pack._buttonCloseWindow->gameObject().activeSelf());
-    pack._buttonCloseWindow->Click();
+    for (int frame = 0; frame < 300 && closed == 0; ++frame) {
+        Step();
+    }
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(pack._windowContainer->activeSelf());
     EXPECT_EQ(pack.CurrentCards().size(), 2u) << "the waiting cards are the next reveal's";
 
     pack.AnimatePack();
-    pack._buttonOpenCard->Click();
-    pack._buttonCloseWindow->Click();
+    ASSERT_TRUE(Press(*pack._buttonOpenCard));
+    ASSERT_TRUE(Press(*pack._buttonCloseWindow));
+    for (int frame = 0; frame < 300 && closed == 1; ++frame) {
+        Step();
+    }
     EXPECT_EQ(closed, 2);
     EXPECT_TRUE(pack.CurrentCards().empty());
 }
