@@ -35,6 +35,7 @@
 #include "game/Core/GameApp.h"
 #include "game/Core/GameRunner.h"
 #include "game/Core/SplashScreenController.h"
+#include "game/IAPShop/ShopCatalogueLoader.h"
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwner.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
@@ -156,6 +157,9 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
     run.balance = Velto::Runeclash::Data::BalanceLoader(
                       Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir))
                       .Load();
+    // The shop's catalogue sits beside the balance files (without it every purchase is refused).
+    run.balance->Shop = Velto::IAPShop::ShopCatalogueLoader::Load(
+        Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir));
     run.dataDir = PlayCommand::DataFolder(options.dataDir);
     run.level = options.level;
     run.dice = options.dice;
