@@ -42,7 +42,6 @@ constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr glm::vec4 kShade{0.03f, 0.02f, 0.08f, 0.88f};
 constexpr glm::vec4 kLineColor{0.18f, 0.16f, 0.34f, 1.0f};
-constexpr glm::vec4 kIconColor{0.35f, 0.85f, 0.95f, 1.0f};
 constexpr glm::vec4 kBackColor{0.45f, 0.22f, 0.7f, 1.0f};
 constexpr glm::vec4 kGreen{0.2f, 0.68f, 0.3f, 1.0f};
 constexpr glm::vec4 kBlue{0.25f, 0.45f, 0.9f, 1.0f};
@@ -74,7 +73,7 @@ Velto::Runeclash::UI::InAppRewardCellView& Line(engine::Transform& parent, int i
         {ShopRewardTemplateBuilder::kLineWidth, ShopRewardTemplateBuilder::kLineHeight}, {0.0f, 0.0f});
     (void)back;
     auto& cell = rect.gameObject().AddComponent<Velto::Runeclash::UI::InAppRewardCellView>();
-    cell._rewardIcon = &Parts::Picture(t, "Icon", UiSprites::kRoundedPanel, kIconColor, {110.0f, 110.0f},
+    cell._rewardIcon = &Parts::Picture(t, "Icon", UiSprites::kRoundedPanel, kWhite, {110.0f, 110.0f},
                                        {-ShopRewardTemplateBuilder::kLineWidth * 0.5f + 90.0f, 0.0f});
     Text& count = Parts::Caption(t, "Count", "", 72, kGold, {480.0f, 110.0f}, {60.0f, 0.0f});
     cell._count = &count;
@@ -83,7 +82,7 @@ Velto::Runeclash::UI::InAppRewardCellView& Line(engine::Transform& parent, int i
         {ShopRewardTemplateBuilder::kLineWidth, ShopRewardTemplateBuilder::kLineHeight}, {0.0f, 0.0f});
     cell._whiteFill = &flash;
     flash.gameObject().SetActive(false);
-    cell._duration = 0.12f;
+    cell._duration = 0.2f;
     rect.gameObject().SetActive(false);
     return cell;
 }

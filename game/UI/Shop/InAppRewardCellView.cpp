@@ -1,6 +1,7 @@
 #include "game/UI/Shop/InAppRewardCellView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,8 @@ void InAppRewardCellView::Fill(const std::string& icon, const std::string& count
         flash->gameObject().SetActive(false);
     }
     transform().SetLocalScale(glm::vec3(0.0f));
+    _animatedAt = -1.0f;
+    _landedAt = -1.0f;
 }
 
 void InAppRewardCellView::Clear() {
@@ -50,11 +53,14 @@ void InAppRewardCellView::Animate() {
     }
     Stop();
     _isAnimated = true;
+    _animatedAt = engine::Time::time();
+    _landedAt = -1.0f;
     if (!isActiveAndEnabled()) {
         // A hidden line would never run its tweens: it lands at once.
         transform().SetLocalScale(glm::vec3(1.0f));
         SetAlpha(flash, 0.0f);
         _isAnimated = false;
+        _landedAt = _animatedAt;
         return;
     }
     engine::Transform& t = transform();
@@ -71,7 +77,10 @@ void InAppRewardCellView::Animate() {
     _sequence.Append(engine::tween::ScaleTo(t, 1.0f, _duration).SetEase(engine::tween::Ease::Linear));
     _sequence.SetEase(engine::tween::Ease::Linear);
     _sequence.SetLink(gameObject());
-    _sequence.OnComplete([this] { _isAnimated = false; });
+    _sequence.OnComplete([this] {
+        _isAnimated = false;
+        _landedAt = engine::Time::time();
+    });
 }
 
 void InAppRewardCellView::Stop() {

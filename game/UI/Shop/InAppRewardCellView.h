@@ -38,6 +38,9 @@ public:
     void Animate();
     // A sequence killed mid-way (its line destroyed) leaves no one waiting on it.
     bool IsAnimated() const { return _isAnimated && _sequence.IsActive(); }
+    // Game times of the last animation's start and end (-1: not yet), for reports.
+    float AnimatedAt() const { return _animatedAt; }
+    float LandedAt() const { return _landedAt; }
 
     void OnDestroy() override;
 
@@ -46,6 +49,8 @@ private:
 
     engine::tween::Sequence _sequence;
     bool _isAnimated = false;
+    float _animatedAt = -1.0f;
+    float _landedAt = -1.0f;
 };
 
 }  // namespace Velto::Runeclash::UI
