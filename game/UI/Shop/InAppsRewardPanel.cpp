@@ -21,9 +21,8 @@
 #include "game/Skills/ISkill.h"
 #include "game/UI/Shop/InAppRewardCellView.h"
 #include "game/UI/Shop/SkillCardPackController.h"
-#include "game/UI/StartPanel/StartPanel.h"
+#include "game/UI/Switcher/PanelSwitcher.h"
 #include "game/UI/UIHandler.h"
-#include "game/Utils/GlobalGameEventBus.h"
 
 namespace Velto::Runeclash::UI {
 
@@ -44,12 +43,15 @@ std::string CountText(const Velto::IAPShop::ShopItemConfig& item) {
 void InAppsRewardPanel::InjectFrom(engine::di::Container& container) {
     container.Inject(static_cast<BasePanel&>(*this));
     Connect(container.TryResolve<Velto::IAPShop::PurchaseProcessor>(),
-            container.TryResolve<Velto::IAPShop::SkillPackOpener>(),
-            container.TryResolve<GlobalGameEventBus>());
+            container.TryResolve<Velto::IAPShop::SkillPackOpener>());
+}
+
+InAppsRewardPanel::~InAppsRewardPanel() {
+    Disconnect();
 }
 
 void InAppsRewardPanel::Connect(Velto::IAPShop::PurchaseProcessor* processor,
-                                Velto::IAPShop::SkillPackOpener* opener, GlobalGameEventBus* eventBus) {
+                                Velto::IAPShop::SkillPackOpener* opener) {
     Disconnect();
     if (processor != nullptr) {
         _processor = processor;
@@ -67,12 +69,6 @@ void InAppsRewardPanel::Connect(Velto::IAPShop::PurchaseProcessor* processor,
                 }
             });
     }
-    if (eventBus != nullptr) {
-        _eventBus = eventBus;
-        eventBus->SubscribeTo(GameEvent::RoundStarted, this, &InAppsRewardPanel::OnRoundStarted);
-        eventBus->SubscribeTo(GameEvent::RoundRequestRestart, this,
-                              &InAppsRewardPanel::OnRoundRequestRestart);
-    }
 }
 
 void InAppsRewardPanel::Disconnect() {
@@ -84,12 +80,6 @@ void InAppsRewardPanel::Disconnect() {
         _opener->PackOpened().Remove(_packOpenedHandler);
     }
     _opener = nullptr;
-    if (_eventBus != nullptr) {
-        _eventBus->UnsubscribeFrom(GameEvent::RoundStarted, this, &InAppsRewardPanel::OnRoundStarted);
-        _eventBus->UnsubscribeFrom(GameEvent::RoundRequestRestart, this,
-                                   &InAppsRewardPanel::OnRoundRequestRestart);
-    }
-    _eventBus = nullptr;
 }
 
 void InAppsRewardPanel::Awake() {
@@ -143,11 +133,21 @@ void InAppsRewardPanel::Present(const std::shared_ptr<Velto::IAPShop::ShopItemCo
     if (item == nullptr) {
         throw std::invalid_argument("InAppsRewardPanel.Present needs an item");
     }
-    if (_roundRunning || _releasing) {
+    if (_releasing || !MayShow()) {
         _held.push_back(item);
+        if (!_releasing) {
+            _releasing = true;
+            ReleaseHeld().Forget();
+        }
         return;
     }
     Give(item);
+}
+
+bool InAppsRewardPanel::MayShow() const {
+    const UIHandler* handler = _uiHandler.Get();
+    const PanelSwitcher* tabs = handler != nullptr ? handler->GetPanelSwitcher() : nullptr;
+    return tabs == nullptr || tabs->IsShown();
 }
 
 void InAppsRewardPanel::Give(const std::shared_ptr<Velto::IAPShop::ShopItemConfig>& item) {
@@ -164,35 +164,14 @@ void InAppsRewardPanel::Give(const std::shared_ptr<Velto::IAPShop::ShopItemConfi
     }
 }
 
-void InAppsRewardPanel::OnRoundStarted(GameEvent /*e*/, const std::any& /*payload*/) {
-    _roundRunning = true;
-}
-
-void InAppsRewardPanel::OnRoundRequestRestart(GameEvent /*e*/, const std::any& /*payload*/) {
-    _roundRunning = false;
-    if (!_held.empty() && !_releasing) {
-        _releasing = true;
-        ReleaseHeld().Forget();
-    }
-}
-
 engine::async::Task<> InAppsRewardPanel::ReleaseHeld() {
-    const engine::async::CancellationToken destroyed = engine::async::GetCancellationTokenOnDestroy(*this);
-    // The lobby first (an era change shows its own screen before it), so that switching screens does not
-    // hide the panel again.
-    engine::async::Task<> lobby = engine::async::WaitUntil(
-        [this] {
-            if (_roundRunning) {
-                return false;
-            }
-            UIHandler* handler = _uiHandler.Get();
-            StartPanel* start = handler != nullptr ? handler->GetStartPanel() : nullptr;
-            return start == nullptr || start->IsShown();
-        },
-        destroyed);
-    try {
-        co_await lobby;
-    } catch (const engine::async::OperationCanceledException&) {
+    // Polled through a handle that reads none once the panel is gone (a panel never shown is destroyed
+    // without its OnDestroy); a wait still pending when the world ends is dropped without resuming.
+    const engine::Ref<InAppsRewardPanel> self(this);
+    engine::async::Task<> over =
+        engine::async::WaitUntil([self] { return self.Get() == nullptr || self->MayShow(); });
+    co_await over;
+    if (self.Get() == nullptr) {
         co_return;
     }
     _releasing = false;

@@ -8,7 +8,6 @@
 #include "engine/tween/Tween.h"
 #include "game/IAPShop/IPurchaseRewardPresenter.h"
 #include "game/UI/BasePanel.h"
-#include "game/Utils/GameEvent.h"
 
 namespace engine::ui {
 class Button;
@@ -33,7 +32,8 @@ class UIHandler;
 // lines: the rest are the next showing's.
 //
 // Injected, it is the purchase processor's reward presenter and prepares the cards of every pack the
-// skill-pack opener opens. A grant during a round is held until the round is over and the lobby shows.
+// skill-pack opener opens. A grant during a round (the tab bar hidden) is held until the round is over and
+// the tab bar shows again.
 class InAppsRewardPanel final : public BasePanel, public Velto::IAPShop::IPurchaseRewardPresenter {
 public:
     using Items = std::vector<std::shared_ptr<Velto::IAPShop::ShopItemConfig>>;
@@ -51,9 +51,10 @@ public:
     UIPanels PanelType() const override { return UIPanels::InAppsReward; }
 
     void InjectFrom(engine::di::Container& container) override;
-    // Any may be missing (a screen's test): that part of the wiring is left out.
-    void Connect(Velto::IAPShop::PurchaseProcessor* processor, Velto::IAPShop::SkillPackOpener* opener,
-                 GlobalGameEventBus* eventBus);
+    // Either may be missing (a screen's test): that part of the wiring is left out.
+    void Connect(Velto::IAPShop::PurchaseProcessor* processor, Velto::IAPShop::SkillPackOpener* opener);
+    // A panel that was never shown gets no OnDestroy: its wiring goes with it here.
+    ~InAppsRewardPanel() override;
 
     // Throws std::invalid_argument when the Continue button is missing.
     void Awake() override;
@@ -73,7 +74,8 @@ public:
     const Items& Waiting() const { return _waiting; }
     const Items& Held() const { return _held; }
     bool ContinueAvailable() const { return _continueArmed; }
-    bool RoundRunning() const { return _roundRunning; }
+    // Out of a round: the tab bar shows (or there is no shell to ask).
+    bool MayShow() const;
 
 protected:
     engine::async::Task<> OnShow() override;
@@ -87,8 +89,6 @@ private:
     void OnContinue();
     void ShowWaiting();
     void ArmContinue();
-    void OnRoundStarted(GameEvent e, const std::any& payload);
-    void OnRoundRequestRestart(GameEvent e, const std::any& payload);
     void Disconnect();
 
     Items _itemConfigs;
@@ -97,7 +97,6 @@ private:
     bool _waitingReplaces = false;
     bool _continueArmed = false;
     bool _awoken = false;
-    bool _roundRunning = false;
     bool _releasing = false;
     int _showing = 0;
     engine::tween::Tween _continueTween;
@@ -109,7 +108,6 @@ private:
     Velto::IAPShop::SkillPackOpener* _opener = nullptr;
     std::weak_ptr<const void> _openerLife;
     engine::EventHandlerId _packOpenedHandler = 0;
-    GlobalGameEventBus* _eventBus = nullptr;
 };
 
 }  // namespace Velto::Runeclash::UI

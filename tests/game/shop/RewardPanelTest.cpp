@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include "engine/ui/UiFactory.h"
 #include "game/IAPShop/ShopItemConfig.h"
 #include "game/Templates/ShopRewardTemplateBuilder.h"
+#include "game/UI/EndReward/CurrencyViewBase.h"
 #include "game/UI/Shop/CardPack.h"
+#include "game/UI/Shop/InAppRewardCellView.h"
 #include "game/UI/Shop/InAppsRewardPanel.h"
 #include "game/UI/Shop/SkillCardPackController.h"
 #include "support/StubSkill.h"
@@ -25,13 +28,15 @@ using engine::ui::Canvas;
 using engine::ui::RectTransform;
 using engine::ui::UiFactory;
 using Velto::IAPShop::ShopItemConfig;
+using Velto::Runeclash::UI::CardPack;
 using Velto::Runeclash::UI::InAppsRewardPanel;
 using Velto::Runeclash::UI::SkillCardPackController;
 
 class RewardPanelTest : public testing_support::WorldFixture {
 protected:
-    InAppsRewardPanel& Reward() {
-        auto built = engine::Template("Reward", [](engine::GameObject& root) {
+    // The panel with `lines` line views (none: its lines are not animated).
+    InAppsRewardPanel& Reward(int lines = 0) {
+        auto built = engine::Template("Reward", [lines](engine::GameObject& root) {
             root.SetActive(false);
             RectTransform& dynamic = UiFactory::CreateStretched(root.transform(), "Dynamic");
             Canvas& canvas = dynamic.gameObject().AddComponent<Canvas>();
@@ -40,6 +45,12 @@ protected:
             auto& panel = root.AddComponent<InAppsRewardPanel>();
             panel.SetCanvases(&canvas);
             panel._continueButton = &next;
+            for (int i = 0; i < lines; ++i) {
+                RectTransform& line =
+                    UiFactory::CreateRect(dynamic.transform(), "Line" + std::to_string(i), {600.0f, 100.0f});
+                panel._cellViews.emplace_back(
+                    &line.gameObject().AddComponent<Velto::Runeclash::UI::InAppRewardCellView>());
+            }
         });
         return engine::Instantiate(engine::TemplateRef<InAppsRewardPanel>(built));
     }
@@ -180,6 +191,52 @@ TEST_F(RewardPanelTest, TheRevealRunsOpenThenCloseAndCardsOpenedMeanwhileWaitFor
     }
     EXPECT_EQ(closed, 2);
     EXPECT_TRUE(pack.CurrentCards().empty());
+}
+
+TEST_F(RewardPanelTest, ItemsBeyondTheLinesAreTheNextShowings) {
+    InAppsRewardPanel& panel = Reward(2);
+    const auto a = Item();
+    const auto b = Item();
+    const auto c = Item();
+    panel.Init(InAppsRewardPanel::Items{a, b, c});
+    panel.Show();
+    Step();
+    EXPECT_EQ(panel.ItemConfigs(), (InAppsRewardPanel::Items{a, b}));
+    EXPECT_EQ(panel.Waiting(), (InAppsRewardPanel::Items{c}));
+    for (int frame = 0; frame < 300 && !panel.ContinueAvailable(); ++frame) {
+        Step();
+    }
+    panel._continueButton->Click();
+    Step(2);
+    EXPECT_TRUE(panel.IsShown());
+    EXPECT_EQ(panel.ItemConfigs(), (InAppsRewardPanel::Items{c}));
+}
+
+// The skill counter beside the tab bar, counting what reaches it.
+class CountingView final : public Velto::Runeclash::UI::CurrencyViewBase {
+public:
+    engine::Transform* IconTransform() const override { return nullptr; }
+    void OnExpObjectReached(int count) override { reached.push_back(count); }
+    std::vector<int> reached;
+};
+
+TEST_F(RewardPanelTest, ACardTicksTheSkillCounterOnceWhenItsWholeSequenceHasRun) {
+    auto& view = engine::GameObject::Create("Counter").AddComponent<CountingView>();
+    engine::Transform& tab = engine::GameObject::Create("Tab").transform();
+    CardPack& card = engine::Instantiate(ShopRewardTemplateBuilder::CardTemplate(nullptr));
+    const auto skill = Skills(1)[0];
+    card.SetFrontSprite(skill->SkillConfig(), &view, skill);
+    card.SetTargetPosition(&tab);
+    Step();
+    card.Play();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(card.IsPlayed()) << "held after the flight in";
+    card.Resume();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(view.reached.empty()) << "not at the holds";
+    card.Resume();
+    StepSeconds(1.0f);
+    EXPECT_EQ(view.reached, (std::vector<int>{1}));
 }
 
 }  // namespace

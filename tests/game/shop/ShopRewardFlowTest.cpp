@@ -303,4 +303,22 @@ TEST_F(ShopRewardFlowTest, ContinueWithNoCardsHidesAndRaisesWindowClosetOnce) {
     EXPECT_FALSE(Shown(*Packs()._windowContainer));
 }
 
+TEST_F(ShopRewardFlowTest, AGrantDuringARevealShowsOnceTheCardsHaveGone) {
+    Buy("skill_pack_3");
+    PressContinue();
+    ASSERT_TRUE(Packs().Revealing());
+    Buy("gems_100");
+    InAppsRewardPanel& panel = Reward();
+    Step(5);
+    EXPECT_FALSE(panel.IsShown()) << "not over the cards";
+    bool closed = false;
+    Packs().WindowCloset.Add([&] { closed = true; });
+    PressOpen();
+    PressClose();
+    ASSERT_TRUE(StepUntil([&] { return closed; }, 300));
+    ASSERT_TRUE(StepUntil([&] { return Shown(panel); }, 5)) << "shown once the reveal has ended";
+    ASSERT_EQ(panel.ItemConfigs().size(), 1u);
+    EXPECT_EQ(panel.ItemConfigs()[0]->CurrentStoreProductId(), "gems_100");
+}
+
 }  // namespace
