@@ -46,6 +46,7 @@
 #include "game/UI/HealthBar/HealthBar.h"
 #include "game/UI/HealthBar/HealthBarsContainer.h"
 #include "game/UI/RoundEnd/RoundEndReport.h"
+#include "game/UI/Shop/ShopRewardReport.h"
 #include "game/Unit/Component/Bullet.h"
 #include "game/Unit/Interfaces/IHealth.h"
 #include "game/Unit/Unit.h"
@@ -157,7 +158,7 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
     run.balance = Velto::Runeclash::Data::BalanceLoader(
                       Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir))
                       .Load();
-    // The shop's catalogue sits beside the balance files.
+    // The shop's catalogue sits beside the balance files (without it every purchase is refused).
     run.balance->Shop = Velto::IAPShop::ShopCatalogueLoader::Load(
         Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir));
     run.dataDir = PlayCommand::DataFolder(options.dataDir);
@@ -271,6 +272,7 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             Velto::Runeclash::UI::BattleHudReport::Print(out, world);
             Velto::Runeclash::UI::RoundEndReport::Print(out, world);
             Velto::Runeclash::UI::EndRewardReport::Print(out, world);
+            Velto::Runeclash::UI::ShopRewardReport::Print(out, world);
             // Flushed: a paused game prints nothing else that would carry it to the reader.
             out << std::flush;
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ public:
 
     // The reward panel's seam; none: nothing is shown.
     void SetRewardPresenter(IPurchaseRewardPresenter* presenter) { _rewardPresenter = presenter; }
+    IPurchaseRewardPresenter* RewardPresenter() const { return _rewardPresenter; }
+    // Expires with the processor (the scene's scope may end before the screens that hold it).
+    std::weak_ptr<const void> LifeToken() const { return _life; }
 
     // (product id) after a transaction was granted and confirmed.
     engine::Event<const std::string&>& PurchaseGranted() { return _purchaseGranted; }
@@ -86,6 +90,7 @@ private:
     engine::EventHandlerId _failedHandler = 0;
     engine::Event<const std::string&> _purchaseGranted;
     engine::Event<const std::string&, engine::services::IStoreService::Failure> _purchaseFailed;
+    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };
 
 }  // namespace Velto::IAPShop

@@ -37,6 +37,9 @@ public:
         return _packOpened;
     }
 
+    // Expires with the opener (the scene's scope may end before the screens that listen to it).
+    std::weak_ptr<const void> LifeToken() const { return _life; }
+
     // How many skills a pack of count opens from a pool of pool.
     static int OpenedCount(int pool, int count);
 
@@ -45,6 +48,7 @@ private:
     Velto_Runeclash::Skills::OpenSkillManager* _openSkillManager;
     engine::Event<const std::vector<std::shared_ptr<Velto_Runeclash::Skills::ISkill>>&, const std::string&>
         _packOpened;
+    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };
 
 }  // namespace Velto::IAPShop

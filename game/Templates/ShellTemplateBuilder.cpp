@@ -18,6 +18,7 @@
 #include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/Templates/SettingsTemplateBuilder.h"
 #include "game/Templates/ShopPanelTemplateBuilder.h"
+#include "game/Templates/ShopRewardTemplateBuilder.h"
 #include "game/Templates/UpgradePanelTemplateBuilder.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
@@ -246,6 +247,7 @@ engine::Template ShellTemplateBuilder::Build(const EraScreensLayout& layout) {
 
         BuildSwitcher(t);
         BuildSettingsButton(t);
+        ShopRewardTemplateBuilder::BuildUnder(t);
 
         SettingsTemplateBuilder::BuildUnder(t, layout);
     });
@@ -276,4 +278,5 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     handler._expViewPanel = &Required<ExpViewPanel>(shell, EndRewardTemplateBuilder::kExpViewName);
     handler._panelSwitcher = &Required<PanelSwitcher>(shell, kSwitcherName);
     handler._settingsButtonWidget = &Required<SettingsButtonWidget>(shell, kSettingsButtonName);
+    ShopRewardTemplateBuilder::Link(shell, handler);
 }

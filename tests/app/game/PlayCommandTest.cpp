@@ -95,4 +95,19 @@ TEST_F(PlayCommandTest, TheBalanceFolderGivenWinsOverTheVariable) {
     EXPECT_EQ(code, 0) << out.str();
 }
 
+// The game's own start reads the shop's catalogue with the balance: a purchase the store still holds from
+// the last run is granted and confirmed, not left waiting on a catalogue that does not know it.
+TEST_F(PlayCommandTest, AStartDeliversAPurchaseTheStoreStillHolds) {
+    TempFolder data;
+    TempFolder::Write(data.Path() / "store.json",
+                      R"({"nextId": 2, "transactions": [{"id": "t1", "productId": "gems_100",
+                                                          "time": 0, "state": "completed"}]})");
+    PlayCommand::Options options = Headless();
+    options.dataDir = data.Path();
+    options.seconds = 2.0f;
+    Play(options);
+    EXPECT_EQ(Save(data.Path())["ShopReceipts"]["value"], json::array({"t1"}));
+    EXPECT_EQ(json::parse(TempFolder::Read(data.Path() / "store.json"))["transactions"], json::array());
+}
+
 }  // namespace
