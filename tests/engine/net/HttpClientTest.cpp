@@ -54,7 +54,7 @@ protected:
 TEST_F(HttpClientTest, AnswersStatusAndBodyAndSendsTheHeaders) {
     server.SetAnswer(Answer::Of(200, "{\"rows\": []}"));
     HttpRequest request = Request("/a/b%21c");
-    request.headers = {{"X-Goog-Api-Key", "secret-value"}, {"Accept", "application/json"}};
+    request.headers = {{"X-Api-Key", "secret-value"}, {"Accept", "application/json"}};
     auto task = HttpClient::Get(request);
     RunUntilDone(task);
     const HttpResponse response = task.Result();
@@ -64,7 +64,7 @@ TEST_F(HttpClientTest, AnswersStatusAndBodyAndSendsTheHeaders) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/a/b%21c");
-    EXPECT_EQ(requests[0].Header("x-goog-api-key"), "secret-value");
+    EXPECT_EQ(requests[0].Header("x-api-key"), "secret-value");
 }
 
 TEST_F(HttpClientTest, ErrorStatusesAndRedirectsComeBackAsTheyAre) {
