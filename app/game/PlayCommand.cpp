@@ -234,6 +234,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);
         settings->SetUseDelayLoad(options.splashHold);
         settings->SetValueDelayFrame(kSplashFrames);
+        settings->SetEnableGoogleSheet(options.importSheets != GoogleSpreadsheets::ESheet::None);
+        settings->SetSheetsUpdate(options.importSheets);
         runOptions.coreSettings = std::move(settings);
         // The sounds are made once the battle is on the screen, when the sound device opens: until then
         // nothing could be heard. Headless, nothing is ever heard.

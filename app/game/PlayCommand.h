@@ -10,6 +10,7 @@
 
 #include "game/Core/OfferPicker.h"
 #include "game/Core/RevivePresser.h"
+#include "game/SheetParser/ESheet.h"
 #include "game/Skills/DesignerSkills.h"
 
 namespace runeclash {
@@ -50,6 +51,8 @@ public:
         // Prints the bus events and the dice that land (ControlSession).
         bool printEvents = false;
         bool headless = false;
+        // The spreadsheet's sheets imported into the balance before the game scene loads (none: no import).
+        GoogleSpreadsheets::ESheet importSheets = GoogleSpreadsheets::ESheet::None;
         // What the local advertising service answers to the ready queries (a fallen tower's revive).
         bool adsAvailable = false;
         // How the local store answers (LocalStore::ApplyOption); empty: every purchase completes.

@@ -16,6 +16,7 @@
 #include "engine/render/TtfFontBackend.h"
 #include "engine/services/LocalStore.h"
 #include "game/Core/AssetsFolder.h"
+#include "game/SheetParser/SheetMask.h"
 #include "game/Skills/DesignerSkills.h"
 
 namespace {
@@ -61,6 +62,13 @@ Options:
   --data DIR               the save's folder (default: the player's, $RUNECLASH_DATA_DIR, else
                            $XDG_DATA_HOME/runeclash, else ~/.local/share/runeclash)
   --headless               play without a window even where one could open
+  --import-sheets MASK     before the game loads, replace balance values by the balance spreadsheet's
+                           sheets: names joined by commas (towers, battleexp, levels, units, dices,
+                           currency, skillbuycost, all) or their flags' sum (1 battleexp, 2 currency,
+                           4 units, 8 dices, 16 levels, 32 towers, 64 skillbuycost); the service from
+                           $RUNECLASH_SHEETS_URL, $RUNECLASH_SHEETS_ID and $RUNECLASH_SHEETS_KEY. A sheet
+                           that cannot be used is refused whole and named; the game starts on the
+                           balance as it stood
   --no-splash              show the game as soon as it has loaded, without holding the splash
   --startup-time           print "startup S": the seconds from the program's start to the end of the first
                            frame that draws the battle (on the screen when there is a window), then stop
@@ -166,6 +174,19 @@ int main(int argc, char** argv) {
             "--seconds", "--seed",       "--time-scale",       "--level", "--dice",   "--assets",
             "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills", "--select-skills",
             "--ads",     "--revive"};
+        if (flag == "--import-sheets") {
+            if (i + 1 >= argc) {
+                std::cerr << "option --import-sheets needs a value\n";
+                return 2;
+            }
+            try {
+                play.importSheets = GoogleSpreadsheets::SheetMask::Parse(argv[++i]);
+            } catch (const std::invalid_argument& error) {
+                std::cerr << error.what() << "\nTry 'runeclash --help'.\n";
+                return 2;
+            }
+            continue;
+        }
         if (kWithValue.count(flag) == 0) {
             std::cerr << "unknown option " << flag << "\nTry 'runeclash --help'.\n";
             return 2;

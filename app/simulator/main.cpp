@@ -15,6 +15,8 @@
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/AssetsFolder.h"
 #include "game/Players/BattleSimulator.h"
+#include "game/SheetParser/SheetImportRunner.h"
+#include "game/SheetParser/SheetMask.h"
 #include "game/Skills/DesignerSkills.h"
 #include "game/UI/RevivePanel.h"
 
@@ -58,6 +60,12 @@ Options:
                      wait (no answer: the battle is lost when its ring runs out, 11.5 s after it shows)
   --assets DIR       the balance folder (default: $RUNECLASH_ASSETS, else the assets/ of the source tree
                      this program was built from, else ./assets)
+  --import-sheets MASK  replace balance values by the balance spreadsheet's sheets before the battles:
+                     names joined by commas (towers, battleexp, levels, units, dices, currency,
+                     skillbuycost, all) or their flags' sum (1 battleexp, 2 currency, 4 units, 8 dices,
+                     16 levels, 32 towers, 64 skillbuycost); the service from $RUNECLASH_SHEETS_URL,
+                     $RUNECLASH_SHEETS_ID and $RUNECLASH_SHEETS_KEY. A refused sheet is reported on
+                     standard error and changes nothing; the battles run on the balance as it stands
   --events           add the battle's event log ("events": one line per bus event, spawn and death)
   --sound            make the game's sound clips at start, as the game does (they play on no device); by
                      default no sound is made, which changes nothing in the battle
@@ -114,6 +122,7 @@ int main(int argc, char** argv) {
     options.recordEvents = false;
     int levelNumber = 1;
     long long runs = 1;
+    GoogleSpreadsheets::ESheet importSheets = GoogleSpreadsheets::ESheet::None;
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -220,6 +229,15 @@ int main(int argc, char** argv) {
                 return Fail("--assets needs a folder");
             }
             options.assetsDir = text;
+        } else if (arg == "--import-sheets") {
+            if (!value(text)) {
+                return Fail("--import-sheets needs sheet names or a number");
+            }
+            try {
+                importSheets = GoogleSpreadsheets::SheetMask::Parse(text);
+            } catch (const std::invalid_argument& error) {
+                return Fail(error.what());
+            }
         } else if (arg == "--events") {
             options.recordEvents = true;
         } else if (arg == "--sound") {
@@ -243,6 +261,10 @@ int main(int argc, char** argv) {
         using Clock = std::chrono::steady_clock;
         const auto began = Clock::now();
         options.balance = LoadBalance(options.assetsDir);
+        if (importSheets != GoogleSpreadsheets::ESheet::None) {
+            // A refused sheet is reported; the battles run on the balance as it stands.
+            GoogleSpreadsheets::SheetImportRunner::Run(options.balance, importSheets, std::cerr);
+        }
         const std::uint64_t firstSeed = options.seed;
         double totalGame = 0.0;
         for (long long run = 0; run < runs; ++run) {

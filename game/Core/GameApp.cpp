@@ -16,6 +16,7 @@
 #include "game/GameSettings.h"
 #include "game/Plugins/UtilitiesBuild/BuildInfo/BuildSettings.h"
 #include "game/Scenes/BootstrapSceneBuilder.h"
+#include "game/SheetParser/GoogleSheetsImporter.h"
 #include "game/Scenes/GameSceneBuilder.h"
 #include "game/Sounds/SoundClipLibrary.h"
 #include "game/Visual/DiceIconSprites.h"
@@ -145,8 +146,9 @@ void GameApp::RegisterScenes() {
         throw std::logic_error("GameApp: the balance is loaded before the scenes are registered");
     }
     engine::SceneManager& scenes = _world.Scenes();
-    _bootstrapIndex =
-        scenes.AddToBuildList(BootstrapSceneBuilder::kSceneName, BootstrapSceneBuilder(_coreSettings));
+    _bootstrapIndex = scenes.AddToBuildList(
+        BootstrapSceneBuilder::kSceneName,
+        BootstrapSceneBuilder(_coreSettings, GoogleSpreadsheets::GoogleSheetsImporter::AsSheetImport()));
     _gameIndex = scenes.AddToBuildList(GameSceneBuilder::kSceneName, GameSceneBuilder(_balance, _assetsDir));
     if (_gameIndex != _bootstrapIndex + 1) {
         throw std::logic_error("GameApp: the game scene must follow the bootstrap scene in the build list");

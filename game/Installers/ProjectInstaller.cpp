@@ -28,6 +28,8 @@
 #include "game/Saves/SaveKeyRemover.h"
 #include "game/Saves/SaveRepositoryManager.h"
 #include "game/SceneLoader/SceneLoader.h"
+#include "game/SheetParser/RuneclashParser.h"
+#include "game/SheetParser/SkillBuyCostParser.h"
 #include "game/Skills/Currency/IResourceController.h"
 #include "game/Skills/Currency/IResourceSaver.h"
 #include "game/Skills/Currency/ResourceController.h"
@@ -117,8 +119,13 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     builder.Register<GlobalGameEventBus>();
     // 16: UpgradeSolver is bound in the game scene (LevelInstaller): it holds the scene's board, dice
     //     configurations and skills.
-    // 17: RuneclashParser under IGoogleSheetParser only
-    // 18: SkillBuyCostParser
+    // 17: RuneclashParser under IGoogleSheetParser only; 18: SkillBuyCostParser
+    {
+        auto skillBuyCostParser = std::make_shared<GoogleSpreadsheets::SkillBuyCostParser>(_balance);
+        builder.RegisterInstance(skillBuyCostParser);
+        builder.RegisterInstanceAs<GoogleSpreadsheets::RuneclashParser, GoogleSpreadsheets::IGoogleSheetParser>(
+            std::make_shared<GoogleSpreadsheets::RuneclashParser>(_balance, skillBuyCostParser));
+    }
     // 19
     builder.Register<SkillCostGetter>();
     builder.Register<SkillBuyCounter>();

@@ -1,0 +1,182 @@
+#include "engine/net/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <string>
+
+#include "engine/net/HttpError.h"
+
+namespace engine::net {
+
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+bool HasControl(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
+void CheckRequest(const HttpRequest& request) {
+    if (!StartsWithNoCase(request.url, "http://") && !StartsWithNoCase(request.url, "https://")) {
+        throw HttpError(HttpError::Kind::InvalidRequest,
+                        "HTTP: only http:// and https:// addresses are fetched");
+    }
+    if (HasControl(request.url) || request.url.find(' ') != std::string::npos) {
+        throw HttpError(HttpError::Kind::InvalidRequest,
+                        "HTTP: the address holds spaces or control characters");
+    }
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || HasControl(name) || HasControl(value) || name.find(':') != std::string::npos) {
+            // The value is not quoted: it may be a secret.
+            throw HttpError(HttpError::Kind::InvalidRequest, "HTTP: malformed request header '" + name + "'");
+        }
+    }
+    if (request.connectTimeoutMs <= 0 || request.timeoutMs <= 0 || request.maxBodyBytes == 0) {
+        throw HttpError(HttpError::Kind::InvalidRequest,
+                        "HTTP: time-outs and the body limit must be positive");
+    }
+}
+
+}  // namespace
+
+struct HttpTransfer::Impl {
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string url;
+    std::string body;
+    std::size_t maxBody = 0;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* self = static_cast<Impl*>(user);
+        const std::size_t bytes = size * count;
+        if (self->body.size() + bytes > self->maxBody) {
+            self->tooLarge = true;
+            return 0;  // curl aborts the transfer
+        }
+        self->body.append(data, bytes);
+        return bytes;
+    }
+
+    ~Impl() {
+        if (multi != nullptr && easy != nullptr) {
+            curl_multi_remove_handle(multi, easy);
+        }
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+        if (multi != nullptr) {
+            curl_multi_cleanup(multi);
+        }
+        curl_slist_free_all(headers);
+    }
+};
+
+HttpTransfer::HttpTransfer(const HttpRequest& request) {
+    CheckRequest(request);
+    GlobalInit();
+    _impl = std::make_unique<Impl>();
+    Impl& impl = *_impl;
+    impl.url = request.url;
+    impl.maxBody = request.maxBodyBytes;
+    impl.multi = curl_multi_init();
+    impl.easy = curl_easy_init();
+    if (impl.multi == nullptr || impl.easy == nullptr) {
+        throw HttpError(HttpError::Kind::Transfer, "HTTP: could not start a transfer");
+    }
+    for (const auto& [name, value] : request.headers) {
+        const std::string line = name + ": " + value;
+        curl_slist* grown = curl_slist_append(impl.headers, line.c_str());
+        if (grown == nullptr) {
+            throw HttpError(HttpError::Kind::Transfer, "HTTP: could not add a request header");
+        }
+        impl.headers = grown;
+    }
+    CURL* e = impl.easy;
+    curl_easy_setopt(e, CURLOPT_URL, impl.url.c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, impl.headers);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::Write);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &impl);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, impl.errorText);
+    if (curl_multi_add_handle(impl.multi, e) != CURLM_OK) {
+        throw HttpError(HttpError::Kind::Transfer, "HTTP: could not start a transfer");
+    }
+}
+
+HttpTransfer::~HttpTransfer() = default;
+
+bool HttpTransfer::Poll() {
+    if (_done) {
+        return true;
+    }
+    Impl& impl = *_impl;
+    int running = 0;
+    if (curl_multi_perform(impl.multi, &running) != CURLM_OK) {
+        _done = true;
+        _error = std::make_exception_ptr(
+            HttpError(HttpError::Kind::Transfer, "HTTP GET " + impl.url + ": transfer failed"));
+        return true;
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(impl.multi, &left)) {
+        if (message->msg != CURLMSG_DONE || message->easy_handle != impl.easy) {
+            continue;
+        }
+        _done = true;
+        const CURLcode code = message->data.result;
+        if (code == CURLE_OK) {
+            HttpResponse response;
+            curl_easy_getinfo(impl.easy, CURLINFO_RESPONSE_CODE, &response.status);
+            response.body = std::move(impl.body);
+            _response = std::move(response);
+            return true;
+        }
+        HttpError::Kind kind = HttpError::Kind::Transfer;
+        if (impl.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            kind = HttpError::Kind::BodyTooLarge;
+        } else if (code == CURLE_OPERATION_TIMEDOUT) {
+            kind = HttpError::Kind::Timeout;
+        } else if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST) {
+            kind = HttpError::Kind::Connect;
+        }
+        const std::string detail =
+            kind == HttpError::Kind::BodyTooLarge
+                ? "the body is larger than " + std::to_string(impl.maxBody) + " bytes"
+                : std::string(impl.errorText[0] != '\0' ? impl.errorText : curl_easy_strerror(code));
+        _error = std::make_exception_ptr(HttpError(kind, "HTTP GET " + impl.url + ": " + detail));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine::net
