@@ -222,6 +222,13 @@ int main(int argc, char** argv) {
             Check(SavedGems(data) == gemsBefore + 550, "a click buys 550 gems (" +
                                                            std::to_string(gemsBefore) + " -> " +
                                                            std::to_string(SavedGems(data)) + ")");
+            // The reward panel covers the tabs until Continue.
+            const auto shown = WaitFor(game, "InAppsReward", "Continue");
+            Check(shown.has_value(), "the gems' reward panel offers Continue");
+            if (shown) {
+                Click(game, *shown);
+                Check(WaitGone(game, "InAppsReward", "Continue"), "Continue closes the reward panel");
+            }
         }
         // Back to the top, then the starter pack.
         if (starter && bar) {
@@ -229,6 +236,21 @@ int main(int argc, char** argv) {
             if (const auto again = WaitFor(game, "None", "Buy starter_pack")) {
                 Click(game, *again);
                 Check(WaitGone(game, "None", "Buy starter_pack"), "the bought starter pack's cell is gone");
+                // Its lines, then its pack's cards: Continue, Open, Close.
+                for (const auto& [screen, name] :
+                     {std::pair{"InAppsReward", "Continue"}, std::pair{"SkillPacksController", "Open"},
+                      std::pair{"SkillPacksController", "Close"}}) {
+                    const auto button = WaitFor(game, screen, name);
+                    Check(button.has_value(), std::string("the starter pack's reward offers ") + name);
+                    if (button) {
+                        Click(game, *button);
+                    }
+                }
+                if (const auto battle = WaitFor(game, "Switcher", "TabBattle")) {
+                    Click(game, *battle);
+                    Check(WaitFor(game, "Start", "PremiumPack").has_value(),
+                          "the lobby offers the premium pack next");
+                }
             }
         }
         Check(game.Stop() == 0, "the game quits cleanly");

@@ -24,12 +24,14 @@
 #include "game/Skills/Currency/IResourceController.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Templates/ShopPanelTemplateBuilder.h"
+#include "game/UI/Shop/InAppsRewardPanel.h"
 #include "game/UI/Shop/PopupShopButton.h"
 #include "game/UI/Shop/PopupShopWindow.h"
 #include "game/UI/Shop/ShopCell.h"
 #include "game/UI/Shop/ShopItemContainer.h"
 #include "game/UI/Shop/ShopItemFactory.h"
 #include "game/UI/Shop/ShopItemPriceTextSetter.h"
+#include "game/UI/Shop/SkillCardPackController.h"
 #include "game/UI/Shop/ShopPanel.h"
 #include "game/UI/Shop/ShopProxyButton.h"
 #include "game/UI/StartPanel/StartPanel.h"
@@ -93,6 +95,25 @@ protected:
         }
         return open;
     }
+    // A grant shows its reward panel over every tab, and a pack's cards after Continue; a player goes
+    // through them before touching the shop again.
+    void FinishReward() {
+        auto& reward = *Ui().GetPanel<Velto::Runeclash::UI::InAppsRewardPanel>();
+        auto& packs = *Ui().GetPanel<Velto::Runeclash::UI::SkillCardPackController>();
+        ASSERT_TRUE(StepUntil([&] { return reward.ContinueAvailable(); }, 300));
+        reward._continueButton->Click();
+        Step();
+        if (packs.Revealing()) {
+            ASSERT_TRUE(
+                StepUntil([&] { return packs._buttonOpenCard->gameObject().activeInHierarchy(); }, 300));
+            packs._buttonOpenCard->Click();
+            ASSERT_TRUE(
+                StepUntil([&] { return packs._buttonCloseWindow->gameObject().activeInHierarchy(); }, 300));
+            packs._buttonCloseWindow->Click();
+            ASSERT_TRUE(StepUntil([&] { return !packs.Revealing(); }, 300));
+        }
+        Step();
+    }
     bool PressBuy(const std::string& id) {
         Step();  // the cells attach on their first frame
         // In view first, as a player scrolls to it.
@@ -126,6 +147,7 @@ TEST_F(ShopScreenTest, BuyingGemsByTouchAddsThemAndBuyingTheStarterPackRemovesIt
     const int before = Gems();
     ASSERT_TRUE(PressBuy("gems_550"));
     ASSERT_TRUE(StepUntil([&] { return Gems() == before + 550; }, 10));
+    FinishReward();
     ASSERT_TRUE(PressBuy("starter_pack"));
     ASSERT_TRUE(StepUntil([&] { return !Cell("starter_pack")->gameObject().activeSelf(); }, 10));
     EXPECT_EQ(Gems(), before + 550 + 500);
@@ -205,9 +227,11 @@ TEST_F(ShopScreenTest, AUsedUpOfferStaysGoneAndItsSectionGoesWithItsLastCell) {
     EXPECT_TRUE(chests->gameObject().activeSelf());
     // Still found until the next showing rebuilds the cells.
     EXPECT_EQ(Cell("starter_pack"), starter);
+    FinishReward();
     ASSERT_TRUE(PressBuy("premium_pack"));
     ASSERT_TRUE(StepUntil([&] { return !items.CanShow("premium_pack"); }, 10));
     EXPECT_FALSE(chests->gameObject().activeSelf()) << "the section's last cell went";
+    FinishReward();
     ASSERT_TRUE(ScreenButtonPresser::Press(world(), "Switcher", ShellTemplateBuilder::kTabNames[2]));
     Step();
     ASSERT_TRUE(OpenShop());
@@ -268,6 +292,7 @@ TEST_F(ShopScreenTest, TwoButtonsOfOneProductAskOnceAndTheGrantClosesThePopUp) {
     ASSERT_TRUE(StepUntil([&] { return PopupCount() == 0; }, 10));
     EXPECT_EQ(Gems(), before + 500);
     EXPECT_EQ(Store().Transactions().size(), 1u);
+    FinishReward();
     ASSERT_TRUE(OpenShop());
     EXPECT_EQ(Cell("starter_pack"), nullptr);
 }
