@@ -116,14 +116,17 @@ void OnRewardLayer(engine::GameObject& object) {
 }
 
 // Over every screen: the camera-space canvases always lie under it. The scene's cameras are not awake yet
-// while the screens are built, so the camera mounts itself on the main one when it wakes.
-void BuildModelsCamera() {
+// while the screens are built, so the camera mounts itself on the main one when it wakes. Off until the end
+// reward shows: no pass of its own in every other frame.
+engine::render::Camera& BuildModelsCamera() {
     engine::GameObject& object = engine::GameObject::Create(EndRewardTemplateBuilder::kModelsCameraName);
     auto& camera = object.AddComponent<engine::render::Camera>();
     camera.SetFieldOfView(BattleStageBuilder::kFieldOfView);
     camera.SetCullingMask(1u << EndRewardTemplateBuilder::kRewardLayer);
     camera.SetOverUiSortingOrder(0);
+    camera.SetEnabled(false);
     object.AddComponent<Velto::Runeclash::UI::ModelsCameraMount>();
+    return camera;
 }
 
 void NoTouches(engine::GameObject& object) {
@@ -317,8 +320,9 @@ BattleEndRewardPanel& EndRewardTemplateBuilder::BuildEndReward(engine::Transform
     NoTouches(right.gameObject());
     NoTouches(title.gameObject());
 
-    BuildModelsCamera();
+    engine::render::Camera& modelsCamera = BuildModelsCamera();
     auto& panel = rect.gameObject().AddComponent<BattleEndRewardPanel>();
+    panel._modelsCamera = &modelsCamera;
     panel._rewardAnimator = &BuildChest();
     panel._keyLockElement = &key;
     panel._rewardCubeAnimator = &BuildCube(fade);

@@ -199,12 +199,13 @@ TEST_F(EndRewardSceneTest, TheModelsCameraRidesOnTheMainCameraAndAloneDrawsTheRe
     engine::render::Camera* main = engine::render::Camera::main();
     ASSERT_NE(main, nullptr);
     engine::render::Camera* models = nullptr;
-    for (engine::render::Camera* camera : world().Scenes().FindObjectsOfType<engine::render::Camera>()) {
+    for (engine::render::Camera* camera : world().Scenes().FindObjectsOfType<engine::render::Camera>(true)) {
         if (camera->gameObject().name() == EndRewardTemplateBuilder::kModelsCameraName) {
             models = camera;
         }
     }
     ASSERT_NE(models, nullptr) << "the end reward has a camera for its chest, tokens and die";
+    EXPECT_FALSE(models->enabled()) << "off while the end reward is hidden";
     EXPECT_EQ(models->transform().parent(), &main->transform());
     EXPECT_EQ(models->transform().position(), main->transform().position());
     EXPECT_FLOAT_EQ(models->fieldOfView(), main->fieldOfView());
@@ -212,6 +213,9 @@ TEST_F(EndRewardSceneTest, TheModelsCameraRidesOnTheMainCameraAndAloneDrawsTheRe
     EXPECT_EQ(models->cullingMask(), bit);
     EXPECT_EQ(main->cullingMask() & bit, 0u) << "the main camera leaves the reward layer out";
     EXPECT_TRUE(models->overUiSortingOrder().has_value());
+    Project<Velto::GlobalGameEventBus>().DispatchEvent(Velto::GameEvent::RoundEndRewardReached);
+    Step();
+    EXPECT_TRUE(models->enabled()) << "on while the end reward shows";
 }
 
 // Where a script looking at a picture finds the chest, its tokens and the rising die (each frame's report,
