@@ -29,6 +29,7 @@
 #include "game/UI/EndReward/ExpViewPanel.h"
 #include "game/UI/EndReward/ExpirienceObject.h"
 #include "game/UI/EndReward/KeyLockElement.h"
+#include "game/UI/EndReward/ModelsCameraMount.h"
 #include "game/UI/EndReward/RewardAnimator.h"
 #include "game/UI/EndReward/RewardCubeAnimator.h"
 
@@ -114,19 +115,18 @@ void OnRewardLayer(engine::GameObject& object) {
     }
 }
 
-// Over every screen: the camera-space canvases always lie under it.
-void BuildModelsCamera() {
-    engine::render::Camera* main = engine::render::Camera::main();
-    if (main == nullptr || main->transform().Find(EndRewardTemplateBuilder::kModelsCameraName) != nullptr) {
-        return;
-    }
-    constexpr std::uint32_t bit = 1u << EndRewardTemplateBuilder::kRewardLayer;
-    main->SetCullingMask(main->cullingMask() & ~bit);
-    engine::GameObject& object = main->gameObject().CreateChild(EndRewardTemplateBuilder::kModelsCameraName);
+// Over every screen: the camera-space canvases always lie under it. The scene's cameras are not awake yet
+// while the screens are built, so the camera mounts itself on the main one when it wakes. Off until the end
+// reward shows: no pass of its own in every other frame.
+engine::render::Camera& BuildModelsCamera() {
+    engine::GameObject& object = engine::GameObject::Create(EndRewardTemplateBuilder::kModelsCameraName);
     auto& camera = object.AddComponent<engine::render::Camera>();
-    camera.SetFieldOfView(main->fieldOfView());
-    camera.SetCullingMask(bit);
+    camera.SetFieldOfView(BattleStageBuilder::kFieldOfView);
+    camera.SetCullingMask(1u << EndRewardTemplateBuilder::kRewardLayer);
     camera.SetOverUiSortingOrder(0);
+    camera.SetEnabled(false);
+    object.AddComponent<Velto::Runeclash::UI::ModelsCameraMount>();
+    return camera;
 }
 
 void NoTouches(engine::GameObject& object) {
@@ -320,8 +320,9 @@ BattleEndRewardPanel& EndRewardTemplateBuilder::BuildEndReward(engine::Transform
     NoTouches(right.gameObject());
     NoTouches(title.gameObject());
 
-    BuildModelsCamera();
+    engine::render::Camera& modelsCamera = BuildModelsCamera();
     auto& panel = rect.gameObject().AddComponent<BattleEndRewardPanel>();
+    panel._modelsCamera = &modelsCamera;
     panel._rewardAnimator = &BuildChest();
     panel._keyLockElement = &key;
     panel._rewardCubeAnimator = &BuildCube(fade);

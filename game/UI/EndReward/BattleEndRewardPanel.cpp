@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -131,6 +132,9 @@ engine::async::Task<> BattleEndRewardPanel::OnShow() {
     _tokenSource.Cancel();
     _tokenSource = engine::async::CancellationTokenSource();
     _ended = false;
+    if (engine::render::Camera* camera = _modelsCamera.Get()) {
+        camera->SetEnabled(true);
+    }
     // 1
     if (KeyLockElement* key = _keyLockElement.Get()) {
         engine::tween::KillTweensOf(&key->transform());
@@ -151,6 +155,9 @@ engine::async::Task<> BattleEndRewardPanel::OnHide() {
     // A sequence left running would end a later showing.
     _tokenSource.Cancel();
     _chestSequenceRunning = false;
+    if (engine::render::Camera* camera = _modelsCamera.Get()) {
+        camera->SetEnabled(false);
+    }
     if (_sequence.IsActive()) {
         _sequence.Kill();
     }

@@ -15,6 +15,9 @@
 #include "game/UI/BasePanel.h"
 #include "game/UI/EndReward/CurrencySettingsData.h"
 
+namespace engine::render {
+class Camera;
+}
 namespace engine::ui {
 class Button;
 class RectTransform;
@@ -75,6 +78,8 @@ public:
     float _delayUnfade = 0.5f;
     engine::Ref<engine::Transform> _tittle;
     engine::Ref<engine::ui::Button> _pickUpButton;
+    // Draws the chest, tokens and die over the screens; on only while the screen shows.
+    engine::Ref<engine::render::Camera> _modelsCamera;
     float _scaleDuration = 0.5f;
     bool _isIntaractiveOpenChest = true;
     bool _isOneCurrency = false;

@@ -23,6 +23,20 @@ glm::vec3 PositionOf(const engine::Ref<engine::Transform>& anchor) {
     return anchor.Get() != nullptr ? anchor->position() : glm::vec3(0.0f);
 }
 
+// Puts `moved` at t between the anchors. Where all three share a parent this is done in the parent's space:
+// the element grows in from scale 0, where every world position is its centre, and a key placed by world
+// position then sat in the middle of its track until the first swipe frame.
+void PlaceBetween(engine::Transform& moved, const engine::Ref<engine::Transform>& from,
+                  const engine::Ref<engine::Transform>& to, float t) {
+    engine::Transform* a = from.Get();
+    engine::Transform* b = to.Get();
+    if (a != nullptr && b != nullptr && a->parent() == moved.parent() && b->parent() == moved.parent()) {
+        moved.SetLocalPosition(glm::mix(a->localPosition(), b->localPosition(), t));
+    } else {
+        moved.SetPosition(glm::mix(PositionOf(from), PositionOf(to), t));
+    }
+}
+
 }  // namespace
 
 float KeyLockElement::RatioFor(float width, float height) {
@@ -44,7 +58,7 @@ void KeyLockElement::Start() {
     }
     _ratio = RatioFor(screen.x, screen.y);
     if (_key.Get() != nullptr) {
-        _key->SetPosition(PositionOf(_leftAnchor));
+        PlaceBetween(*_key, _leftAnchor, _rightAnchor, 0.0f);
     }
     _active = false;
 }
@@ -61,10 +75,10 @@ void KeyLockElement::ResetValues() {
     _swipeActive = false;
     _deactivateAfterFrame = false;
     if (_key.Get() != nullptr) {
-        _key->SetPosition(PositionOf(_leftAnchor));
+        PlaceBetween(*_key, _leftAnchor, _rightAnchor, 0.0f);
     }
     if (_finger.Get() != nullptr) {
-        _finger->SetPosition(PositionOf(_fingerAnchors[0]));
+        PlaceBetween(*_finger, _fingerAnchors[0], _fingerAnchors[1], 0.0f);
     }
     if (engine::ui::Image* fill = _slicedFilledImage.Get()) {
         fill->SetFillAmount(0.0f);
@@ -117,7 +131,7 @@ void KeyLockElement::Update() {
     if (_finger.Get() != nullptr) {
         const float t = std::fmod(engine::Time::time(), 2.0f) / 2.0f;
         const float s = t * t * (3.0f - 2.0f * t);
-        _finger->SetPosition(glm::mix(PositionOf(_fingerAnchors[0]), PositionOf(_fingerAnchors[1]), s));
+        PlaceBetween(*_finger, _fingerAnchors[0], _fingerAnchors[1], s);
     }
     if (!_active) {
         return;
@@ -159,7 +173,7 @@ void KeyLockElement::Update() {
 void KeyLockElement::Place() {
     const float at = std::clamp(_interpolator, 0.0f, 1.0f);
     if (_key.Get() != nullptr) {
-        _key->SetPosition(glm::mix(PositionOf(_leftAnchor), PositionOf(_rightAnchor), at));
+        PlaceBetween(*_key, _leftAnchor, _rightAnchor, at);
     }
     if (engine::ui::Image* fill = _slicedFilledImage.Get()) {
         fill->SetFillAmount(_interpolator);

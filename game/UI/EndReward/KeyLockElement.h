@@ -17,8 +17,9 @@ namespace Velto::Runeclash::UI {
 // every touch-taking UI element: Interpolator = the swipe's start value + the finger's horizontal travel (a
 // share of the screen's width) × the screen's aspect / 0.45 × 3, within [0, 1]. Let go, or without a swipe,
 // it slides back towards 0 by min(frame time, 1) of its value each frame; at 0.99 the element stops taking
-// swipes after that frame. The key sits between the track's anchors at Interpolator and the track's fill
-// shows it. Nothing else on the screen may take touches over the track, or no swipe starts there.
+// swipes after that frame. The key sits between the track's anchors at Interpolator (placed in their parent's
+// space when it shares theirs, so it is at the track's left end while the element grows in) and the track's
+// fill shows it. Nothing else on the screen may take touches over the track, or no swipe starts there.
 class KeyLockElement final : public engine::Component, public engine::di::IInjectable {
 public:
     static constexpr float kDefaultRatioScreen = 0.45f;

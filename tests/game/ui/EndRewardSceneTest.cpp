@@ -1,10 +1,16 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "game/CameraController/CamBase/ChestCam.h"
 #include "game/Configs/Cube/DiceConfig.h"
@@ -13,8 +19,10 @@
 #include "game/RoundReward/RewardManager.h"
 #include "game/RoundReward/SelectedCurrencyController.h"
 #include "game/Skills/Currency/ResourceController.h"
+#include "game/Templates/EndRewardTemplateBuilder.h"
 #include "game/UI/EndReward/BattleEndRewardPanel.h"
 #include "game/UI/EndReward/ElementRotator.h"
+#include "game/UI/EndReward/EndRewardReport.h"
 #include "game/UI/EndReward/ExpirienceObject.h"
 #include "game/UI/EndReward/KeyLockElement.h"
 #include "game/UI/EndReward/RewardAnimator.h"
@@ -184,6 +192,95 @@ TEST_F(EndRewardSceneTest, TheFirstReachedDieNotOwnedIsGrantedRisesAndItsPickUpE
     Panel()._pickUpButton->onClick().Invoke();
     EXPECT_EQ(Panel().Restarts(), 1) << "the pick-up acts once";
     EXPECT_EQ(Panel()._rewardCubeAnimator->CurrentRotator(), nullptr);
+}
+
+TEST_F(EndRewardSceneTest, TheModelsCameraRidesOnTheMainCameraAndAloneDrawsTheRewardLayer) {
+    Boot(nullptr, 3);
+    engine::render::Camera* main = engine::render::Camera::main();
+    ASSERT_NE(main, nullptr);
+    engine::render::Camera* models = nullptr;
+    for (engine::render::Camera* camera : world().Scenes().FindObjectsOfType<engine::render::Camera>(true)) {
+        if (camera->gameObject().name() == EndRewardTemplateBuilder::kModelsCameraName) {
+            models = camera;
+        }
+    }
+    ASSERT_NE(models, nullptr) << "the end reward has a camera for its chest, tokens and die";
+    EXPECT_FALSE(models->enabled()) << "off while the end reward is hidden";
+    EXPECT_EQ(models->transform().parent(), &main->transform());
+    EXPECT_EQ(models->transform().position(), main->transform().position());
+    EXPECT_FLOAT_EQ(models->fieldOfView(), main->fieldOfView());
+    constexpr std::uint32_t bit = 1u << EndRewardTemplateBuilder::kRewardLayer;
+    EXPECT_EQ(models->cullingMask(), bit);
+    EXPECT_EQ(main->cullingMask() & bit, 0u) << "the main camera leaves the reward layer out";
+    EXPECT_TRUE(models->overUiSortingOrder().has_value());
+    Project<Velto::GlobalGameEventBus>().DispatchEvent(Velto::GameEvent::RoundEndRewardReached);
+    Step();
+    EXPECT_TRUE(models->enabled()) << "on while the end reward shows";
+}
+
+// Where a script looking at a picture finds the chest, its tokens and the rising die (each frame's report,
+// read as the window check reads it): the landed chest inside the window while the key waits, the tokens
+// inside it while they fly, the die inside it once it has risen.
+TEST_F(EndRewardSceneTest, TheReportBoxesTheChestTokensAndDieInsideTheScreen) {
+    Boot(nullptr, 3);
+    Profile().SetCurrentLevel(4);  // the win reaches the purple die
+    auto& selected = SceneService<SelectedCurrencyController>();
+    selected.ResetValues();
+    selected.Add(TypeResource::Blue);
+    auto& rewards = SceneService<RewardManager>();
+    rewards.Prepare(true);
+    rewards.PrepareChest(true);
+    rewards.Apply();
+    BattleEndRewardPanel& panel = Panel();
+    swiper = std::make_unique<KeySwiper>(world(), panel._keyLockElement.Get());
+    Project<Velto::GlobalGameEventBus>().DispatchEvent(Velto::GameEvent::RoundEndRewardReached);
+    using Box = std::array<int, 4>;
+    std::vector<std::map<std::string, std::vector<Box>>> frames;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            swiper->Update();
+            std::ostringstream out;
+            Velto::Runeclash::UI::EndRewardReport::Print(out, world());
+            std::istringstream lines(out.str());
+            auto& frame = frames.emplace_back();
+            std::string line;
+            while (std::getline(lines, line)) {
+                std::istringstream in(line);
+                std::string word;
+                std::string kind;
+                in >> word >> kind;
+                if (kind == "token") {
+                    int index = 0;
+                    in >> index;
+                }
+                Box box{};
+                in >> box[0] >> box[1] >> box[2] >> box[3];
+                frame[kind].push_back(box);
+            }
+            return PickUpShown(panel);
+        },
+        60 * 30));
+    const glm::vec2 screen = engine::render::RenderSystem::kDefaultScreenSize;
+    const auto inside = [&](const Box& b) {
+        return b[2] > 0 && b[0] >= 0 && b[1] >= 0 && b[0] + b[2] <= screen.x && b[1] + b[3] <= screen.y;
+    };
+    int keyFrames = 0;
+    int tokenFrames = 0;
+    for (auto& frame : frames) {
+        if (!frame["key"].empty()) {
+            ++keyFrames;
+            ASSERT_EQ(frame["chest"].size(), 1u) << "the chest is boxed while the key waits";
+            EXPECT_TRUE(inside(frame["chest"][0]));
+        }
+        if (!frame["token"].empty()) {
+            ++tokenFrames;
+            EXPECT_TRUE(std::any_of(frame["token"].begin(), frame["token"].end(), inside));
+        }
+    }
+    EXPECT_GT(keyFrames, 0);
+    EXPECT_GT(tokenFrames, 0) << "the tokens are boxed while they fly";
+    ASSERT_EQ(frames.back()["die"].size(), 1u) << "the risen die is boxed";
+    EXPECT_TRUE(inside(frames.back()["die"][0]));
 }
 
 }  // namespace

@@ -373,4 +373,29 @@ TEST_F(EndRewardTest, NothingOnTheEndRewardScreenTakesTouchesOverTheKeysTrack) {
     }
 }
 
+// The key grows in with its element from scale 0, where every world position is the element's centre: it
+// must grow in at the track's left end, not in the middle of the track.
+TEST_F(EndRewardTest, TheKeyGrowsInAtTheTracksLeftEnd) {
+    engine::ui::Canvas& canvas = engine::ui::UiFactory::CreateCanvas("Canvas", {1080.0f, 1920.0f}, 0);
+    BattleEndRewardPanel& panel = EndRewardTemplateBuilder::BuildEndReward(canvas.transform());
+    panel.gameObject().SetActive(true);
+    KeyLockElement& key = *panel._keyLockElement;
+    Step(2);
+    key.Show();
+    int growing = 0;
+    for (int frame = 0; frame < 60 && !key.Active(); ++frame) {
+        Step();
+        const float scale = key.transform().localScale().x;
+        if (scale <= 0.0f) {
+            continue;
+        }
+        ++growing;
+        SCOPED_TRACE(scale);
+        EXPECT_NEAR(key._key->position().x, key._leftAnchor->position().x, 1e-3f);
+        EXPECT_NEAR(key._key->localPosition().x, key._leftAnchor->localPosition().x, 1e-3f);
+    }
+    EXPECT_TRUE(key.Active());
+    EXPECT_GT(growing, 10);
+}
+
 }  // namespace
