@@ -213,8 +213,8 @@ void FirstBattle(const std::string& exe, const std::filesystem::path& out) {
         const int ring = std::max(first->width, first->height) / 2 + 90;
         int darkened = 0;
         int measured = 0;
-        for (const auto [dx, dy] : {std::pair{-ring, 0}, std::pair{ring, 0}, std::pair{0, -ring},
-                                    std::pair{0, ring}, std::pair{-ring, -ring}, std::pair{ring, ring}}) {
+        for (const auto& [dx, dy] : {std::pair{-ring, 0}, std::pair{ring, 0}, std::pair{0, -ring},
+                                     std::pair{0, ring}, std::pair{-ring, -ring}, std::pair{ring, ring}}) {
             const Mean before = MeanIn(*plain, cx + dx - 10, cy + dy - 10, 20, 20);
             const Mean after = MeanIn(*shot, cx + dx - 10, cy + dy - 10, 20, 20);
             if (before.Sum() < 90.0) {
