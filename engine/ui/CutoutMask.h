@@ -27,7 +27,7 @@ public:
     const std::string& sprite() const { return _sprite; }
     // Empty: a rectangular hole.
     void SetSprite(std::string name) { _sprite = std::move(name); }
-    // The soft edge's width as a share of the picture's smaller side (0 to 0.5, default 0.08).
+    // The soft edge's width as a share of the picture's smaller side (0 to 0.5, default 0.05).
     float softness() const { return _softness; }
     void SetSoftness(float value);
 
@@ -46,7 +46,7 @@ public:
 private:
     engine::Ref<RectTransform> _hole;
     std::string _sprite;
-    float _softness = 0.08f;
+    float _softness = 0.05f;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/CoreTutorial/PayloadMask.h"
 
 namespace CoreTutorial {
@@ -39,6 +42,25 @@ void ClickStep::Run(std::function<void()> callback) {
     TutorialStep::Run();
     _attached = button;
     _clickHandler = button->onClick().AddListener([this] { Execute(); });
+}
+
+std::shared_ptr<IPayload> ClickStep::Payload() const {
+    if (_fitMargin < 0.0f || _button.Get() == nullptr) {
+        return TutorialStep::Payload();
+    }
+    return std::make_shared<PayloadMask>(_spriteMask, FittedSize());
+}
+
+glm::vec2 ClickStep::FittedSize() const {
+    const auto& rect = engine::ui::RectTransform::Of(_button->gameObject());
+    glm::vec2 scale(rect.transform().lossyScale());
+    if (const engine::ui::Canvas* canvas = rect.canvas()) {
+        const glm::vec2 canvasScale(canvas->transform().lossyScale());
+        if (canvasScale.x > 0.0f && canvasScale.y > 0.0f) {
+            scale /= canvasScale;
+        }
+    }
+    return glm::vec2(rect.rect().width, rect.rect().height) * scale + glm::vec2(_fitMargin);
 }
 
 void ClickStep::Stop() {

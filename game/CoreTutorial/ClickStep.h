@@ -22,10 +22,16 @@ public:
     engine::Ref<engine::ui::Button> _button;
     std::string _spriteMask;  // the hole's picture; empty keeps the runner's
     glm::vec2 _size{0.0f};    // the hole's size; zero keeps the runner's
+    // At or above 0: when the step runs, the hole's size is the button's as drawn on its canvas (a card
+    // shown larger, say) plus this margin, instead of _size.
+    float _fitMargin = -1.0f;
 
     // Fills UiRect (its own rectangle, when it has none) and the payload from the authored fields; Awake
     // calls it, a step made at run time after setting its fields may call it again.
     void Configure();
+
+    // Fitted to the button (_fitMargin), the size is measured now.
+    std::shared_ptr<IPayload> Payload() const override;
 
     using TutorialStep::Run;
     void Run(std::function<void()> callback) override;
@@ -41,6 +47,7 @@ public:
 
 private:
     void Detach();
+    glm::vec2 FittedSize() const;
 
     bool _conditionComplete = false;
     std::function<void()> _callback;

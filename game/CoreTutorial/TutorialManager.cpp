@@ -55,6 +55,12 @@ void TutorialManager::Show() {
 }
 
 void TutorialManager::Update() {
+    if (_phase == Phase::Steps) {
+        FollowStep();
+        if (TutorialStep* current = CurrentStep(); current != nullptr && current->IsRunning()) {
+            current->Poll();
+        }
+    }
     const float step = _speedColor * engine::Time::unscaledDeltaTime();
     if (_phase == Phase::FadingIn) {
         const float alpha = std::min(Dimming() + step, _alphaBackPanel);
@@ -93,9 +99,7 @@ void TutorialManager::StepExecute() {
                     mask->SetSize(payload->Size);
                 }
             }
-            const engine::Transform& place =
-                step->UiRect.Get() != nullptr ? step->UiRect->transform() : step->transform();
-            mask->SetPosition(place.position());
+            mask->SetPosition(PlaceOf(*step).position());
             mask->SetActive(true);
         }
     }
@@ -113,6 +117,18 @@ void TutorialManager::StepExecute() {
             StepComplete();
         }
     });
+}
+
+const engine::Transform& TutorialManager::PlaceOf(const TutorialStep& step) {
+    return step.UiRect.Get() != nullptr ? step.UiRect->transform() : step.transform();
+}
+
+void TutorialManager::FollowStep() {
+    TutorialStep* step = CurrentStep();
+    MaskItem* mask = _mask.Get();
+    if (_isMaskEnable && step != nullptr && mask != nullptr) {
+        mask->SetPosition(PlaceOf(*step).position());
+    }
 }
 
 void TutorialManager::AnimatePointer() {

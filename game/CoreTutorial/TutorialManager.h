@@ -22,7 +22,8 @@ namespace CoreTutorial {
 // A tutorial runner: dims the screen, cuts a hole over the current step's control, points a hand at it and
 // goes to the next step when the step reports itself complete; after the last it fades the dimming out.
 // Fades and the hand run in real (unscaled) time. While it shows, the dimming takes every touch outside the
-// hole (with the masking layer off it darkens only and takes none). A runner runs its list once.
+// hole (with the masking layer off it darkens only and takes none); the hole follows its control each frame.
+// A runner runs its list once.
 class TutorialManager final : public engine::Component {
 public:
     // Authored.
@@ -77,6 +78,9 @@ private:
     enum class Phase { Idle, FadingIn, Steps, FadingOut };
 
     void StepExecute();
+    // The hole stays over the step's control while it moves (a screen sliding in, a list laid out).
+    void FollowStep();
+    static const engine::Transform& PlaceOf(const TutorialStep& step);
     void AnimatePointer();
     void HideHoleAndHand();
     void SetDimming(float alpha);

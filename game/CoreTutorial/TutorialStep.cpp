@@ -13,7 +13,7 @@ void TutorialStep::Run() {
     _startFrame = engine::Time::frameCount();
 }
 
-void TutorialStep::Update() {
+void TutorialStep::Poll() {
     if (!_running || engine::Time::frameCount() <= _startFrame) {
         return;
     }

@@ -12,7 +12,8 @@ namespace CoreTutorial {
 
 // One step of a tutorial runner. Run(callback) starts the step's loop: from the next frame on, once a frame
 // while the step runs, Condition() is checked and, when it holds, Stop() ends the step (Stop calls the
-// callback). Destroying the step (or switching it off) ends its loop.
+// callback). The runner drives the loop (Poll), so a step whose object is hidden meanwhile (a list left for
+// the page its click opened) still ends. Destroying the step ends its loop.
 class TutorialStep : public engine::Component {
 public:
     // The step's place on screen (the hole goes to its world position).
@@ -27,8 +28,9 @@ public:
     virtual void Stop() = 0;
 
     bool IsRunning() const { return _running; }
+    // One turn of the loop: from the frame after Run, Stop when Condition holds.
+    void Poll();
 
-    void Update() override;
     void OnDestroy() override;
 
 protected:

@@ -206,7 +206,7 @@ Card& MakeCard(engine::Transform& row, int slot, const CardsPanelLayout& layout,
     auto& step = object.AddComponent<CoreTutorial::ClickStep>();
     step._button = &button;
     step._spriteMask = UiSprites::kRoundedPanel;
-    step._size = size + glm::vec2(40.0f, 40.0f);
+    step._fitMargin = 40.0f;
     card.ClickStep = &step;
     return card;
 }

@@ -102,8 +102,7 @@ ClickStep* TutorialTemplateBuilder::StepOn(Button* button, const std::string& sp
     }
     step->_button = button;
     step->_spriteMask = sprite;
-    const engine::render::Rect rect = engine::ui::RectTransform::Of(button->gameObject()).rect();
-    step->_size = {rect.width + margin, rect.height + margin};
+    step->_fitMargin = margin;
     step->Configure();
     return step;
 }

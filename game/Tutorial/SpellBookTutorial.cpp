@@ -166,9 +166,7 @@ CoreTutorial::ClickStep* SpellBookTutorial::StepOf(Runeclash::UI::SpellBookSlot&
     }
     step->_button = slot._button;
     step->_spriteMask = engine::ui::UiSprites::kRoundedPanel;
-    if (const auto* rect = slot.GetComponent<engine::ui::RectTransform>()) {
-        step->_size = glm::vec2(rect->rect().width, rect->rect().height) + glm::vec2(30.0f, 30.0f);
-    }
+    step->_fitMargin = 30.0f;
     step->Configure();
     return step;
 }

@@ -13,7 +13,7 @@
 //      the info window's close, the help pages, the Battle tab and the battle button, then in the round the
 //      highlighted card of the first offer and of the first level-up.
 //
-//   game_tutorials_check <runeclash> <output folder>
+//   game_tutorials_check <runeclash> <output folder> [first|upgrade|book]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +39,9 @@ using scripted::WriteSave;
 
 namespace {
 
-constexpr double kBootSeconds = 120.0;
-constexpr double kAnswerSeconds = 120.0;
+constexpr double kBootSeconds = 90.0;
+// Bounds on waits for what follows a click: only a hung game (or a failing check) reaches them.
+constexpr double kAnswerSeconds = 30.0;
 constexpr double kLevelUpSeconds = 300.0;
 // The hand fades in over its first pass: a quarter of a second's delay and three seconds.
 constexpr double kHandSeconds = 4.0;
@@ -311,6 +312,12 @@ void UpgradeTutorial(const std::string& exe, const std::filesystem::path& out) {
     Click(game, *tile);
     const auto upgrade = game.WaitForListed(Named("Upgrade", "UpgradeButton", true), kAnswerSeconds);
     Check(upgrade.has_value(), "the die page offers the level-up");
+    if (!upgrade) {
+        Screenshot(game, out / "tutorials_upgrade_no_page.png");
+        for (const Listed& e : game.listing()) {
+            std::printf("listed %s %s %d\n", e.screen.c_str(), e.name.c_str(), e.interactable ? 1 : 0);
+        }
+    }
     if (upgrade) {
         Click(game, *upgrade);
     }
@@ -423,8 +430,16 @@ int main(int argc, char** argv) {
     }
     const std::string exe = argv[1];
     const std::filesystem::path out = argv[2];
-    FirstBattle(exe, out);
-    UpgradeTutorial(exe, out);
-    SpellBookTutorial(exe, out);
+    // A third argument plays one part only: first, upgrade or book.
+    const std::string only = argc > 3 ? argv[3] : "";
+    if (only.empty() || only == "first") {
+        FirstBattle(exe, out);
+    }
+    if (only.empty() || only == "upgrade") {
+        UpgradeTutorial(exe, out);
+    }
+    if (only.empty() || only == "book") {
+        SpellBookTutorial(exe, out);
+    }
     return Finish();
 }

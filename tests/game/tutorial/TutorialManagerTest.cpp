@@ -165,6 +165,16 @@ TEST_F(TutorialManagerTest, AStepWithoutAPictureOrWithAZeroSizeKeepsTheHolesPrev
     }
 }
 
+TEST_F(TutorialManagerTest, AStepFittedToItsButtonSizesTheHoleAsTheButtonIsDrawn) {
+    Control& a = MakeControl("A", {0, 0}, "Circle");
+    a.button->transform().SetLocalScale(glm::vec3(1.5f));  // a card shown larger
+    a.step->_fitMargin = 40.0f;
+    TutorialManager& runner = MakeRunner({&a});
+    runner.Show();
+    Step(3);
+    EXPECT_EQ(runner._mask->Size(), glm::vec2(340.0f, 340.0f));
+}
+
 TEST_F(TutorialManagerTest, AStepWithTheHandOffShowsTheHoleButNoHand) {
     Control& a = MakeControl("A", {0, 0});
     TutorialManager& runner = TutorialTemplateBuilder::BuildRunner(root(), "Runner", 1);

@@ -6,15 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Configs/GameBalance.h"
+#include "game/CoreTutorial/ClickStep.h"
 #include "game/CoreTutorial/TutorialManager.h"
 #include "game/Data/PlayerSave.h"
+#include "game/Skills/Currency/ResourceController.h"
 #include "game/Tutorial/IShopTutorialScreen.h"
 #include "game/Tutorial/ShopPanelTutorial.h"
 #include "game/Tutorial/SpellBookTutorial.h"
 #include "game/Tutorial/TutorialManagersController.h"
 #include "game/UI/CardsPanel/Card.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
+#include "game/UI/Upgrade/CubeStatsPanel.h"
+#include "game/UI/Upgrade/UpgradePanel.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "support/GameBootFixture.h"
 
@@ -360,6 +366,47 @@ TEST(ShopPanelTutorialTest, ReleasedMidWayItLetsGoOfEveryLock) {
     tutorial.TutorialEnded().Add([&] { ++ended; });
     shop.taken.Invoke();
     EXPECT_EQ(ended, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class UpgradeTutorialTest : public testing_support::GameBootFixture {};
+
+TEST_F(UpgradeTutorialTest, AfterTheFirstWinTheFirstTilesClickOpensItsPageThroughTheHole) {
+    Boot(ShippedBalance(), 1);
+    auto* controller = world().Scenes().FindObjectOfType<TutorialManagersController>();
+    ASSERT_NE(controller, nullptr);
+    CoreTutorial::TutorialManager* runner = controller->_tutorialManagerForUpgradePanel.Get();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_FALSE(controller->Tutorial(TutorialType::UpgradePanel)->IsRunning())
+        << "no experience for a level-up";
+    Project<Velto::Velto_Runeclash::Skills::ResourceController>().Add(
+        Velto::Velto_Runeclash::Skills::TypeResource::Blue, 250);
+    Project<Velto::GlobalGameEventBus>().DispatchEvent(Velto::GameEvent::RoundRequestRestart);
+    ASSERT_TRUE(controller->Tutorial(TutorialType::UpgradePanel)->IsRunning());
+    ASSERT_TRUE(StepUntil([&] { return runner->IsShowing() && !runner->IsFadingIn(); }, 200));
+    auto* step = runner->CurrentStep();
+    ASSERT_NE(step, nullptr);
+    auto* click = dynamic_cast<CoreTutorial::ClickStep*>(step);
+    ASSERT_NE(click, nullptr);
+    auto& events = world().Extension<engine::ui::EventSystem>();
+    const glm::vec2 centre =
+        engine::ui::RectTransform::Of(click->_button->gameObject()).screenRect().center();
+    auto* top = events.RaycastTop(centre);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->name(), click->_button->gameObject().name());
+    auto* upgrade = world().Scenes().FindObjectOfType<Velto::Runeclash::UI::UpgradePanel>();
+    ASSERT_NE(upgrade, nullptr);
+    int shown = 0;
+    upgrade->CubeStatsPanelShowed.Add([&] { ++shown; });
+    events.PointerDown(centre);
+    events.PointerUp(centre);
+    Step(2);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(upgrade->_cubeStatsPanel->gameObject().activeInHierarchy());
+    EXPECT_EQ(runner->NumberStep, 1);
 }
 
 }  // namespace
