@@ -60,6 +60,13 @@ void Click(ScriptedProcess& game, const Listed& e) {
     game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
+// A player looks before clicking: the dimming fades in and its hole settles over the control first (a
+// click on a control before then is the dimming's).
+void ClickShown(ScriptedProcess& game, const Listed& e) {
+    game.ReadFor(1.0);
+    Click(game, e);
+}
+
 std::optional<engine::render::Image> Screenshot(ScriptedProcess& game, const std::filesystem::path& png) {
     std::filesystem::remove(png);
     game.Send("screenshot " + png.string());
@@ -309,7 +316,7 @@ void UpgradeTutorial(const std::string& exe, const std::filesystem::path& out) {
         game.Stop();
         return;
     }
-    Click(game, *tile);
+    ClickShown(game, *tile);
     const auto upgrade = game.WaitForListed(Named("Upgrade", "UpgradeButton", true), kAnswerSeconds);
     Check(upgrade.has_value(), "the die page offers the level-up");
     if (!upgrade) {
@@ -319,23 +326,23 @@ void UpgradeTutorial(const std::string& exe, const std::filesystem::path& out) {
         }
     }
     if (upgrade) {
-        Click(game, *upgrade);
+        ClickShown(game, *upgrade);
     }
     Check(game.WaitFor("event DiceIdleUpgraded", kAnswerSeconds), "the level-up is made");
     const auto unit = game.WaitForListed(Named("Upgrade", "Unit2", true), kAnswerSeconds);
     Check(unit.has_value(), "the second unit's button is pressable");
     if (unit) {
-        Click(game, *unit);
+        ClickShown(game, *unit);
     }
     const auto battleTab = game.WaitForListed(Named("Switcher", "TabBattle", true), kAnswerSeconds);
     Check(battleTab.has_value(), "then the Battle tab is unlocked");
     if (battleTab) {
-        Click(game, *battleTab);
+        ClickShown(game, *battleTab);
     }
     const auto battle = game.WaitForListed(Named("Start", "BattleButton", true), kAnswerSeconds);
     Check(battle.has_value(), "the battle button is pressable");
     if (battle) {
-        Click(game, *battle);
+        ClickShown(game, *battle);
     }
     Check(game.WaitFor("event RoundStarted", kAnswerSeconds), "the battle starts");
     game.Stop();
@@ -377,7 +384,7 @@ void SpellBookTutorial(const std::string& exe, const std::filesystem::path& out)
         game.Stop();
         return;
     }
-    Click(game, *buy);
+    ClickShown(game, *buy);
     game.ReadFor(3.0);  // the open animation
     const auto infoShown = [](const Listed& e) { return e.name == "InfoClose" && e.interactable; };
     Check(ClickUntil(
@@ -386,24 +393,24 @@ void SpellBookTutorial(const std::string& exe, const std::filesystem::path& out)
           "the bought skill's slot opens its info window");
     const auto close = game.WaitForListed(infoShown, kAnswerSeconds);
     if (close) {
-        Click(game, *close);
+        ClickShown(game, *close);
     }
     for (int page = 0; page < 10; ++page) {
         const auto next = game.WaitForListed(Named("SpellBook", "HelpNext", true), 5.0);
         if (!next) {
             break;
         }
-        Click(game, *next);
+        ClickShown(game, *next);
         game.ReadFor(0.5);
     }
     const auto battleTab = game.WaitForListed(Named("Switcher", "TabBattle", true), kAnswerSeconds);
     Check(battleTab.has_value(), "after the help pages the Battle tab is unlocked");
     if (battleTab) {
-        Click(game, *battleTab);
+        ClickShown(game, *battleTab);
     }
     const auto battle = game.WaitForListed(Named("Start", "BattleButton", true), kAnswerSeconds);
     if (battle) {
-        Click(game, *battle);
+        ClickShown(game, *battle);
     }
     Check(game.WaitFor("event RoundStarted", kAnswerSeconds), "the battle starts");
     Check(game.WaitForListed(IsShownCard, kAnswerSeconds).has_value(), "the first offer shows");

@@ -372,7 +372,45 @@ TEST(ShopPanelTutorialTest, ReleasedMidWayItLetsGoOfEveryLock) {
 
 namespace {
 
-class UpgradeTutorialTest : public testing_support::GameBootFixture {};
+class UpgradeTutorialTest : public testing_support::GameBootFixture {
+protected:
+    // Boots at saved level 1 with blue experience for a level-up, so the check at start-up starts it.
+    void BootReady() {
+        GameApp::Options options;
+        options.balance = ShippedBalance();
+        options.dataDir = _data.Path();
+        _app.Boot(options);
+        Profile().SetCurrentLevel(1);
+        Profile().SetTutorialStep(1);
+        Project<Velto::Velto_Runeclash::Skills::ResourceController>().Add(
+            Velto::Velto_Runeclash::Skills::TypeResource::Blue, 250);
+        StepUntilGameSceneStarted();
+    }
+};
+
+TEST_F(UpgradeTutorialTest, StartedAtStartUpTheTilesClickOpensItsPageAndTheLevelUpIsTheSavePoint) {
+    BootReady();
+    auto* controller = world().Scenes().FindObjectOfType<TutorialManagersController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->Tutorial(TutorialType::UpgradePanel)->IsRunning());
+    CoreTutorial::TutorialManager* runner = controller->_tutorialManagerForUpgradePanel.Get();
+    ASSERT_TRUE(StepUntil([&] { return runner->IsShowing() && !runner->IsFadingIn(); }, 200));
+    Step(60);
+    auto* click = dynamic_cast<CoreTutorial::ClickStep*>(runner->CurrentStep());
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(runner->NumberStep, 0);
+    auto& events = world().Extension<engine::ui::EventSystem>();
+    const glm::vec2 centre =
+        engine::ui::RectTransform::Of(click->_button->gameObject()).screenRect().center();
+    EXPECT_EQ(events.RaycastTop(centre), &click->_button->gameObject());
+    auto* upgrade = world().Scenes().FindObjectOfType<Velto::Runeclash::UI::UpgradePanel>();
+    events.PointerDown(centre);
+    events.PointerUp(centre);
+    Step(10);
+    EXPECT_TRUE(upgrade->_cubeStatsPanel->gameObject().activeInHierarchy());
+    EXPECT_EQ(runner->NumberStep, 1);
+    EXPECT_TRUE(runner->IsShowing());
+}
 
 TEST_F(UpgradeTutorialTest, AfterTheFirstWinTheFirstTilesClickOpensItsPageThroughTheHole) {
     Boot(ShippedBalance(), 1);
@@ -407,6 +445,19 @@ TEST_F(UpgradeTutorialTest, AfterTheFirstWinTheFirstTilesClickOpensItsPageThroug
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(upgrade->_cubeStatsPanel->gameObject().activeInHierarchy());
     EXPECT_EQ(runner->NumberStep, 1);
+    Step(10);
+    EXPECT_TRUE(runner->IsShowing());
+    EXPECT_EQ(runner->NumberStep, 1);
+    EXPECT_TRUE(upgrade->_cubeStatsPanel->gameObject().activeInHierarchy());
+    engine::ui::Button* levelUp = upgrade->_cubeStatsPanel->_upgradeButton.Get();
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_TRUE(levelUp->gameObject().activeInHierarchy());
+    const glm::vec2 at = engine::ui::RectTransform::Of(levelUp->gameObject()).screenRect().center();
+    events.PointerDown(at);
+    events.PointerUp(at);
+    Step(2);
+    EXPECT_EQ(Profile().GetCurrentStepTutorial(), 2);
+    EXPECT_EQ(runner->NumberStep, 2);
 }
 
 }  // namespace
