@@ -94,8 +94,8 @@ SpellBookTutorial::~SpellBookTutorial() {
 }
 
 bool SpellBookTutorial::CanStart() const {
-    const Runeclash::UI::BuyRandomSpellButton* buy = _buyButton.Get();
-    return buy != nullptr && _book.Get() != nullptr && buy->IsPressable();
+    Runeclash::UI::BuyRandomSpellButton* buy = _buyButton.Get();
+    return buy != nullptr && _book.Get() != nullptr && buy->CanBuyNow();
 }
 
 void SpellBookTutorial::SetMonetization(bool on) {

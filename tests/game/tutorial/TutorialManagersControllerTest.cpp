@@ -19,6 +19,7 @@
 #include "game/Tutorial/TutorialManagersController.h"
 #include "game/UI/CardsPanel/Card.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
+#include "game/UI/SpellBook/BuyRandomSpellButton.h"
 #include "game/UI/Upgrade/CubeStatsPanel.h"
 #include "game/UI/Upgrade/UpgradePanel.h"
 #include "game/Utils/GlobalGameEventBus.h"
@@ -458,6 +459,49 @@ TEST_F(UpgradeTutorialTest, AfterTheFirstWinTheFirstTilesClickOpensItsPageThroug
     Step(2);
     EXPECT_EQ(Profile().GetCurrentStepTutorial(), 2);
     EXPECT_EQ(runner->NumberStep, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class SpellBookTutorialTest : public testing_support::GameBootFixture {
+protected:
+    void BootAtTheSpellBook(int gems) {
+        GameApp::Options options;
+        options.balance = ShippedBalance();
+        options.dataDir = _data.Path();
+        _app.Boot(options);
+        Profile().SetCurrentLevel(2);
+        Profile().SetTutorialStep(2);
+        Project<Velto::Velto_Runeclash::Skills::ResourceController>().Add(
+            Velto::Velto_Runeclash::Skills::TypeResource::Rubin, gems);
+        StepUntilGameSceneStarted();
+    }
+    TutorialManagersController& Controller() {
+        return *world().Scenes().FindObjectOfType<TutorialManagersController>();
+    }
+};
+
+TEST_F(SpellBookTutorialTest, StartsAtTheSpellBooksLevelOnlyWhenTheGemsPayForASkill) {
+    BootAtTheSpellBook(0);
+    EXPECT_FALSE(Controller().Tutorial(TutorialType::SpeelBook)->IsRunning());
+    Project<Velto::Velto_Runeclash::Skills::ResourceController>().Add(
+        Velto::Velto_Runeclash::Skills::TypeResource::Rubin, 60);
+    Project<Velto::GlobalGameEventBus>().DispatchEvent(Velto::GameEvent::RoundRequestRestart);
+    EXPECT_TRUE(Controller().Tutorial(TutorialType::SpeelBook)->IsRunning());
+    CoreTutorial::TutorialManager* runner = Controller()._tutorialManagersForSpellBook[0].Get();
+    ASSERT_TRUE(StepUntil([&] { return runner->IsShowing() && !runner->IsFadingIn(); }, 200));
+    Step(30);
+    EXPECT_TRUE(Controller()._buyRandomSpellButton->IsPressable());
+    EXPECT_EQ(runner->NumberStep, 0);
+    Controller()._buyRandomSpellButton->_button->Click();
+    EXPECT_EQ(Profile().GetCurrentStepTutorial(), 3);
+    Step(2);
+    EXPECT_EQ(runner->NumberStep, 1);
+    auto* slot = dynamic_cast<CoreTutorial::ClickStep*>(runner->CurrentStep());
+    ASSERT_NE(slot, nullptr) << "the bought skill's slot";
+    EXPECT_TRUE(slot->IsRunning());
 }
 
 }  // namespace
