@@ -47,8 +47,8 @@ void TutorialManager::Show() {
     }
     if (engine::ui::Image* panel = _imagePanel.Get()) {
         panel->gameObject().SetActive(true);
-        // Without a hole the dimming only darkens: it would otherwise take the step's own click.
-        panel->SetRaycastTarget(_isMaskEnable);
+        // Touches go through while it fades in: the dimming takes them once a hole shows where to click.
+        panel->SetRaycastTarget(false);
     }
     SetDimming(0.0f);
     _phase = Phase::FadingIn;
@@ -102,6 +102,10 @@ void TutorialManager::StepExecute() {
             mask->SetPosition(PlaceOf(*step).position());
             mask->SetActive(true);
         }
+    }
+    if (engine::ui::Image* panel = _imagePanel.Get()) {
+        // Without a hole the dimming only darkens: it would otherwise take the step's own click.
+        panel->SetRaycastTarget(_isMaskEnable);
     }
     if (_isPointerEnable && _isPointerActivated[static_cast<std::size_t>(index)]) {
         AnimatePointer();
@@ -175,7 +179,7 @@ void TutorialManager::StepComplete() {
         StepExecute();
         return;
     }
-    _phase = Phase::FadingOut;
+    BeginFadeOut();
 }
 
 void TutorialManager::FadeOutNow() {
@@ -191,6 +195,13 @@ void TutorialManager::FadeOutNow() {
     }
     _runningStep = -1;
     HideHoleAndHand();
+    BeginFadeOut();
+}
+
+void TutorialManager::BeginFadeOut() {
+    if (engine::ui::Image* panel = _imagePanel.Get()) {
+        panel->SetRaycastTarget(false);
+    }
     _phase = Phase::FadingOut;
 }
 

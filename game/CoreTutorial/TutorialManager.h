@@ -21,9 +21,9 @@ namespace CoreTutorial {
 
 // A tutorial runner: dims the screen, cuts a hole over the current step's control, points a hand at it and
 // goes to the next step when the step reports itself complete; after the last it fades the dimming out.
-// Fades and the hand run in real (unscaled) time. While it shows, the dimming takes every touch outside the
-// hole (with the masking layer off it darkens only and takes none); the hole follows its control each frame.
-// A runner runs its list once.
+// Fades and the hand run in real (unscaled) time. While a step shows its hole, the dimming takes every touch
+// outside it; fading in or out, or with the masking layer off (it only darkens then), it takes none. The hole
+// follows its control each frame. A runner runs its list once.
 class TutorialManager final : public engine::Component {
 public:
     // Authored.
@@ -83,6 +83,7 @@ private:
     static const engine::Transform& PlaceOf(const TutorialStep& step);
     void AnimatePointer();
     void HideHoleAndHand();
+    void BeginFadeOut();
     void SetDimming(float alpha);
     float Dimming() const;
     void CheckIndex(int index, const char* what) const;

@@ -115,6 +115,24 @@ TEST_F(TutorialManagerTest, TheDimmingTakesTouchesOutsideTheHoleAndTheControlInI
     EXPECT_EQ(other.clicks, 1);
 }
 
+TEST_F(TutorialManagerTest, WhileItFadesInTouchesGoThroughAndTheStepIsNotYetListening) {
+    Control& a = MakeControl("A", {-300, 0});
+    Control& other = MakeControl("Other", {300, 0});
+    TutorialManager& runner = MakeRunner({&a});
+    runner.Show();
+    Step();
+    ASSERT_TRUE(runner.IsFadingIn());
+    Click(other);
+    Click(a);
+    EXPECT_EQ(other.clicks, 1);
+    EXPECT_EQ(a.clicks, 1);
+    Step(3);
+    EXPECT_EQ(runner.NumberStep, 0) << "a click before the step runs is not the step's";
+    runner.FadeOutNow();  // what the tutorial's last action does then
+    Step(3);
+    EXPECT_FALSE(runner.IsShowing());
+}
+
 TEST_F(TutorialManagerTest, TwoClicksWithinAFrameCompleteTheStepOnce) {
     Control& a = MakeControl("A", {0, 300});
     Control& b = MakeControl("B", {0, -300});
