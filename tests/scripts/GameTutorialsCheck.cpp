@@ -418,7 +418,9 @@ void SpellBookTutorial(const std::string& exe, const std::filesystem::path& out)
     std::size_t from = game.lines().size();
     Check(ClickUntil(game, IsShownCard, [&] { return Picked(game, from); }),
           "its highlighted card is picked");
-    Check(game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds), "the pick is applied");
+    Check(game.Count("event RoundUpgradeReceived", from) > 0 ||
+              game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds),
+          "the pick is applied");
     Check(game.WaitForListed(IsShownCard, kLevelUpSeconds).has_value(), "the level-up offer shows");
     game.ReadFor(1.0);
     from = game.lines().size();

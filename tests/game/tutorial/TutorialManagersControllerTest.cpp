@@ -58,6 +58,7 @@ public:
 
 class TutorialManagersControllerTest : public testing_support::GameBootFixture {
 protected:
+    TutorialManagersControllerTest() { tutorials = true; }
     void SetUp() override {
         auto balance = ShippedBalance();
         balance->DebugTutorialDisable = true;  // the scene's own controller stays out of the way
@@ -251,6 +252,7 @@ TEST(SpellBookTutorialCards, TheFirstOfferPointsAtTheLastDieOneCardAndTheLevelUp
 // The real tutorials in the game scene.
 class FirstBattleTutorialTest : public testing_support::GameBootFixture {
 protected:
+    FirstBattleTutorialTest() { tutorials = true; }
     TutorialManagersController* Controller() {
         return world().Scenes().FindObjectOfType<TutorialManagersController>();
     }
@@ -375,6 +377,7 @@ namespace {
 
 class UpgradeTutorialTest : public testing_support::GameBootFixture {
 protected:
+    UpgradeTutorialTest() { tutorials = true; }
     // Boots at saved level 1 with blue experience for a level-up, so the check at start-up starts it.
     void BootReady() {
         GameApp::Options options;
@@ -467,6 +470,7 @@ namespace {
 
 class SpellBookTutorialTest : public testing_support::GameBootFixture {
 protected:
+    SpellBookTutorialTest() { tutorials = true; }
     void BootAtTheSpellBook(int gems) {
         GameApp::Options options;
         options.balance = ShippedBalance();
