@@ -13,6 +13,7 @@
 #include <iomanip>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <glm/vec3.hpp>
 
@@ -161,6 +162,10 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
     // The shop's catalogue sits beside the balance files (without it every purchase is refused).
     run.balance->Shop = Velto::IAPShop::ShopCatalogueLoader::Load(
         Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir));
+    if (const char* off = std::getenv("RUNECLASH_NO_TUTORIALS");
+        !options.tutorials || (off != nullptr && std::string(off) == "1")) {
+        run.balance->DebugTutorialDisable = true;
+    }
     run.dataDir = PlayCommand::DataFolder(options.dataDir);
     run.level = options.level;
     run.dice = options.dice;

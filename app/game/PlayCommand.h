@@ -67,6 +67,8 @@ public:
         // Off, the game scene shows as soon as it has loaded (no splash hold), and the frames before the
         // battle's first are not held to the frame rate.
         bool splashHold = true;
+        // Off (or $RUNECLASH_NO_TUTORIALS=1), no tutorial starts: the balance's DebugTutorialDisable.
+        bool tutorials = true;
         // Prints "startup <seconds>" (from startedAt to the end of the first frame that draws the battle,
         // swapped to the window when there is one) and stops there.
         bool reportStartup = false;

@@ -70,6 +70,8 @@ Options:
                            that cannot be used is refused whole and named; the game starts on the
                            balance as it stood
   --no-splash              show the game as soon as it has loaded, without holding the splash
+  --no-tutorials           start no tutorial and save no tutorial step (as the balance's
+                           DebugTutorialDisable); also when $RUNECLASH_NO_TUTORIALS is set to 1
   --startup-time           print "startup S": the seconds from the program's start to the end of the first
                            frame that draws the battle (on the screen when there is a window), then stop
   --screenshot PATH        save the window as a PNG and stop, printing where the towers and units are
@@ -128,6 +130,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--no-splash") {
             play.splashHold = false;
+            continue;
+        }
+        if (flag == "--no-tutorials") {
+            play.tutorials = false;
             continue;
         }
         if (flag == "--ui-list" || flag == "--control" || flag == "--print-events") {

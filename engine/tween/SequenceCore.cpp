@@ -201,6 +201,11 @@ void SequenceCore::MovePlayhead(float target, bool fireCallbacks) {
                 part.Kill(false);
                 continue;
             }
+            // A part that ends before the new play head stays at its end: rewinding it there again would
+            // put its end values over those of later parts on the same target.
+            if (item.start + part.FullDuration() <= target) {
+                continue;
+            }
             part.GotoElapsed(std::max(target - item.start, 0.0f), false);
         }
         if (target <= 0.0f) {

@@ -122,6 +122,20 @@ void Image::Populate(const UiDrawContext& ctx) {
         emit({r.x, hole.yMax(), r.width, r.yMax() - hole.yMax()}, std::string());
         emit({r.x, hole.y, hole.x - r.x, hole.height}, std::string());
         emit({hole.xMax(), hole.y, r.xMax() - hole.xMax(), hole.height}, std::string());
+        // A shaped hole: the rectangle drawn with the shape's inverse, so the dimming surrounds the shape.
+        if (!cutout->sprite().empty() && ctx.sprites != nullptr) {
+            if (const engine::render::Image* picture = ctx.sprites->Picture(cutout->sprite())) {
+                const std::string name = CutoutMask::CutoutSpriteName(cutout->sprite(), cutout->softness());
+                if (!ctx.sprites->Ensure(name)) {
+                    const engine::render::Image source = *picture;
+                    const float softness = cutout->softness();
+                    ctx.sprites->AddMaker(
+                        name, [source, softness] { return CutoutMask::MakeCutout(source, softness); });
+                    ctx.sprites->Ensure(name);
+                }
+                emit(hole, name);
+            }
+        }
         return;
     }
 
@@ -205,7 +219,10 @@ bool Image::Raycast(const glm::vec2& screen, const ScreenMapping& mapping) const
     }
     const CutoutMask* cutout = GetComponent<CutoutMask>();
     if (cutout != nullptr && cutout->enabled()) {
-        return !cutout->HoleContainsScreenPoint(screen);
+        UiSprites* sprites = cutout->sprite().empty() ? nullptr : SpritesOf(*this);
+        const engine::render::Image* picture =
+            sprites != nullptr ? sprites->Picture(cutout->sprite()) : nullptr;
+        return !cutout->HoleContainsScreenPoint(screen, picture);
     }
     return true;
 }

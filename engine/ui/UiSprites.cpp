@@ -92,6 +92,10 @@ glm::vec2 UiSprites::Size(const std::string& name) {
     return image != nullptr ? glm::vec2(image->width, image->height) : glm::vec2(0.0f);
 }
 
+const Image* UiSprites::Picture(const std::string& name) {
+    return Ensure(name) ? _render.sprites().Find(name) : nullptr;
+}
+
 glm::vec4 UiSprites::Border(const std::string& name) const {
     auto it = _borders.find(name);
     return it != _borders.end() ? it->second : glm::vec4(0.0f);

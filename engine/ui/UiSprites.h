@@ -44,6 +44,8 @@ public:
     bool HasMaker(const std::string& name) const { return _makers.count(name) != 0; }
     // Pixel size of the picture; zero when unknown.
     glm::vec2 Size(const std::string& name);
+    // The picture of that name, made when it has a maker; nullptr when unknown.
+    const engine::render::Image* Picture(const std::string& name);
     // Sliced borders in pixels: left, bottom, right, top.
     glm::vec4 Border(const std::string& name) const;
     void SetBorder(const std::string& name, const glm::vec4& border);

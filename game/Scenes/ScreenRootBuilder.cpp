@@ -13,6 +13,7 @@
 #include "game/Templates/RevivePanelTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Templates/SpellBookPanelTemplateBuilder.h"
+#include "game/Templates/TutorialTemplateBuilder.h"
 #include "game/UI/BattleRoundPanel.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
 #include "game/UI/Element/SpeedContoller/BattleSpeedButton.h"
@@ -65,5 +66,7 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
     }
     handler._spellBookPanel = &book;
     ShellTemplateBuilder::Link(shell, handler);
+    // The tutorials over every screen.
+    TutorialTemplateBuilder::BuildTutorials(cameraCanvas.transform(), handler, cards);
     return root;
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiParticleBurst.h"
 #include "engine/ui/UiSprites.h"
+#include "game/CoreTutorial/ClickStep.h"
 #include "game/Sounds/CardClickSound.h"
 #include "game/Templates/UiTemplateParts.h"
 #include "game/UI/CardsPanel/Card.h"
@@ -201,6 +202,12 @@ Card& MakeCard(engine::Transform& row, int slot, const CardsPanelLayout& layout,
     card._feedbackPlayerCanvasGroup = &appear;
     card.StartTutorialTransform = &object.transform();
     card.TargetTutorialTransform = &view;
+    // The tutorials' step on this card: a rounded hole a little larger than the card.
+    auto& step = object.AddComponent<CoreTutorial::ClickStep>();
+    step._button = &button;
+    step._spriteMask = UiSprites::kRoundedPanel;
+    step._fitMargin = 40.0f;
+    card.ClickStep = &step;
     return card;
 }
 

@@ -10,6 +10,7 @@
 #include "game/Data/PlayerSave.h"
 #include "game/Data/RoundDataManager.h"
 #include "game/Level/Level.h"
+#include "game/Tutorial/TutorialManagersController.h"
 #include "game/UI/BattleRoundPanel.h"
 #include "game/UI/Element/RewardButtons/TimerRewardCurrency.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
@@ -125,7 +126,10 @@ void UIHandler::Init(Level* level) {
     }
     _tabHandler = _panelSwitcher->ButtonClicked().Add([this](int index) { OnTabClicked(index); });
     _subscribed = true;
-    // 9: the tutorials and the experience panel's views have no start-up of their own yet.
+    // 9: the tutorials (the experience panel's views have no start-up of their own).
+    if (auto* tutorials = _tutorialManagersController.Get()) {
+        tutorials->Init(this);
+    }
     if (auto* settings = dynamic_cast<SettingsPanel*>(_settingsPanel.Get())) {
         settings->Init();
     }

@@ -30,7 +30,8 @@ class RectTransform;
 }
 namespace Velto {
 class ISController;
-}
+class TutorialManagersController;
+}  // namespace Velto
 namespace Velto::Runeclash::Data {
 class GameBalance;
 class PlayerSave;
@@ -68,6 +69,7 @@ public:
     engine::Ref<SettingsButtonWidget> _settingsButtonWidget;
     engine::Ref<BasePanel> _expViewPanel;
     engine::Ref<SpellBookPanel> _spellBookPanel;
+    engine::Ref<TutorialManagersController> _tutorialManagersController;  // none: no tutorials
     // The reward cool-downs' maker; empty: the saved cool-downs on the project's wall clock
     // (TimerRewardCurrency), or, without a clock or a profile, cool-downs that never run
     // (NullTimerRewardCurrency).

@@ -47,6 +47,9 @@ protected:
     void Boot(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance = nullptr, int savedLevel = 0) {
         GameApp::Options options;
         options.balance = balance != nullptr ? std::move(balance) : ShippedBalance();
+        if (!tutorials) {
+            options.balance->DebugTutorialDisable = true;
+        }
         options.dataDir = _data.Path();
         _app.Boot(options);
         Listen();
@@ -131,6 +134,10 @@ protected:
     }
 
     std::vector<std::string> log;
+    // Off (the default), Boot turns the tutorials off (the balance's DebugTutorialDisable), so a test of
+    // something else is not held by them; a test of the tutorials sets it and boots with the balance as
+    // given.
+    bool tutorials = false;
     GameApp _app;
     TempFolder _data;
 

@@ -25,6 +25,9 @@
 #include "game/UI/CardsPanel/StatsViewers/CardStatsViewer.h"
 #include "game/UI/Element/RawCubeImage.h"
 
+namespace CoreTutorial {
+class ClickStep;
+}
 namespace Velto {
 class DiceConfigsController;
 }
@@ -57,7 +60,7 @@ public:
     engine::Ref<engine::ui::FeedbackPlayer> _feedbackPlayerScale;  // its canvas-group fade fades the card in
 
     // Tutorial hooks (the spell-book tutorial points at the card).
-    engine::Ref<engine::GameObject> ClickStep;
+    engine::Ref<CoreTutorial::ClickStep> ClickStep;
     engine::Ref<engine::Transform> StartTutorialTransform;
     engine::Ref<engine::Transform> TargetTutorialTransform;
 

@@ -69,13 +69,18 @@ void BuyRandomSpellButton::CheckInteractable() {
     if (_spellBuyer == nullptr) {
         return;
     }
-    // Pressable only while a purchase can bring a skill: the draw's list, not merely a skill below the top.
-    const bool can = _spellBuyer->CanBuy() && !_spellRandomizer->GetSkillListWithSelectedRarity().empty();
+    const bool can = CanBuyNow();
     if (engine::ui::CanvasGroup* group = _canvasGroup.Get()) {
         group->SetAlpha(can ? 1.0f : kDisabledAlpha);
         group->SetInteractable(can);
         group->SetBlocksRaycasts(can);
     }
+}
+
+bool BuyRandomSpellButton::CanBuyNow() {
+    // Pressable only while a purchase can bring a skill: the draw's list, not merely a skill below the top.
+    return _spellBuyer != nullptr && _spellBuyer->CanBuy() && _spellRandomizer != nullptr &&
+           !_spellRandomizer->GetSkillListWithSelectedRarity().empty();
 }
 
 bool BuyRandomSpellButton::HaveMoney() const {

@@ -49,6 +49,9 @@ public:
     void CheckInteractable();
     bool HaveMoney() const;
     bool IsPressable() const;
+    // Whether a purchase can bring a skill now (gems for the price and a skill left to draw), shown or not:
+    // what makes the button pressable once it shows.
+    bool CanBuyNow();
     bool IsSubscribed() const { return _isSub; }
 
     engine::Event<> ClickedEvent;

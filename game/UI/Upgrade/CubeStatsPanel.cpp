@@ -103,6 +103,27 @@ bool CubeStatsPanel::CanRise(const Data::DiceConfig& dice, int level) const {
     return level < UpgradeCollaborators::LevelRows(dice) && dice.IsDiceUpgradable(level);
 }
 
+bool CubeStatsPanel::CanLevelUp(const Data::DiceConfig& dice) const {
+    if (!dice.DiceLevelsConfig) {
+        return false;
+    }
+    const int level = _collaborators.Level(dice);
+    if (!CanRise(dice, level)) {
+        return false;
+    }
+    return _collaborators.Experience(dice) >= dice.GetDiceStatsByLvl(level).ExpCap ||
+           FreeUpgradeOffered(dice);
+}
+
+bool CubeStatsPanel::CanLevelUp(int diceId) const {
+    for (int i = 0; i < _collaborators.DiceCount(); ++i) {
+        if (const auto dice = _collaborators.DiceAt(i); dice != nullptr && dice->Id == diceId) {
+            return CanLevelUp(*dice);
+        }
+    }
+    return false;
+}
+
 bool CubeStatsPanel::TookFreeUpgrade(int diceId) const {
     return std::find(_diceIdsRewardGeted.begin(), _diceIdsRewardGeted.end(), diceId) !=
            _diceIdsRewardGeted.end();

@@ -78,6 +78,11 @@ public:
     bool TookFreeUpgrade(int diceId) const;
     // Whether the die's free level-up is offered now (the page's button and the list's tile mark).
     bool FreeUpgradeOffered(const Data::DiceConfig& dice) const;
+    // Whether the die's page would let it level up now: its colour's experience meets the level's cap, or
+    // its free level-up is offered (the upgrade tutorial waits for one).
+    bool CanLevelUp(const Data::DiceConfig& dice) const;
+    // The same for the die of that id among the balance's dice; false when there is none.
+    bool CanLevelUp(int diceId) const;
 
     const std::shared_ptr<Data::DiceConfig>& Dice() const { return _dice; }
     bool AttentionPlaying() const { return _attentionPlaying; }

@@ -47,6 +47,7 @@ protected:
         options.dice = std::vector<int>{1};
         options.balance =
             Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+        options.balance->DebugTutorialDisable = true;  // rounds one after another, no tutorial between them
         options.dataDir = _data.Path();
         options.nextBattleDelay = 0.5f;
         runner.Boot(options);

@@ -113,6 +113,24 @@ TEST_F(TweenFixture, YoyoSequencePlaysBackwardsWithoutRunningItsCallbacks) {
     EXPECT_EQ(callbacks, 2);
 }
 
+TEST_F(TweenFixture, AYoyoSequenceGoingBackLeavesFinishedPartsOfTheSameTargetAlone) {
+    // The tutorial hand goes to its target and back within one pass; the pass played backwards starts where
+    // the forward one ended, not at the end of the first move.
+    Transform& hand = MakeObject();
+    Sequence s = tw::CreateSequence();
+    s.Append(tw::LocalMoveTo(hand, {1, 0, 0}, 0.5f).SetEase(Ease::Linear))
+        .Append(tw::LocalMoveTo(hand, {0, 0, 0}, 0.5f).SetEase(Ease::Linear));
+    s.SetLoops(-1, LoopType::Yoyo);
+    Frames(4);  // first pass done: back at 0
+    EXPECT_FLOAT_EQ(hand.localPosition().x, 0.0f);
+    Frame();  // backwards: the way back undone first
+    EXPECT_FLOAT_EQ(hand.localPosition().x, 0.5f);
+    Frame();
+    EXPECT_FLOAT_EQ(hand.localPosition().x, 1.0f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(hand.localPosition().x, 0.0f);
+}
+
 TEST_F(TweenFixture, RestartingSequenceRewindsItsPartsToTheirStartValues) {
     // A parallax layer: loops to a target, jumping back to the start each time.
     Transform& layer = MakeObject();

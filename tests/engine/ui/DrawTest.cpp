@@ -110,6 +110,32 @@ TEST_F(DrawTest, ACutOutLeavesAHoleInTheDimming) {
     EXPECT_FLOAT_EQ(area, 1080.0f * 1920.0f - 100.0f * 200.0f);
 }
 
+TEST_F(DrawTest, AShapedHoleDrawsTheShapesInverseOverItsRectangle) {
+    engine::ui::RectTransform& dim = Rect(root(), "Dimming", {0, 0}, {0, 0});
+    dim.Stretch();
+    dim.gameObject().AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
+    auto& cutout = dim.gameObject().AddComponent<engine::ui::CutoutMask>();
+    cutout.SetHole(&Rect(root(), "Hole", {0, 0}, {200, 200}));
+    cutout.SetSprite("Circle");
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 5u);
+    const OverlayQuad& shape = *quads.back();
+    EXPECT_EQ(shape.rect, (engine::render::Rect{440, 860, 200, 200}));
+    EXPECT_FLOAT_EQ(shape.color.a, 0.5f);
+    const engine::render::Image* picture = render().sprites().Find(shape.sprite);
+    ASSERT_NE(picture, nullptr);
+    const int w = picture->width;
+    // Clear in the middle, dimmed in the corners, in between across the soft edge.
+    EXPECT_EQ(picture->Pixel(w / 2, w / 2).a, 0);
+    EXPECT_EQ(picture->Pixel(0, 0).a, 255);
+    int between = 0;
+    for (int x = w / 2; x < w; ++x) {
+        const int a = picture->Pixel(x, w / 2).a;
+        between += a > 20 && a < 235 ? 1 : 0;
+    }
+    EXPECT_GE(between, 3);
+}
+
 TEST_F(DrawTest, ComponentsAddedOrDestroyedAfterAnObjectWasDrawnCountFromTheNextFrame) {
     engine::ui::RectTransform& dim = Rect(root(), "Dimming", {0, 0}, {0, 0});
     dim.Stretch();

@@ -160,6 +160,21 @@ TEST_F(TouchTest, ACutOutHoleLetsTouchesThroughTheDimming) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(TouchTest, AShapedHoleLetsTouchesThroughOnlyInsideItsShape) {
+    MakeButton(root(), "Target", {0, 0}, {200, 200});
+    RectTransform& dim = Rect(root(), "Dimming", {0, 0}, {0, 0});
+    dim.Stretch();
+    dim.gameObject().AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0.5f});
+    auto& cutout = dim.gameObject().AddComponent<engine::ui::CutoutMask>();
+    cutout.SetHole(&Rect(root(), "Hole", {0, 0}, {200, 200}));
+    cutout.SetSprite("Circle");
+    Tap(Screen({95, 95}));  // in the hole's square, outside its disc: the dimming takes it
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(events().RaycastTop(Screen({95, 95}))->name(), "Dimming");
+    Tap(Screen({60, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Target"}));
+}
+
 TEST_F(TouchTest, AClickNeedsTheReleaseOverTheSameButton) {
     MakeButton(root(), "A", {-200, 0}, {100, 100});
     MakeButton(root(), "B", {200, 0}, {100, 100});

@@ -25,6 +25,7 @@ protected:
         options.dice = std::vector<int>{1};
         options.balance =
             Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+        options.balance->DebugTutorialDisable = true;  // the revive screen's presses, not the tutorials'
         options.dataDir = _data.Path();
         options.nextBattleDelay = -1.0f;
         options.revive = mode;

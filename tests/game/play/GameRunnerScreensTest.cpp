@@ -36,6 +36,7 @@ TEST(GameRunnerScreensTest, ARoundGoesFromTheLobbyThroughTheEndScreensBackToTheL
     GameRunner runner;
     GameRunner::Options options;
     options.balance = Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+    options.balance->DebugTutorialDisable = true;  // the screens' own flow, without the tutorials' locks
     options.dataDir = data.Path();
     options.level = 1;
     options.nextBattleDelay = 2.0f;

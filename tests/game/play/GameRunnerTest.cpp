@@ -38,8 +38,11 @@ constexpr float kDt = 1.0f / 60.0f;
 // The game as the game command plays it, headless, over a fresh save folder.
 class GameRunnerTest : public ::testing::Test {
 protected:
+    // The shipped balance with the tutorials off: these rounds are not about them.
     static std::shared_ptr<Velto::Runeclash::Data::GameBalance> Balance() {
-        return Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+        auto balance = Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+        balance->DebugTutorialDisable = true;
+        return balance;
     }
 
     void Boot(float nextBattleDelay = 4.0f, std::optional<std::vector<int>> dice = std::vector<int>{1}) {
