@@ -16,8 +16,8 @@
 #include "game/GameSettings.h"
 #include "game/Plugins/UtilitiesBuild/BuildInfo/BuildSettings.h"
 #include "game/Scenes/BootstrapSceneBuilder.h"
-#include "game/SheetParser/GoogleSheetsImporter.h"
 #include "game/Scenes/GameSceneBuilder.h"
+#include "game/SheetParser/GoogleSheetsImporter.h"
 #include "game/Sounds/SoundClipLibrary.h"
 #include "game/Visual/DiceIconSprites.h"
 

@@ -123,8 +123,9 @@ void ProjectInstaller::InstallBindings(engine::di::ContainerBuilder& builder) {
     {
         auto skillBuyCostParser = std::make_shared<GoogleSpreadsheets::SkillBuyCostParser>(_balance);
         builder.RegisterInstance(skillBuyCostParser);
-        builder.RegisterInstanceAs<GoogleSpreadsheets::RuneclashParser, GoogleSpreadsheets::IGoogleSheetParser>(
-            std::make_shared<GoogleSpreadsheets::RuneclashParser>(_balance, skillBuyCostParser));
+        builder
+            .RegisterInstanceAs<GoogleSpreadsheets::RuneclashParser, GoogleSpreadsheets::IGoogleSheetParser>(
+                std::make_shared<GoogleSpreadsheets::RuneclashParser>(_balance, skillBuyCostParser));
     }
     // 19
     builder.Register<SkillCostGetter>();

@@ -71,9 +71,9 @@ Text& Title(engine::Transform& parent, const std::string& text, glm::vec2 positi
 // A hidden full-screen stand-in: a shade that takes the touches meant for what lies behind, a title and,
 // for a continue step, its button.
 [[maybe_unused]] PlaceholderPanel& Screen(engine::Transform& parent, const std::string& name, UIPanels type,
-                         const std::string& title, Step step, float shade,
-                         const std::string& buttonName = ShellTemplateBuilder::kContinueName,
-                         const std::string& buttonLabel = "Continue") {
+                                          const std::string& title, Step step, float shade,
+                                          const std::string& buttonName = ShellTemplateBuilder::kContinueName,
+                                          const std::string& buttonLabel = "Continue") {
     RectTransform& rect = UiFactory::CreateStretched(parent, name);
     rect.gameObject().SetActive(false);
     Image& back = UiFactory::CreateImage(rect.transform(), "Shade", UiSprites::kSquare,
