@@ -5,6 +5,7 @@
 #include "game/UI/CardsPanel/Card.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
 #include "game/UI/Element/SettingsButtonWidget.h"
+#include "game/UI/UIHandler.h"
 
 namespace Velto {
 
