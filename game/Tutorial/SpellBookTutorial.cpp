@@ -229,13 +229,7 @@ void SpellBookTutorial::OnHelpDone() {
 
 void SpellBookTutorial::WaitForBattleTab() {
     if (auto* switcher = _switcher.Get()) {
-        WaitFor<int>(*switcher, switcher->ButtonClicked(), [this](int index) {
-            if (index == kBattleTab) {
-                OnBattleTab();
-            } else {
-                WaitForBattleTab();  // other tabs are ignored
-            }
-        });
+        WaitForTab(*switcher, kBattleTab, [this] { OnBattleTab(); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/Tutorial/TutorialBase.h"
 
 #include "game/CoreTutorial/TutorialManager.h"
+#include "game/UI/Switcher/PanelSwitcher.h"
 
 namespace Velto {
 
@@ -16,6 +17,16 @@ void TutorialBase::StopWaiting() {
         _stopWaiting = nullptr;
         stop();
     }
+}
+
+void TutorialBase::WaitForTab(Runeclash::UI::PanelSwitcher& switcher, int tab, std::function<void()> action) {
+    WaitFor<int>(switcher, switcher.ButtonClicked(), [this, &switcher, tab, action](int index) {
+        if (index == tab) {
+            action();
+        } else {
+            WaitForTab(switcher, tab, action);
+        }
+    });
 }
 
 void TutorialBase::WaitForBus(GlobalGameEventBus* bus, GameEvent e, std::function<void()> action) {

@@ -14,6 +14,9 @@
 namespace CoreTutorial {
 class TutorialManager;
 }
+namespace Velto::Runeclash::UI {
+class PanelSwitcher;
+}
 
 namespace Velto {
 
@@ -55,6 +58,8 @@ protected:
         });
         _stopWaiting = [&event, id] { event.Remove(id); };
     }
+    // Wait for a press of tab `tab` on the switcher; presses of other tabs are ignored.
+    void WaitForTab(Runeclash::UI::PanelSwitcher& switcher, int tab, std::function<void()> action);
     // Wait for an event on the bus.
     void WaitForBus(GlobalGameEventBus* bus, GameEvent e, std::function<void()> action);
     void StopWaiting();

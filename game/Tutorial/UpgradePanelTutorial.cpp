@@ -95,13 +95,7 @@ void UpgradePanelTutorial::OnWeaponClicked() {
 
 void UpgradePanelTutorial::WaitForBattleTab() {
     if (auto* switcher = _switcher.Get()) {
-        WaitFor<int>(*switcher, switcher->ButtonClicked(), [this](int index) {
-            if (index == kBattleTab) {
-                OnBattleTab();
-            } else {
-                WaitForBattleTab();  // other tabs are ignored
-            }
-        });
+        WaitForTab(*switcher, kBattleTab, [this] { OnBattleTab(); });
     }
 }
 

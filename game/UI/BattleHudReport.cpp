@@ -1,6 +1,5 @@
 #include "game/UI/BattleHudReport.h"
 
-#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/UI/BattleRoundPanel.h"
+#include "game/UI/ReportRects.h"
 
 namespace Velto::Runeclash::UI {
 
@@ -22,19 +22,8 @@ void BattleHudReport::Print(std::ostream& out, engine::World& world, glm::vec2 w
     if (panel == nullptr || ui == nullptr || !panel->IsShown() || !panel->gameObject().activeInHierarchy()) {
         return;
     }
-    ui->UpdateLayout();
-    const glm::vec2 screen = ui->screenSize();
-    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) {
-        windowSize = screen;
-    }
-    const glm::vec2 scale{screen.x > 0.0f ? windowSize.x / screen.x : 1.0f,
-                          screen.y > 0.0f ? windowSize.y / screen.y : 1.0f};
-    const auto rect = [&](const engine::ui::RectTransform& rt) {
-        const engine::render::Rect box = rt.screenRect();
-        const auto whole = [](float v) { return std::lround(v); };
-        out << whole(box.x * scale.x) << " " << whole((screen.y - box.yMax()) * scale.y) << " "
-            << whole(box.width * scale.x) << " " << whole(box.height * scale.y);
-    };
+    const ReportRects rects(*ui, windowSize);
+    const auto rect = [&](const engine::ui::RectTransform& rt) { rects.Print(out, rt); };
     if (engine::ui::Slider* bar = panel->_sliderUpgradeProgress.Get();
         bar != nullptr && bar->gameObject().activeInHierarchy()) {
         out << "hud ExpBar ";

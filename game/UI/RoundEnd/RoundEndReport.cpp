@@ -1,6 +1,5 @@
 #include "game/UI/RoundEnd/RoundEndReport.h"
 
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/RoundReward/RewardManager.h"
+#include "game/UI/ReportRects.h"
 #include "game/UI/RoundEnd/BattleLosePanel.h"
 #include "game/UI/RoundEnd/BattleWinPanel.h"
 #include "game/UI/RoundEnd/EndBattleRewadCell.h"
@@ -25,18 +25,8 @@ void RoundEndReport::Print(std::ostream& out, engine::World& world, glm::vec2 wi
     if (handler == nullptr || ui == nullptr) {
         return;
     }
-    ui->UpdateLayout();
-    const glm::vec2 screen = ui->screenSize();
-    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) {
-        windowSize = screen;
-    }
-    const glm::vec2 scale{screen.x > 0.0f ? windowSize.x / screen.x : 1.0f,
-                          screen.y > 0.0f ? windowSize.y / screen.y : 1.0f};
-    const auto rect = [&](engine::GameObject& object) {
-        const engine::render::Rect box = engine::ui::RectTransform::Of(object).screenRect();
-        out << std::lround(box.x * scale.x) << " " << std::lround((screen.y - box.yMax()) * scale.y) << " "
-            << std::lround(box.width * scale.x) << " " << std::lround(box.height * scale.y);
-    };
+    const ReportRects rects(*ui, windowSize);
+    const auto rect = [&](engine::GameObject& object) { rects.Print(out, object); };
     const auto print = [&](BattleResultPanel* panel, const char* name) {
         if (panel == nullptr || !panel->IsShown() || !panel->gameObject().activeInHierarchy()) {
             return;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/UI/ReportRects.h"
 #include "game/UI/Shop/CardPack.h"
 #include "game/UI/Shop/InAppRewardCellView.h"
 #include "game/UI/Shop/InAppsRewardPanel.h"
@@ -29,18 +30,8 @@ void ShopRewardReport::Print(std::ostream& out, engine::World& world, glm::vec2 
     if (handler == nullptr || ui == nullptr) {
         return;
     }
-    ui->UpdateLayout();
-    const glm::vec2 screen = ui->screenSize();
-    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) {
-        windowSize = screen;
-    }
-    const glm::vec2 scale{screen.x > 0.0f ? windowSize.x / screen.x : 1.0f,
-                          screen.y > 0.0f ? windowSize.y / screen.y : 1.0f};
-    const auto rect = [&](engine::GameObject& object) {
-        const engine::render::Rect box = engine::ui::RectTransform::Of(object).screenRect();
-        out << std::lround(box.x * scale.x) << " " << std::lround((screen.y - box.yMax()) * scale.y) << " "
-            << std::lround(box.width * scale.x) << " " << std::lround(box.height * scale.y);
-    };
+    const ReportRects rects(*ui, windowSize);
+    const auto rect = [&](engine::GameObject& object) { rects.Print(out, object); };
 
     InAppsRewardPanel* reward = handler->GetPanel<InAppsRewardPanel>();
     if (reward != nullptr && reward->IsShown() && reward->gameObject().activeInHierarchy()) {
