@@ -65,15 +65,6 @@ bool Lists(const std::vector<Listed>& listing, const std::string& name) {
     return false;
 }
 
-// Game seconds now, by the "time" command; -1 when no answer came.
-double GameTime(ScriptedProcess& game) {
-    game.Send("time");
-    if (!game.WaitFor("time ", kAnswerSeconds)) {
-        return -1.0;
-    }
-    return std::atof(game.lines().back().c_str() + 5);
-}
-
 bool StartGame(ScriptedProcess& game, const std::string& exe, const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
     return game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level",
@@ -138,9 +129,9 @@ int main(int argc, char** argv) {
         Check(game.WaitFor("event RoundUpgradePicked", kAnswerSeconds),
               "the click on " + first->name + " picks it");
         Check(game.WaitFor("landed ", kAnswerSeconds), "the die lands on the board");
-        const double t0 = GameTime(game);
+        const double t0 = game.GameTime();
         game.ReadFor(1.0);
-        const double t1 = GameTime(game);
+        const double t1 = game.GameTime();
         Check(t0 >= 0.0 && t1 > t0 + 0.2,
               "game time runs after the pick: " + std::to_string(t0) + " -> " + std::to_string(t1));
         Check(game.Count("event RoundUpgradePicked", from) == 1, "one pick");
@@ -167,9 +158,9 @@ int main(int argc, char** argv) {
                   "the pause lifts after taking all");
             game.ReadFor(1.0);
             Check(game.Count("event RoundUpgradePicked", from) == 1, "taking all is one pick");
-            const double a = GameTime(game);
+            const double a = game.GameTime();
             game.ReadFor(1.0);
-            const double b = GameTime(game);
+            const double b = game.GameTime();
             Check(a >= 0.0 && b > a + 0.2, "game time runs again");
         }
         Check(game.Stop() == 0, "the game quits cleanly");

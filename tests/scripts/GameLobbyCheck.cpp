@@ -162,15 +162,6 @@ bool PlayRound(ScriptedProcess& game) {
     return false;
 }
 
-double GameTime(ScriptedProcess& game) {
-    game.Send("time");
-    double seconds = -1.0;
-    game.ReadUntil(
-        [&](const std::string& line) { return std::sscanf(line.c_str(), "time %lf", &seconds) == 1; },
-        kAnswerSeconds);
-    return seconds;
-}
-
 void Lobby(const std::string& exe, const std::filesystem::path& out) {
     const std::filesystem::path data = out / "game_lobby.save";
     std::filesystem::remove_all(data);
@@ -286,9 +277,9 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
     if (close) {
         Click(game, *close);
         Check(game.WaitFor("event RoundPauseSet false", kAnswerSeconds), "Close lets the round go on");
-        const double before = GameTime(game);
+        const double before = game.GameTime();
         game.ReadFor(1.5);
-        const double after = GameTime(game);
+        const double after = game.GameTime();
         Check(after > before + 0.3, "the round's time runs again (" + std::to_string(before) + " s, then " +
                                         std::to_string(after) + " s)");
     }

@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
             effectOn = effectOn && block[i].find(" effect 1") != std::string::npos;
         }
         Check(effectOn, "every die holder prints its indicator's effect on");
-        game.ReadFor(1.5);  // the effect's particles rise
+        game.WaitGameSeconds(1.5);  // the effect's particles rise, in game time
         std::size_t pointsFrom = 0;
         const auto image = Screenshot(game, out / "game_skills_cooldown.png", pointsFrom);
         Check(image.has_value(), "screenshot after the Cooldown pick");

@@ -145,6 +145,43 @@ public:
         return found;
     }
 
+    // The game's clock by the "time" command: game seconds and frame; false when no answer came in time.
+    bool Clock(double& seconds, int& frame, double timeout = 120.0) {
+        Send("time");
+        return ReadUntil(
+            [&](const std::string& l) {
+                return std::sscanf(l.c_str(), "time %lf frame %d", &seconds, &frame) == 2;
+            },
+            timeout);
+    }
+    // Game seconds now; -1 when no answer came.
+    double GameTime(double timeout = 120.0) {
+        double seconds = -1.0;
+        int frame = 0;
+        return Clock(seconds, frame, timeout) ? seconds : -1.0;
+    }
+    // Reads on until the game's clock has run `seconds` further: a slow machine draws fewer frames in a
+    // wall-clock second, and what rises or fades does so in game time. False when the clock stopped answering
+    // or did not get there within `timeout`.
+    bool WaitGameSeconds(double seconds, double timeout = 120.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+        const double start = GameTime(timeout);
+        if (start < 0.0) {
+            return false;
+        }
+        while (std::chrono::steady_clock::now() < end) {
+            ReadFor(0.1);
+            const double now = GameTime(timeout);
+            if (now < 0.0) {
+                return false;
+            }
+            if (now - start >= seconds) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     const std::vector<Listed>& listing() const { return _listing; }
     const std::vector<std::string>& lines() const { return _lines; }
     int Count(const std::string& line, std::size_t from = 0) const {
