@@ -1,7 +1,7 @@
 # Helpers that keep each module's CMakeLists.txt to a line or two.
 
 # runeclash_module(<target> DEPS <targets...> [SDL_SOURCES <files...> SDL_DEPS <targets...>])
-# A static library made of every .cpp below the calling directory. The SDL_SOURCES (the back ends over SDL2,
+# A library made of every .cpp below the calling directory: static, or shared with RUNECLASH_SHARED_MODULES. The SDL_SOURCES (the back ends over SDL2,
 # GL, SDL2_ttf, SDL2_mixer, libpng) go to <target>_sdl instead, a library on top of <target> with SDL_DEPS, so
 # that headless programs link none of those libraries; `engine_sdl` gathers every such library.
 function(runeclash_module target)
@@ -11,8 +11,12 @@ function(runeclash_module target)
   if(M_SDL_SOURCES)
     list(REMOVE_ITEM sources ${M_SDL_SOURCES})
   endif()
+  set(kind STATIC)
+  if(RUNECLASH_SHARED_MODULES)
+    set(kind SHARED)
+  endif()
   if(sources)
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${kind} ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${M_DEPS})
   else()
@@ -21,7 +25,7 @@ function(runeclash_module target)
     target_link_libraries(${target} INTERFACE ${M_DEPS})
   endif()
   if(M_SDL_SOURCES)
-    add_library(${target}_sdl STATIC ${M_SDL_SOURCES})
+    add_library(${target}_sdl ${kind} ${M_SDL_SOURCES})
     target_link_libraries(${target}_sdl PUBLIC ${target} ${M_SDL_DEPS})
     set_property(GLOBAL APPEND PROPERTY RUNECLASH_SDL_MODULES ${target}_sdl)
   endif()
