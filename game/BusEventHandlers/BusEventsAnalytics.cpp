@@ -20,6 +20,7 @@
 namespace Velto {
 
 using Runeclash::Data::TypeDice;
+using Runeclash::Data::TypeDiceName;
 using Utility::RoundResult;
 using Params = engine::services::IAnalyticsService::Params;
 using FlowReason = engine::services::IAnalyticsService::FlowReason;
@@ -109,24 +110,6 @@ void BusEventsAnalytics::Unsubscribe() {
     _rewardHandler = 0;
     _focusHandler = 0;
     _subscribed = false;
-}
-
-const char* BusEventsAnalytics::TypeDiceName(TypeDice type) {
-    switch (type) {
-        case TypeDice::blue:
-            return "blue";
-        case TypeDice::green:
-            return "green";
-        case TypeDice::purple:
-            return "purple";
-        case TypeDice::yellow:
-            return "yellow";
-        case TypeDice::teal:
-            return "teal";
-        case TypeDice::noUse:
-            return "noUse";
-    }
-    return "noUse";
 }
 
 const char* BusEventsAnalytics::RoundResultName(RoundResult result) {

@@ -64,8 +64,6 @@ public:
     std::string ItemId(int diceId) const;
     // The colour a die slot of the round's record shows: 2 green, 3 purple, 4 yellow, any other blue.
     static Runeclash::Data::TypeDice SlotColour(int diceId);
-    // The enumeration's name as the events carry it ("green", "noUse").
-    static const char* TypeDiceName(Runeclash::Data::TypeDice type);
     static const char* RoundResultName(Utility::RoundResult result);
 
     // The round's record, for tests.

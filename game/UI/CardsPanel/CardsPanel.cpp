@@ -24,28 +24,6 @@
 
 namespace Velto::Runeclash::UI {
 
-namespace {
-
-const char* DiceColourName(Data::TypeDice type) {
-    switch (type) {
-        case Data::TypeDice::blue:
-            return "blue";
-        case Data::TypeDice::green:
-            return "green";
-        case Data::TypeDice::purple:
-            return "purple";
-        case Data::TypeDice::yellow:
-            return "yellow";
-        case Data::TypeDice::teal:
-            return "teal";
-        case Data::TypeDice::noUse:
-            return "noUse";
-    }
-    return "noUse";
-}
-
-}  // namespace
-
 void CardsPanel::InjectFrom(engine::di::Container& container) {
     container.Inject(static_cast<BasePanel&>(*this));
     CheckLayout();
@@ -221,7 +199,7 @@ void CardsPanel::SendDesignEvents(const BattleUpgradesConfig::CardList& offer) c
             const auto dice = _diceConfigsController != nullptr
                                   ? _diceConfigsController->GetCurrentDiceConfigById(card->DiceId)
                                   : nullptr;
-            const std::string colour = dice != nullptr ? DiceColourName(dice->TypeDice) : "noUse";
+            const std::string colour = dice != nullptr ? Data::TypeDiceName(dice->TypeDice) : "noUse";
             _analytics->DesignEvent("DiceBattle", {"Name_" + colour, "Suggested", era});
         } else if (card->UpgradeType == Velto::UpgradeType::Skill) {
             const auto* skillCard = dynamic_cast<const Velto::SkillUpgradeCardConfig*>(card.get());

@@ -14,24 +14,6 @@ namespace {
 using Velto::Runeclash::Data::TypeDice;
 using Velto::Velto_Runeclash::Skills::SkillCategoryType;
 
-std::string ColourName(TypeDice type) {
-    switch (type) {
-        case TypeDice::blue:
-            return "blue";
-        case TypeDice::green:
-            return "green";
-        case TypeDice::purple:
-            return "purple";
-        case TypeDice::yellow:
-            return "yellow";
-        case TypeDice::teal:
-            return "teal";
-        case TypeDice::noUse:
-            break;
-    }
-    return "noUse";
-}
-
 }  // namespace
 
 void SpellBookSpellInfo::InjectFrom(engine::di::Container& container) {
@@ -89,7 +71,7 @@ void SpellBookSpellInfo::Show(const std::shared_ptr<Velto_Runeclash::Skills::ISk
     ShowPreview(die != nullptr);
     if (die != nullptr) {
         if (engine::ui::Text* name = _diceName.Get()) {
-            name->SetText(ColourName(colour) + " Dice");
+            name->SetText(std::string(Data::TypeDiceName(colour)) + " Dice");
         }
         ResultOwnerSystem::ResultOwnersContainer* board = _resultOwnersContainer.Get();
         RawCubeImage* raw = _rawImage.Get();

@@ -296,18 +296,9 @@ void CubeStatsPanel::ShowSwitchButtons() {
     if (_dice == nullptr) {
         return;
     }
-    std::vector<std::shared_ptr<Data::DiceConfig>> owned;
     int position = -1;
-    for (int i = 0; i < _collaborators.DiceCount(); ++i) {
-        auto dice = _collaborators.DiceAt(i);
-        if (dice == nullptr || !_collaborators.Owns(dice->Id)) {
-            continue;
-        }
-        if (dice->Id == _dice->Id) {
-            position = static_cast<int>(owned.size());
-        }
-        owned.push_back(std::move(dice));
-    }
+    const std::vector<std::shared_ptr<Data::DiceConfig>> owned =
+        _collaborators.OwnedDice(_dice->Id, position);
     const int n = static_cast<int>(owned.size());
     const bool prev = n > 1 && position > 0;
     const bool next = position >= 0 && position < n - 1;

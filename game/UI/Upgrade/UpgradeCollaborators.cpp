@@ -38,4 +38,21 @@ int UpgradeCollaborators::DiceCount() const {
                : 0;
 }
 
+std::vector<std::shared_ptr<Data::DiceConfig>> UpgradeCollaborators::OwnedDice(int diceId,
+                                                                               int& position) const {
+    std::vector<std::shared_ptr<Data::DiceConfig>> owned;
+    position = -1;
+    for (int i = 0; i < DiceCount(); ++i) {
+        auto dice = DiceAt(i);
+        if (dice == nullptr || !Owns(dice->Id)) {
+            continue;
+        }
+        if (dice->Id == diceId) {
+            position = static_cast<int>(owned.size());
+        }
+        owned.push_back(std::move(dice));
+    }
+    return owned;
+}
+
 }  // namespace Velto::Runeclash::UI

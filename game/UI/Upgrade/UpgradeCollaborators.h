@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/Configs/Cube/DiceConfig.h"
 
@@ -44,6 +45,9 @@ struct UpgradeCollaborators {
     // The current configuration of the die at that position of the balance's dice; none past the end.
     std::shared_ptr<Data::DiceConfig> DiceAt(int index) const;
     int DiceCount() const;
+    // The owned dice in the balance's order, the switch arrows' sequence; `position` gets the index of the
+    // die with that id among them, -1 when it is not owned.
+    std::vector<std::shared_ptr<Data::DiceConfig>> OwnedDice(int diceId, int& position) const;
 };
 
 }  // namespace Velto::Runeclash::UI

@@ -191,18 +191,9 @@ void UpgradePanel::StepCube(int step) {
     if (_currentDiceConfig == nullptr) {
         return;
     }
-    std::vector<std::shared_ptr<Data::DiceConfig>> owned;
     int position = -1;
-    for (int i = 0; i < _collaborators.DiceCount(); ++i) {
-        auto dice = _collaborators.DiceAt(i);
-        if (dice == nullptr || !_collaborators.Owns(dice->Id)) {
-            continue;
-        }
-        if (dice->Id == _currentDiceConfig->Id) {
-            position = static_cast<int>(owned.size());
-        }
-        owned.push_back(std::move(dice));
-    }
+    const std::vector<std::shared_ptr<Data::DiceConfig>> owned =
+        _collaborators.OwnedDice(_currentDiceConfig->Id, position);
     const int target = position + step;
     if (position < 0 || target < 0 || target >= static_cast<int>(owned.size())) {
         return;
