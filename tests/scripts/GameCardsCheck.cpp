@@ -129,11 +129,7 @@ int main(int argc, char** argv) {
         Check(game.WaitFor("event RoundUpgradePicked", kAnswerSeconds),
               "the click on " + first->name + " picks it");
         Check(game.WaitFor("landed ", kAnswerSeconds), "the die lands on the board");
-        const double t0 = game.GameTime();
-        game.ReadFor(1.0);
-        const double t1 = game.GameTime();
-        Check(t0 >= 0.0 && t1 > t0 + 0.2,
-              "game time runs after the pick: " + std::to_string(t0) + " -> " + std::to_string(t1));
+        Check(game.WaitGameSeconds(0.5, kAnswerSeconds), "game time runs after the pick");
         Check(game.Count("event RoundUpgradePicked", from) == 1, "one pick");
         // What a script reads of the round's skills after the pick: none selected, the die at plain ratios.
         Check(game.Count("skills none", from) >= 1, "the pick prints the round's skills: none");
@@ -158,10 +154,7 @@ int main(int argc, char** argv) {
                   "the pause lifts after taking all");
             game.ReadFor(1.0);
             Check(game.Count("event RoundUpgradePicked", from) == 1, "taking all is one pick");
-            const double a = game.GameTime();
-            game.ReadFor(1.0);
-            const double b = game.GameTime();
-            Check(a >= 0.0 && b > a + 0.2, "game time runs again");
+            Check(game.WaitGameSeconds(0.5, kAnswerSeconds), "game time runs again");
         }
         Check(game.Stop() == 0, "the game quits cleanly");
     }
@@ -177,7 +170,7 @@ int main(int argc, char** argv) {
             Click(game, *first);
             Click(game, *first);
             Check(game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds), "the pick is applied");
-            game.ReadFor(2.0);
+            game.WaitFrames(120);  // a second pick would come within these
             Check(game.Count("event RoundUpgradePicked", from) == 1, "a double click is one pick");
             Check(game.Count("event RoundUpgradeReceived", from) == 1, "and is applied once");
         }

@@ -178,10 +178,10 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
         return;
     }
     // The battle button grows in; the listing after that gives its full size.
-    game.ReadFor(1.5);
+    game.WaitFrames(120);
     game.Send("list");
     game.WaitFor("ui-list", kAnswerSeconds);
-    game.ReadFor(0.5);
+    game.WaitFrames(30);
     const Listed grown = Find(game.listing(), "Start", "BattleButton").value_or(*battle);
     const Mapping map = Mapping::From(grown, kBattleWidth, 0.0f, kBattleY);
     const auto prev = Find(game.listing(), "Start", "PrevIsland");
@@ -218,7 +218,7 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
         Click(game, *next);
         const auto grey = WaitBattle(game, false);
         Check(grey.has_value(), "on the next island the battle button cannot be pressed");
-        game.ReadFor(1.0);
+        game.WaitFrames(60);
         if (const auto image = Screenshot(game, out / "game_lobby_next_island.png"); image && grey) {
             const int battleWhite = Count(*image, *grey, White);
             Check(battleWhite < 20,
@@ -230,7 +230,7 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
             Click(game, *back);
             Check(WaitBattle(game, true).has_value(),
                   "back on the era's island the battle button is lit again");
-            game.ReadFor(1.0);
+            game.WaitFrames(60);
         }
     }
 
@@ -242,7 +242,7 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
         game.ReadFor(0.1);
         Click(game, *lit);
     }
-    game.ReadFor(3.0);
+    game.WaitFrames(180);
     Check(game.Count("event RoundStarted", from) >= 1, "a click on the battle button starts the round");
     Check(game.Count("event RoundStarted", from) == 1, "the second click starts no second round");
     const auto card = game.WaitForListed(IsCard, kAnswerSeconds);
@@ -268,7 +268,7 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
     if (!music) {
         return;
     }
-    game.ReadFor(0.5);
+    game.WaitFrames(30);
     Screenshot(game, out / "game_lobby_settings.png");
     Click(game, *music);
     Check(game.WaitFor("music muted", kAnswerSeconds), "a click on the music switch mutes the music");
@@ -277,11 +277,7 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
     if (close) {
         Click(game, *close);
         Check(game.WaitFor("event RoundPauseSet false", kAnswerSeconds), "Close lets the round go on");
-        const double before = game.GameTime();
-        game.ReadFor(1.5);
-        const double after = game.GameTime();
-        Check(after > before + 0.3, "the round's time runs again (" + std::to_string(before) + " s, then " +
-                                        std::to_string(after) + " s)");
+        Check(game.WaitGameSeconds(0.3, kAnswerSeconds), "the round's time runs again");
     }
     Check(game.Stop() == 0, "the game quits cleanly");
 }
@@ -326,7 +322,7 @@ void NewAge(const std::string& exe, const std::filesystem::path& out,
     if (!proceed) {
         return;
     }
-    game.ReadFor(1.0);
+    game.WaitFrames(60);
     Screenshot(game, out / "game_new_age_transition.png");
     const auto grown = Find(game.listing(), "TransitionAge", "Continue");
     Click(game, grown.value_or(*proceed));
@@ -338,7 +334,7 @@ void NewAge(const std::string& exe, const std::filesystem::path& out,
     if (!close) {
         return;
     }
-    game.ReadFor(0.5);
+    game.WaitFrames(30);
     const auto image = Screenshot(game, out / "game_new_age.png");
     if (image) {
         const Mapping map = Mapping::From(*close, kCloseWidth, 0.0f, kCloseY);
@@ -358,7 +354,7 @@ void NewAge(const std::string& exe, const std::filesystem::path& out,
         }
     }
     Click(game, *close);
-    game.ReadFor(1.5);  // the fade-out
+    game.WaitFrames(90);  // the fade-out
     if (const auto closed = Screenshot(game, out / "game_new_age_closed.png"); closed && image) {
         // A corner of the window's dark panel, clear of its rows, texts and button.
         const Mapping map = Mapping::From(*close, kCloseWidth, 0.0f, kCloseY);

@@ -413,24 +413,27 @@ void CheckBattle(const std::string& game, const std::string& folder, int offerTi
 
 // Just after a throw: a unit flies from the die to its tower on a trail in the die's colour (blue for the
 // first die). The die throws every few seconds and a trail lives under half a second, so frames a third of a
-// second apart are tried from the first throw on until one catches a trail.
+// second apart are tried from the first throw on until one catches a trail drawn in its colour (on a loaded
+// machine the start-up's frames vary, so the frame that catches one varies too).
 void CheckTrail(const std::string& game, const std::string& folder) {
     const std::string path = folder + "/game_trail.png";
     Run run;
-    for (int frame = 440; frame <= 800 && run.points.count("Trail") == 0; frame += 20) {
-        run = RunGame(game, path, frame, "--picks first");
-    }
-    Check(run.points.count("Trail") > 0, "a trail in flight in one of the frames tried");
-    Image image;
-    if (run.points.count("Trail") == 0 || !ReadPicture(path, image)) {
-        return;
-    }
-    const float scale = static_cast<float>(image.width) / 1080.0f;
+    bool inFlight = false;
     int best = 0;
-    const auto [first, last] = run.points.equal_range("Trail");
-    for (auto it = first; it != last; ++it) {
-        best = std::max(best, CountAround(image, it->second, static_cast<int>(30.0f * scale), IsBlue));
+    for (int frame = 440; frame <= 800 && best < 8; frame += 20) {
+        run = RunGame(game, path, frame, "--picks first");
+        Image image;
+        if (run.points.count("Trail") == 0 || !ReadPicture(path, image)) {
+            continue;
+        }
+        inFlight = true;
+        const float scale = static_cast<float>(image.width) / 1080.0f;
+        const auto [first, last] = run.points.equal_range("Trail");
+        for (auto it = first; it != last; ++it) {
+            best = std::max(best, CountAround(image, it->second, static_cast<int>(30.0f * scale), IsBlue));
+        }
     }
+    Check(inFlight, "a trail in flight in one of the frames tried");
     Check(best >= 8, "the trail is drawn in its die's colour (" + std::to_string(best) + " pixels)");
     if (Failures() > 0) {
         std::printf("%s", run.output.c_str());

@@ -182,6 +182,29 @@ public:
         return false;
     }
 
+    // Reads on until the game has drawn `frames` more frames. A frame moves the game on by a sixtieth of a
+    // second at most, so on a loaded machine what grows in or fades takes more wall-clock time; counted in
+    // frames it is done, paused or not. False when the clock stopped answering or within `timeout`.
+    bool WaitFrames(int frames, double timeout = 120.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+        double seconds = 0.0;
+        int start = 0;
+        if (!Clock(seconds, start, timeout)) {
+            return false;
+        }
+        while (std::chrono::steady_clock::now() < end) {
+            ReadFor(0.1);
+            int now = 0;
+            if (!Clock(seconds, now, timeout)) {
+                return false;
+            }
+            if (now - start >= frames) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     const std::vector<Listed>& listing() const { return _listing; }
     const std::vector<std::string>& lines() const { return _lines; }
     int Count(const std::string& line, std::size_t from = 0) const {
