@@ -258,7 +258,7 @@ std::optional<std::string> PlayRound(ScriptedProcess& game) {
         }
         if (const auto card = game.WaitForListed(isCard, 0.5)) {
             // The offer's entry brings its cards in; clicked while they grow they may be missed.
-            game.ReadFor(0.8);
+            game.WaitFrames(48);
             game.Send("click " + std::to_string(card->centerX()) + " " + std::to_string(card->centerY()));
             game.ReadUntil([](const std::string& line) { return line == "event RoundUpgradePicked"; }, 1.0);
         }

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     std::optional<engine::render::Image> image;
     HudState hud;
     for (int shot = 0; shot < kShots; ++shot) {
-        game.ReadFor(2.0);
+        game.WaitFrames(120);
         const std::filesystem::path png = out / "game_hud_battle.png";
         std::filesystem::remove(png);
         const std::size_t from = game.lines().size();

@@ -129,11 +129,11 @@ int main(int argc, char** argv) {
     if (mode == "take") {
         const Box ring = RingBox(*button);
         std::printf("ring %s\n", ring.Describe().c_str());
-        game.ReadFor(2.5);  // the fade-in
+        game.WaitFrames(150);  // the fade-in
         const int full = Screenshot(game, out / "game_revive_ring.png", ring);
         Check(full >= 300, "the ring shows in " + ring.Describe() + " (" + std::to_string(full) + " pixels)");
         // The ring follows the game's real time, which a slow frame does not move by more than its cap.
-        game.ReadFor(5.0);
+        game.WaitFrames(300);
         const int later = Screenshot(game, out / "game_revive_ring_later.png", ring);
         Check(later < full * 19 / 20 && later > 0,
               "and empties as the seconds go (" + std::to_string(later) + " pixels 5 s later)");
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
         Check(parsed && fullHealth > 0.0 && std::abs(health - fullHealth / 2.0) < 0.01,
               "the tower is at half its health: " + game.lines().back());
         Check(parsed && units == 10, "ten units are sent");
-        game.ReadFor(3.0);
+        game.WaitFrames(180);
         Check(game.Count("event RoundEnded false", from) == 0, "the round goes on");
 
         // The round then ends either way (the ten units may take the enemy tower before a second fall, which

@@ -187,7 +187,7 @@ Shot ShotWhenCounted(ScriptedProcess& game, const std::filesystem::path& png, co
         if (counted) {
             break;
         }
-        game.ReadFor(1.0);
+        game.WaitFrames(60);
     }
     return shot;
 }
@@ -212,9 +212,9 @@ std::optional<std::string> PlayRound(ScriptedProcess& game) {
             },
             0.5);
         if (card) {
-            game.ReadFor(0.8);  // the card's entry
+            game.WaitFrames(48);  // the card's entry
             Click(game, *card);
-            game.ReadFor(1.0);
+            game.WaitFrames(60);
         }
     }
     return std::nullopt;
@@ -286,7 +286,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string> granted = Granted(game, 0);
         Check(granted.size() == 1,
               "the win grants once: " + (granted.empty() ? std::string("none") : granted[0]));
-        game.ReadFor(kCountSeconds);
+        game.WaitFrames(static_cast<int>(kCountSeconds * 60.0));
         const auto firstAmounts =
             granted.empty() ? std::vector<std::pair<std::string, int>>{} : Amounts(granted[0]);
         const Shot shot = ShotWhenCounted(game, out / "game_round_end_win.png", "Win", firstAmounts);
@@ -328,7 +328,7 @@ int main(int argc, char** argv) {
         const auto loot = game.WaitForListed([](const Listed& e) { return IsEnd(e, "Lose", "DoubledLoot"); },
                                              kAnswerSeconds);
         Check(loot.has_value(), "the lose screen offers the doubled loot");
-        game.ReadFor(1.0);  // the entry
+        game.WaitFrames(60);  // the entry
         const auto& listing = game.listing();
         Check(std::none_of(listing.begin(), listing.end(),
                            [](const Listed& e) { return e.name == "Continue"; }),
@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
             Click(game, *button);
             Click(game, *button);  // a double click
             game.WaitFor("granted ", kAnswerSeconds);
-            game.ReadFor(kCountSeconds);  // a second grant would come within this
+            game.WaitFrames(static_cast<int>(kCountSeconds * 60.0));  // a second grant would come within this
             const std::vector<std::string> loot = Granted(game, from);
             Check(loot.size() == 1,
                   "the double click grants once (" + std::to_string(loot.size()) + " grants)");

@@ -61,7 +61,7 @@ std::vector<Listed> WaitForLobby(ScriptedProcess& game) {
         kBootSeconds);
     Check(battle.has_value(), "the lobby lists its battle button");
     // The tab bar settles in its first frames (its widths follow the canvas).
-    game.ReadFor(1.0);
+    game.WaitFrames(60);
     game.Send("list");
     game.WaitFor("ui-list", kAnswerSeconds);
     game.ReadFor(0.5);

@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         }
         if (skill != offer.end() && !shot) {
             shot = true;
-            game.ReadFor(1.0);  // the cards' fade in
+            game.WaitFrames(60);  // the cards' fade in
             std::size_t pointsFrom = 0;
             const auto image = Screenshot(game, out / "game_skills_offer.png", pointsFrom);
             Check(image.has_value(), "screenshot of an offer with a skill card");
@@ -302,7 +302,7 @@ int main(int argc, char** argv) {
             scripted::ContinueToLobby(game, kRoundSeconds) && scripted::PressLobbyBattle(game, kRoundSeconds),
             "the end screens lead to the lobby, whose battle button is pressed");
         Check(game.WaitFor("event RoundStarted", kRoundSeconds), "the next round starts");
-        game.ReadFor(1.0);
+        game.WaitFrames(60);
         const std::vector<std::string> block = LastSkillsBlock(game, next);
         Check(!block.empty() && block.front() == "skills none",
               "the next round starts with no skill selected");

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     Click(game, *card);
     Check(game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds),
           "the click on " + card->name + " picks it");
-    game.ReadFor(1.0);
+    game.WaitFrames(60);
     const std::size_t picked = game.lines().size();
     const int clicks = CountFrom(game, "sound " + cardClick, clicked, picked);
     Check(clicks == 1, "the click sounds " + cardClick + " once (" + std::to_string(clicks) + " times)");
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
                   LastLine(game, "camera BattleCam", endedAt) == "camera BattleCam 1",
               "the battle camera keeps priority 1 through the battle");
         // 4. The round's end.
-        game.ReadFor(2.0);
+        game.WaitFrames(120);
         const std::size_t after = game.lines().size();
         Check(CountFrom(game, "music stop", endedAt, after) >= 1, "the round's end stops the music");
         Check(CountFrom(game, "ambient " + ambient + " 1", endedAt, after) == 1,

@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
                                 [](const Listed& e) { return e.name == "FirstSlot"; });
         }
         Check(over, "the opening plays to its end");
-        game.ReadFor(1.0);
+        game.WaitFrames(60);
         const std::filesystem::path bought = out / "game_spell_book_bought.png";
         std::filesystem::remove(bought);
         game.Send("screenshot " + bought.string());

@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     Check(game.WaitForListed(Named("Start", "BattleButton", true), kBootSeconds).has_value(),
           "the game opens on the lobby");
     // The tab bar settles in its first frames.
-    game.ReadFor(1.0);
+    game.WaitFrames(60);
     game.Send("list");
     game.WaitFor("ui-list", kAnswerSeconds);
     game.ReadFor(0.5);

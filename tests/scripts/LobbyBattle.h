@@ -61,7 +61,7 @@ inline bool ContinueToLobby(ScriptedProcess& game, double seconds) {
     // A game that plays its own screens (the runner of a headless option) may press Continue and swipe the
     // key first: then the lobby or the pick-up simply comes.
     if (listed && game.WaitForListed(isContinue, seconds)) {
-        game.ReadFor(1.0);  // the entry grows the buttons to their size
+        game.WaitFrames(60);  // the entry grows the buttons to their size
         const auto& listing = game.listing();
         const auto end = std::find_if(listing.begin(), listing.end(), isContinue);
         if (end != listing.end()) {
@@ -73,7 +73,7 @@ inline bool ContinueToLobby(ScriptedProcess& game, double seconds) {
             const int toX = end->centerX() + static_cast<int>(330.0 * scale);
             ClickWhileListed(game, isContinue);
             // The clouds close and open and the chest falls before the key takes a swipe.
-            game.ReadFor(4.0);
+            game.WaitFrames(240);
             for (int attempt = 0; attempt < 8 && !next; ++attempt) {
                 game.Send("drag " + std::to_string(fromX) + " " + std::to_string(trackY) + " " +
                           std::to_string(toX) + " " + std::to_string(trackY));
