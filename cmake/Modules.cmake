@@ -58,11 +58,12 @@ function(runeclash_add_subdirectories)
 endfunction()
 
 # runeclash_test_loads_no_window_libraries(<target>)
-# A test that the program loads no window, GL, sound or font library (SDL2 and its chain): a headless program
-# would pay for mapping and relocating them at every start.
+# A test that the program loads no window, GL, sound or font library (SDL2 and its chain), nor libcurl and
+# its TLS chain (opened on the first transfer): a headless program would pay for mapping and relocating them
+# at every start.
 function(runeclash_test_loads_no_window_libraries target)
   add_test(NAME ${target}_loads_no_window_libraries COMMAND ldd $<TARGET_FILE:${target}>)
   set_tests_properties(${target}_loads_no_window_libraries PROPERTIES TIMEOUT 60
                        PASS_REGULAR_EXPRESSION "libc\\.so"
-                       FAIL_REGULAR_EXPRESSION "SDL|epoxy|libGL|libEGL|png|X11|xcb|wayland|pulse|asound|freetype|harfbuzz")
+                       FAIL_REGULAR_EXPRESSION "SDL|epoxy|libGL|libEGL|png|X11|xcb|wayland|pulse|asound|freetype|harfbuzz|curl|ssl|gnutls")
 endfunction()

@@ -1,22 +1,15 @@
 #include "engine/net/HttpTransfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <string>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpError.h"
 
 namespace engine::net {
 
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     if (text.size() < prefix.size()) {
@@ -58,6 +51,9 @@ void CheckRequest(const HttpRequest& request) {
 }  // namespace
 
 struct HttpTransfer::Impl {
+    explicit Impl(const CurlLibrary& library) : curl(library) {}
+
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -80,55 +76,55 @@ struct HttpTransfer::Impl {
 
     ~Impl() {
         if (multi != nullptr && easy != nullptr) {
-            curl_multi_remove_handle(multi, easy);
+            curl.multiRemoveHandle(multi, easy);
         }
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            curl.easyCleanup(easy);
         }
         if (multi != nullptr) {
-            curl_multi_cleanup(multi);
+            curl.multiCleanup(multi);
         }
-        curl_slist_free_all(headers);
+        curl.slistFreeAll(headers);
     }
 };
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) {
     CheckRequest(request);
-    GlobalInit();
-    _impl = std::make_unique<Impl>();
+    _impl = std::make_unique<Impl>(CurlLibrary::Get());
     Impl& impl = *_impl;
+    const CurlLibrary& curl = impl.curl;
     impl.url = request.url;
     impl.maxBody = request.maxBodyBytes;
-    impl.multi = curl_multi_init();
-    impl.easy = curl_easy_init();
+    impl.multi = curl.multiInit();
+    impl.easy = curl.easyInit();
     if (impl.multi == nullptr || impl.easy == nullptr) {
         throw HttpError(HttpError::Kind::Transfer, "HTTP: could not start a transfer");
     }
     for (const auto& [name, value] : request.headers) {
         const std::string line = name + ": " + value;
-        curl_slist* grown = curl_slist_append(impl.headers, line.c_str());
+        curl_slist* grown = curl.slistAppend(impl.headers, line.c_str());
         if (grown == nullptr) {
             throw HttpError(HttpError::Kind::Transfer, "HTTP: could not add a request header");
         }
         impl.headers = grown;
     }
     CURL* e = impl.easy;
-    curl_easy_setopt(e, CURLOPT_URL, impl.url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, impl.headers);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &impl);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, impl.errorText);
-    if (curl_multi_add_handle(impl.multi, e) != CURLM_OK) {
+    curl.easySetopt(e, CURLOPT_URL, impl.url.c_str());
+    curl.easySetopt(e, CURLOPT_HTTPGET, 1L);
+    curl.easySetopt(e, CURLOPT_HTTPHEADER, impl.headers);
+    curl.easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+    curl.easySetopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
+    curl.easySetopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    curl.easySetopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl.easySetopt(e, CURLOPT_WRITEFUNCTION, &Impl::Write);
+    curl.easySetopt(e, CURLOPT_WRITEDATA, &impl);
+    curl.easySetopt(e, CURLOPT_ERRORBUFFER, impl.errorText);
+    if (curl.multiAddHandle(impl.multi, e) != CURLM_OK) {
         throw HttpError(HttpError::Kind::Transfer, "HTTP: could not start a transfer");
     }
 }
@@ -140,15 +136,16 @@ bool HttpTransfer::Poll() {
         return true;
     }
     Impl& impl = *_impl;
+    const CurlLibrary& curl = impl.curl;
     int running = 0;
-    if (curl_multi_perform(impl.multi, &running) != CURLM_OK) {
+    if (curl.multiPerform(impl.multi, &running) != CURLM_OK) {
         _done = true;
         _error = std::make_exception_ptr(
             HttpError(HttpError::Kind::Transfer, "HTTP GET " + impl.url + ": transfer failed"));
         return true;
     }
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl.multi, &left)) {
+    while (CURLMsg* message = curl.multiInfoRead(impl.multi, &left)) {
         if (message->msg != CURLMSG_DONE || message->easy_handle != impl.easy) {
             continue;
         }
@@ -156,7 +153,7 @@ bool HttpTransfer::Poll() {
         const CURLcode code = message->data.result;
         if (code == CURLE_OK) {
             HttpResponse response;
-            curl_easy_getinfo(impl.easy, CURLINFO_RESPONSE_CODE, &response.status);
+            curl.easyGetinfo(impl.easy, CURLINFO_RESPONSE_CODE, &response.status);
             response.body = std::move(impl.body);
             _response = std::move(response);
             return true;
@@ -172,7 +169,7 @@ bool HttpTransfer::Poll() {
         const std::string detail =
             kind == HttpError::Kind::BodyTooLarge
                 ? "the body is larger than " + std::to_string(impl.maxBody) + " bytes"
-                : std::string(impl.errorText[0] != '\0' ? impl.errorText : curl_easy_strerror(code));
+                : std::string(impl.errorText[0] != '\0' ? impl.errorText : curl.easyStrerror(code));
         _error = std::make_exception_ptr(HttpError(kind, "HTTP GET " + impl.url + ": " + detail));
         return true;
     }
