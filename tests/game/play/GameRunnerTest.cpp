@@ -27,6 +27,7 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Scenes/BattleStageBuilder.h"
 #include "game/Sounds/SoundClipLibrary.h"
+#include "game/Templates/EnvironmentTemplateBuilder.h"
 #include "game/Tower/MainTower.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "support/TempFolder.h"
@@ -170,7 +171,7 @@ TEST_F(GameRunnerTest, TheStageCameraSeesTheBoardAndBothTowersWithTheSunAndTheGr
               1);
     const auto* null = render.nullBackend();
     ASSERT_NE(null, nullptr);
-    EXPECT_NE(null->FindDraw(BattleStageBuilder::kGroundName), nullptr);
+    EXPECT_EQ(null->FindDraws(EnvironmentTemplateBuilder::kFloorName).size(), 2u);
     ASSERT_FALSE(null->LastFrame().cameras.empty());
     EXPECT_EQ(null->LastFrame().cameras.back().objectName, BattleStageBuilder::kCameraName);
 }
