@@ -215,7 +215,8 @@ int main(int argc, char** argv) {
         }
         const std::string value = argv[++i];
         if (flag == "--seconds") {
-            play.seconds = core.seconds = rounds.seconds = arena.seconds = std::strtof(value.c_str(), nullptr);
+            play.seconds = core.seconds = rounds.seconds = arena.seconds =
+                std::strtof(value.c_str(), nullptr);
         } else if (flag == "--seed") {
             play.seed = core.seed = rounds.seed = arena.seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (flag == "--time-scale") {
@@ -272,7 +273,8 @@ int main(int argc, char** argv) {
             play.screenshotFrame = std::max(1, std::atoi(value.c_str()));
         }
     }
-    play.assetsDir = rounds.assetsDir = arena.assetsDir = AssetsFolder::Locate(assets, RUNECLASH_ASSETS_FROM_EXE);
+    play.assetsDir = rounds.assetsDir = arena.assetsDir =
+        AssetsFolder::Locate(assets, RUNECLASH_ASSETS_FROM_EXE);
     switch (mode) {
         case Mode::CoreDemo:
             return runeclash::HeadlessDemo::Run(core, std::cout);
