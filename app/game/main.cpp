@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game/ArenaCommand.h"
 #include "app/game/HeadlessDemo.h"
 #include "app/game/PlayCommand.h"
 #include "app/game/RoundDemo.h"
@@ -104,6 +105,9 @@ Options:
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)
+  --arena [FILE]           headless, over a throw-away save: the test arena's authored fight (FILE, default
+                           <assets>/arena/arena.json) until a tower falls or --seconds of game time (default
+                           300) pass, then one JSON line: winner, seconds, waves, towerHealth, unitsAlive
   --help                   this text
 )";
 
@@ -117,7 +121,8 @@ int main(int argc, char** argv) {
     // Text through SDL2_ttf, headless too, so that layout is the same with and without a window.
     engine::render::FontLibrary::SetDefaultBackend(
         [] { return std::make_unique<engine::render::TtfFontBackend>(); });
-    enum class Mode { Play, RoundDemo, CoreDemo } mode = Mode::Play;
+    enum class Mode { Play, RoundDemo, CoreDemo, Arena } mode = Mode::Play;
+    runeclash::ArenaCommand::Options arena;
     runeclash::PlayCommand::Options play;
     runeclash::HeadlessDemo::Options core;
     runeclash::RoundDemo::Options rounds;
@@ -148,6 +153,13 @@ int main(int argc, char** argv) {
         }
         if (flag == "--startup-time") {
             play.reportStartup = true;
+            continue;
+        }
+        if (flag == "--arena") {
+            mode = Mode::Arena;
+            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) {
+                arena.arenaFile = argv[++i];
+            }
             continue;
         }
         if (flag == "--core-demo" || flag == "--round-demo" || flag == "--headless") {
@@ -203,9 +215,10 @@ int main(int argc, char** argv) {
         }
         const std::string value = argv[++i];
         if (flag == "--seconds") {
-            play.seconds = core.seconds = rounds.seconds = std::strtof(value.c_str(), nullptr);
+            play.seconds = core.seconds = rounds.seconds = arena.seconds =
+                std::strtof(value.c_str(), nullptr);
         } else if (flag == "--seed") {
-            play.seed = core.seed = rounds.seed = std::strtoull(value.c_str(), nullptr, 10);
+            play.seed = core.seed = rounds.seed = arena.seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (flag == "--time-scale") {
             core.timeScale = std::strtof(value.c_str(), nullptr);
         } else if (flag == "--level") {
@@ -260,12 +273,15 @@ int main(int argc, char** argv) {
             play.screenshotFrame = std::max(1, std::atoi(value.c_str()));
         }
     }
-    play.assetsDir = rounds.assetsDir = AssetsFolder::Locate(assets, RUNECLASH_ASSETS_FROM_EXE);
+    play.assetsDir = rounds.assetsDir = arena.assetsDir =
+        AssetsFolder::Locate(assets, RUNECLASH_ASSETS_FROM_EXE);
     switch (mode) {
         case Mode::CoreDemo:
             return runeclash::HeadlessDemo::Run(core, std::cout);
         case Mode::RoundDemo:
             return runeclash::RoundDemo::Run(rounds, std::cout);
+        case Mode::Arena:
+            return runeclash::ArenaCommand::Run(arena, std::cout, std::cerr);
         case Mode::Play:
             break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/Color.h"
@@ -15,6 +17,10 @@ namespace engine::render {
 struct DrawItem {
     const GameObject* object = nullptr;
     MeshPtr mesh;
+    // The sub-mesh drawn (its index run) and the renderer's material slot it used.
+    int subMesh = 0;
+    std::uint32_t indexStart = 0;
+    std::uint32_t indexCount = 0;
     glm::mat4 model{1.0f};
     Color color = kWhite;
     Color emission = kClear;

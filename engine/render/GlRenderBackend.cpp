@@ -221,6 +221,7 @@ struct GlRenderBackend::Impl {
     std::vector<UiVertex> uiVertices;
     GLuint uiTexture = 0;
     std::optional<Rect> uiClip;
+    bool uiRepeat = false;
 
     Impl() {
         const std::string version = GlShaderProgram::VersionLineForCurrentContext();
@@ -540,7 +541,9 @@ struct GlRenderBackend::Impl {
         glUniform4fv(meshUniforms.emission, 1, glm::value_ptr(item.emission));
         glUniform1f(meshUniforms.unlit, item.unlit ? 1.0f : 0.0f);
         glBindVertexArray(m.vao);
-        glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.indexStart) *
+                                                     sizeof(std::uint32_t)));
     }
 
     void DrawEffects(const CameraView& camera, const RenderFrame& frame, const glm::mat4& viewProjection) {
@@ -640,21 +643,32 @@ struct GlRenderBackend::Impl {
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, uiTexture);
+        if (uiRepeat) {
+            // Shifted or tiled coordinates repeat the texture; textures are clamped otherwise.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        }
         glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(UiVertex)),
                      uiVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices.size()));
+        if (uiRepeat) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
         uiVertices.clear();
     }
 
-    void SubmitUi(GLuint texture, const std::optional<Rect>& clip, const std::vector<UiVertex>& vertices) {
+    void SubmitUi(GLuint texture, const std::optional<Rect>& clip, const std::vector<UiVertex>& vertices,
+                  bool repeat = false) {
         if (vertices.empty()) {
             return;
         }
-        if (texture != uiTexture || clip != uiClip) {
+        if (texture != uiTexture || clip != uiClip || repeat != uiRepeat) {
             FlushUi();
             uiTexture = texture;
             uiClip = clip;
+            uiRepeat = repeat;
         }
         uiVertices.insert(uiVertices.end(), vertices.begin(), vertices.end());
     }
@@ -700,8 +714,17 @@ struct GlRenderBackend::Impl {
                 }
             }
         }
-        SubmitUi(texture, q.clip,
-                 PlaceInRect(FillShape::Triangles(q), q.rect, q.rotationDegrees, q.pivot, q.color, flipV));
+        std::vector<UiVertex> vertices =
+            PlaceInRect(FillShape::Triangles(q), q.rect, q.rotationDegrees, q.pivot, q.color, flipV);
+        const bool shifted = q.uvOffset != glm::vec2(0.0f) || q.uvScale != glm::vec2(1.0f);
+        if (shifted) {
+            for (UiVertex& v : vertices) {
+                const float along = flipV ? 1.0f - v.uv.y : v.uv.y;
+                const glm::vec2 uv = q.uvOffset + glm::vec2(v.uv.x, along) * q.uvScale;
+                v.uv = {uv.x, flipV ? 1.0f - uv.y : uv.y};
+            }
+        }
+        SubmitUi(texture, q.clip, vertices, shifted);
     }
 
     void DrawText(const OverlayText& t, const RenderFrame& frame) {
@@ -762,6 +785,7 @@ struct GlRenderBackend::Impl {
         glBindVertexArray(uiVao);
         uiTexture = 0;
         uiClip.reset();
+        uiRepeat = false;
     }
 
     void EndUi() {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/Color.h"
 #include "engine/render/PropertyId.h"
 #include "engine/render/PropertyValues.h"
@@ -42,6 +44,11 @@ public:
     void SetFloat(const std::string& property, float value) { SetFloat(PropertyId(property), value); }
     float GetFloat(const std::string& property) const { return GetFloat(PropertyId(property)); }
 
+    // Shifts the main texture's coordinates (in texture widths; the texture repeats). Images and raw images
+    // draw with it; a scrolling background moves it.
+    const glm::vec2& mainTextureOffset() const { return _mainTextureOffset; }
+    void SetMainTextureOffset(const glm::vec2& value) { _mainTextureOffset = value; }
+
     // Unlit surfaces ignore the light and show their colour as it is.
     bool unlit() const { return _unlit; }
     void SetUnlit(bool value) { _unlit = value; }
@@ -51,6 +58,7 @@ private:
     // A material holds a handful of values: a short list beats a map.
     PropertyValues<Color> _colors;
     PropertyValues<float> _floats;
+    glm::vec2 _mainTextureOffset{0.0f, 0.0f};
     bool _unlit = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -16,9 +18,9 @@ const Material& DefaultMaterial() {
 }  // namespace
 
 MeshRenderer::MeshRenderer(PrimitiveType type, MaterialPtr material)
-    : _mesh(PrimitiveMeshes::Get(type)), _material(std::move(material)) {}
+    : _mesh(PrimitiveMeshes::Get(type)), _materials{std::move(material)} {}
 
-MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : _material(std::move(material)) {
+MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : _materials{std::move(material)} {
     SetMesh(std::move(mesh));
 }
 
@@ -31,35 +33,55 @@ void MeshRenderer::SetMesh(MeshPtr mesh) {
 }
 
 void MeshRenderer::SetSharedMaterial(MaterialPtr material) {
-    _material = std::move(material);
+    _materials.front() = std::move(material);
     _ownsMaterial = false;
 }
 
+void MeshRenderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    if (materials.empty()) {
+        return;
+    }
+    if (materials.front() != _materials.front()) {
+        _ownsMaterial = false;
+    }
+    _materials = std::move(materials);
+}
+
 Material& MeshRenderer::material() {
+    MaterialPtr& slot = _materials.front();
     if (!_ownsMaterial) {
-        _material = std::make_shared<Material>(CurrentMaterial());
-        _material->SetName(_material->name() + " (Instance)");
+        slot = std::make_shared<Material>(CurrentMaterial(0));
+        slot->SetName(slot->name() + " (Instance)");
         _ownsMaterial = true;
     }
-    return *_material;
+    return *slot;
 }
 
-const Material& MeshRenderer::CurrentMaterial() const {
-    return _material ? *_material : DefaultMaterial();
+int MeshRenderer::SlotOf(int subMesh) const {
+    return std::clamp(subMesh, 0, materialCount() - 1);
 }
 
-Color MeshRenderer::EffectiveColor() const {
+const Material& MeshRenderer::CurrentMaterial(int slot) const {
+    const MaterialPtr& m = _materials[static_cast<std::size_t>(SlotOf(slot))];
+    return m ? *m : DefaultMaterial();
+}
+
+Color MeshRenderer::EffectiveColor(int slot) const {
     if (auto c = _block.GetColor(PropertyId::Color())) {
         return *c;
     }
-    return CurrentMaterial().color();
+    return CurrentMaterial(slot).color();
 }
 
-Color MeshRenderer::EffectiveEmission() const {
+Color MeshRenderer::EffectiveEmission(int slot) const {
     if (auto c = _block.GetColor(PropertyId::EmissionColor())) {
         return *c;
     }
-    return CurrentMaterial().GetColor(PropertyId::EmissionColor());
+    return CurrentMaterial(slot).GetColor(PropertyId::EmissionColor());
+}
+
+bool MeshRenderer::Unlit(int slot) const {
+    return CurrentMaterial(slot).unlit();
 }
 
 void MeshRenderer::Awake() {

@@ -51,6 +51,7 @@ void NullRenderBackend::Render(const RenderFrame& frame) {
         AssignName(r.objectName, d.object);
         r.meshType = d.mesh->Type();
         r.meshName.assign(d.mesh->Name());
+        r.subMesh = d.subMesh;
         r.position = glm::vec3(d.model[3]);
         r.color = d.color;
         r.emission = d.emission;

@@ -34,6 +34,7 @@ public:
         std::string objectName;
         PrimitiveType meshType = PrimitiveType::Box;
         std::string meshName;
+        int subMesh = 0;
         glm::vec3 position{0.0f};
         Color color = kWhite;
         Color emission = kClear;

@@ -21,6 +21,10 @@ struct OverlayQuad {
     std::string sprite;
     // Shown instead of the sprite when set.
     RenderTexturePtr texture;
+    // The texture's part shown: texture coordinate = uvOffset + (0..1 in the rectangle) * uvScale. Anything
+    // but (0, 0) and (1, 1) repeats the texture beyond its edges.
+    glm::vec2 uvOffset{0.0f, 0.0f};
+    glm::vec2 uvScale{1.0f, 1.0f};
     float fillAmount = 1.0f;  // 0 to 1
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

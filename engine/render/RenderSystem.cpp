@@ -133,14 +133,22 @@ void RenderSystem::Gather(RenderFrame& frame) {
         if (!renderer->isActiveAndEnabled()) {
             continue;
         }
-        DrawItem& item = frame.draws.emplace_back();
-        item.object = &renderer->gameObject();
-        item.mesh = renderer->mesh();
-        item.model = renderer->transform().localToWorldMatrix();
-        item.color = renderer->EffectiveColor();
-        item.emission = renderer->EffectiveEmission();
-        item.unlit = renderer->sharedMaterial() && renderer->sharedMaterial()->unlit();
-        item.layer = renderer->gameObject().layer();
+        const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const auto& subMeshes = renderer->mesh()->SubMeshes();
+        for (std::size_t i = 0; i < subMeshes.size(); ++i) {
+            const int slot = renderer->SlotOf(static_cast<int>(i));
+            DrawItem& item = frame.draws.emplace_back();
+            item.object = &renderer->gameObject();
+            item.mesh = renderer->mesh();
+            item.subMesh = static_cast<int>(i);
+            item.indexStart = subMeshes[i].indexStart;
+            item.indexCount = subMeshes[i].indexCount;
+            item.model = model;
+            item.color = renderer->EffectiveColor(slot);
+            item.emission = renderer->EffectiveEmission(slot);
+            item.unlit = renderer->Unlit(slot);
+            item.layer = renderer->gameObject().layer();
+        }
     }
 
     for (ParticleSystem* system : _particleSystems) {

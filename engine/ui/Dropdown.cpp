@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
@@ -81,20 +83,44 @@ void Dropdown::Show() {
     blocker.AddComponent<Button>().onClick().AddListener([this] { Hide(); });
     _blocker = &blocker;
 
-    // The list hangs from the dropdown's lower left corner, as wide as the dropdown.
+    // The list hangs from the dropdown's lower left corner, as wide as the dropdown. A list taller than the
+    // screen is cut to the screen and scrolls; one that would run off the bottom moves up until it fits.
     const auto corners = self.GetWorldCorners();
     const glm::vec3 corner = root.transform().InverseTransformPoint(corners[0]);
+    const engine::render::Rect screen = RectTransform::Of(rootObject).rect();
+    const float full = _itemHeight * static_cast<float>(_options.size());
+    const float height = std::min(full, screen.height);
+    float top = std::min(corner.y, screen.yMax());
+    if (top - height < screen.y) {
+        top = screen.y + height;
+    }
     engine::GameObject& list = rootObject.CreateChild("Dropdown List");
     RectTransform& listRect = RectTransform::Of(list);
     listRect.SetPivot({0.0f, 1.0f});
-    listRect.SetSizeDelta({self.size().x, _itemHeight * static_cast<float>(_options.size())});
-    listRect.SetAnchoredPosition({corner.x, corner.y});
+    listRect.SetSizeDelta({self.size().x, height});
+    listRect.SetAnchoredPosition({corner.x, top});
     list.AddComponent<Image>().SetColor({0.95f, 0.95f, 0.95f, 1.0f});
+    list.AddComponent<Mask>();
     _list = &list;
+
+    engine::GameObject& content = list.CreateChild("Content");
+    RectTransform& contentRect = RectTransform::Of(content);
+    contentRect.SetAnchorMin({0.0f, 1.0f});
+    contentRect.SetAnchorMax({1.0f, 1.0f});
+    contentRect.SetPivot({0.0f, 1.0f});
+    contentRect.SetSizeDelta({0.0f, full});
+    // The selected option in view: centred when the list scrolls, as far as the ends allow.
+    const float selectedMiddle = _itemHeight * (static_cast<float>(_value) + 0.5f);
+    contentRect.SetAnchoredPosition({0.0f, std::clamp(selectedMiddle - height * 0.5f, 0.0f, full - height)});
+    ScrollRect& scroll = list.AddComponent<ScrollRect>();
+    scroll.SetContent(&contentRect);
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(full > height);
+    scroll.SetMovementType(ScrollMovementType::Clamped);
 
     _items.clear();
     for (std::size_t i = 0; i < _options.size(); ++i) {
-        engine::GameObject& item = list.CreateChild("Item " + std::to_string(i) + ": " + _options[i]);
+        engine::GameObject& item = content.CreateChild("Item " + std::to_string(i) + ": " + _options[i]);
         RectTransform& itemRect = RectTransform::Of(item);
         itemRect.SetInsetAndSizeFromParentEdge(RectEdge::Top, _itemHeight * static_cast<float>(i),
                                                _itemHeight);

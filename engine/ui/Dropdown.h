@@ -15,7 +15,8 @@ class Text;
 
 // A choice among text options: a tap opens a list under it (on top of its canvas, with a screen-wide
 // catcher that closes it); tapping an option selects it and closes the list. The caption shows the
-// selected option.
+// selected option. A list taller than the screen is cut to the screen's height and scrolls; it opens
+// scrolled so that the selected option is in view.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     const std::vector<std::string>& options() const { return _options; }
@@ -40,6 +41,8 @@ public:
     bool IsExpanded() const { return _list.Get() != nullptr; }
     // The open list's option buttons, in order (empty while closed).
     std::vector<engine::GameObject*> Items() const;
+    // The open list's viewport (none while closed).
+    engine::GameObject* List() const { return _list.Get(); }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnDisable() override;

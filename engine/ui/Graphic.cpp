@@ -14,6 +14,25 @@ void Graphic::SetColor(const glm::vec4& color) {
     }
 }
 
+void Graphic::SetSharedMaterial(engine::render::MaterialPtr material) {
+    _material = std::move(material);
+    _ownsMaterial = false;
+}
+
+engine::render::Material& Graphic::material() {
+    if (!_ownsMaterial) {
+        _material = _material ? std::make_shared<engine::render::Material>(*_material)
+                              : std::make_shared<engine::render::Material>("UI Default");
+        _material->SetName(_material->name() + " (Instance)");
+        _ownsMaterial = true;
+    }
+    return *_material;
+}
+
+glm::vec2 Graphic::MainTextureOffset() const {
+    return _material ? _material->mainTextureOffset() : glm::vec2(0.0f);
+}
+
 RectTransform& Graphic::rectTransform() const {
     RectTransform* rect = _rect.Get();
     const std::uint32_t version = gameObject().componentsVersion();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/tween/IColored.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -28,6 +29,12 @@ public:
     const glm::vec4& tint() const { return _tint; }
     void SetTint(const glm::vec4& value) { _tint = value; }
 
+    // The material drawn with; none draws as a default one (no texture offset). material() makes this
+    // graphic's own copy on first use, so changing it (say the main texture offset) touches no other graphic.
+    const engine::render::MaterialPtr& sharedMaterial() const { return _material; }
+    void SetSharedMaterial(engine::render::MaterialPtr material);
+    engine::render::Material& material();
+
     RectTransform& rectTransform() const;
     Canvas* canvas() const;
 
@@ -44,6 +51,8 @@ protected:
     // Colour times tint times the canvas groups' alpha.
     glm::vec4 DrawColor(float groupAlpha) const;
     virtual void OnColorChanged() {}
+    // The material's main texture offset, (0, 0) without one.
+    glm::vec2 MainTextureOffset() const;
 
 private:
     // The object's rectangle, looked up again only when its components changed (asked for every frame).
@@ -52,6 +61,8 @@ private:
     glm::vec4 _color{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 _tint{1.0f, 1.0f, 1.0f, 1.0f};
     bool _raycastTarget = true;
+    engine::render::MaterialPtr _material;
+    bool _ownsMaterial = false;
 };
 
 }  // namespace engine::ui

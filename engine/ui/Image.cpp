@@ -103,6 +103,7 @@ void Image::Populate(const UiDrawContext& ctx) {
         ctx.sprites->Ensure(_sprite);
     }
     const Rect r = DrawnRect();
+    const glm::vec2 offset = MainTextureOffset();
     auto emit = [&](const Rect& local, const std::string& sprite) {
         if (local.width <= 0.0f || local.height <= 0.0f) {
             return;
@@ -110,6 +111,7 @@ void Image::Populate(const UiDrawContext& ctx) {
         engine::render::OverlayQuad q = ctx.QuadFor(local);
         q.sprite = sprite;
         q.color = color;
+        q.uvOffset = offset;
         ctx.Add(std::move(q));
     };
 
@@ -201,6 +203,7 @@ void Image::Populate(const UiDrawContext& ctx) {
     engine::render::OverlayQuad q = ctx.QuadFor(r);
     q.sprite = _sprite;
     q.color = color;
+    q.uvOffset = offset;
     if (_type == ImageType::Filled) {
         if (_fillAmount <= 0.0f) {
             return;

@@ -14,6 +14,8 @@ void RawImage::Populate(const UiDrawContext& ctx) {
     q.color = color;
     q.texture = _texture;
     q.sprite = _texture ? _texture->name() : _textureName;
+    q.uvOffset = glm::vec2(_uvRect.x, _uvRect.y) + MainTextureOffset();
+    q.uvScale = {_uvRect.width, _uvRect.height};
     ctx.Add(std::move(q));
 }
 

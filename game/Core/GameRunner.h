@@ -157,8 +157,8 @@ private:
     ResultOwnerSystem::ResultOwnersContainer* _board = nullptr;
     Velto::Velto_Runeclash::Skills::SelectedSkillsManager* _skills = nullptr;
     Level* _level = nullptr;
-    MainTower* _blue = nullptr;
-    MainTower* _red = nullptr;
+    engine::Ref<MainTower> _blue;  // gone when the game scene reloads
+    engine::Ref<MainTower> _red;
     std::vector<engine::EventHandlerId> _towerHandlers;  // blue spawned, blue died, red spawned, red died
     std::unique_ptr<OfferPicker> _picker;
     std::unique_ptr<RevivePresser> _revivePresser;

@@ -156,6 +156,10 @@ std::vector<IAPShop::ShopItemsUseSaveData> PlayerSave::Load() {
 void PlayerSave::ResetSave() {
     _saveRepositoryManager->DeleteKey(Saves::Repositories::GeneralSaveRepository::kKey);
     _saveRepositoryManager->DeleteKey(Saves::Repositories::DiceSetSaveRepository::kKey);
+    // The loaded records go back to an empty save's as well: this profile outlives the scene and would
+    // otherwise write the old progress back at its next save.
+    _generalManager->Load();
+    _diceManager->Load();
 }
 
 int PlayerSave::GetIndexEnvironmentView() const {

@@ -84,7 +84,8 @@ public:
     void Save(const std::vector<IAPShop::ShopItemsUseSaveData>& items) override;
     std::vector<IAPShop::ShopItemsUseSaveData> Load() override;
 
-    // Deletes "General" and "Dice"; what is loaded stays, so the reset takes effect at the next start.
+    // Deletes "General" and "Dice" and puts the loaded level and dice back to an empty save's (nothing is
+    // written until the next save); the other records stay.
     void ResetSave();
 
     int GetIndexEnvironmentView() const;

@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "game/Level/EnvironmentSwitcher.h"
 #include "game/RoundReward/RoundRewardStarter.h"
 
 using Velto::GameEvent;
@@ -134,6 +135,11 @@ void Level::UpdateMonetization() {
 }
 
 void Level::SwitchEnvironment() {
-    // The environment's switcher dresses the scenery for the player's era
-    // (EnvironmentSwitcher.SwitchToIndex(PlayerSave.GetIndexEnvironmentView())); it joins with the scenery.
+    engine::GameObject* environment = _environment.Get();
+    if (environment == nullptr) {
+        return;
+    }
+    if (auto* switcher = environment->GetComponent<EnvironmentSwitcher>()) {
+        switcher->SwitchToIndex(_playerSave->GetIndexEnvironmentView());
+    }
 }

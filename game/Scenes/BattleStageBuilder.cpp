@@ -7,8 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/CameraController/CamBase/BattleCam.h"
 #include "game/CameraController/CamBase/ChestCam.h"
@@ -17,11 +15,6 @@
 #include "game/Sounds/AmbientStarter.h"
 
 namespace {
-
-// The built-in plane is 10 x 10 units.
-constexpr float kPlaneSize = 10.0f;
-// Just below the board's top and the units' feet, so nothing on the field sinks into it.
-constexpr float kGroundHeight = -0.02f;
 
 template <class T>
 T& MakeCam(engine::Scene& scene, const char* name, const glm::vec3& position, const glm::vec3& target,
@@ -62,13 +55,6 @@ CamBases BattleStageBuilder::Build(engine::Scene& scene) {
     engine::GameObject& sun = scene.CreateGameObject(kLightName);
     sun.transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
     sun.AddComponent<engine::render::Light>();
-
-    engine::GameObject& ground = scene.CreateGameObject(kGroundName);
-    ground.transform().SetPosition({0.0f, kGroundHeight, 0.0f});
-    ground.transform().SetLocalScale({kGroundWidth / kPlaneSize, 1.0f, kGroundLength / kPlaneSize});
-    ground.AddComponent<engine::render::MeshRenderer>(
-        engine::render::PrimitiveType::Plane,
-        std::make_shared<engine::render::Material>(kGroundName, kGroundColor));
 
     scene.CreateGameObject(kSoundsName).AddComponent<Velto::Runeclash::Sounds::AmbientStarter>();
     return cameras;

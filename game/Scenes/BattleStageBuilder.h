@@ -11,7 +11,8 @@ class Scene;
 
 // The battle's stage in the game scene: the main camera with the rig's brain, the three virtual cameras it
 // blends between (the lobby's shown at start, the battle's from the first round on, the chest's for rewards),
-// the sun, the ground under both towers, and the background sound. Found by their object names.
+// the sun and the background sound. Found by their object names. The ground is the level's era scenery
+// (EnvironmentTemplateBuilder).
 class BattleStageBuilder {
 public:
     static constexpr const char* kCameraName = "BattleCamera";
@@ -19,7 +20,6 @@ public:
     static constexpr const char* kLobbyCamName = "LobbyCam";
     static constexpr const char* kChestCamName = "ChestCam";
     static constexpr const char* kLightName = "Sun";
-    static constexpr const char* kGroundName = "Ground";
     static constexpr const char* kSoundsName = "Sounds";
 
     // The battle: behind and above the board, aimed at a point between the towers so that the board, both
@@ -34,10 +34,6 @@ public:
     static constexpr glm::vec3 kChestPoint{0.0f, 0.0f, -12.0f};
     static constexpr glm::vec3 kChestCamPosition{0.0f, 12.0f, -28.0f};
     static constexpr engine::render::Color kSkyColor{0.62f, 0.78f, 0.92f, 1.0f};
-    static constexpr engine::render::Color kGroundColor{0.36f, 0.55f, 0.3f, 1.0f};
-    // The ground's size in world units along x and z; its centre is halfway between the towers.
-    static constexpr float kGroundWidth = 80.0f;
-    static constexpr float kGroundLength = 110.0f;
 
     // The scene's cameras, in the order the camera switch goes through them.
     static CamBases Build(engine::Scene& scene);

@@ -52,7 +52,8 @@ GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameB
                                    const std::filesystem::path& assetsDir)
     : _balance(std::move(balance)),
       _cardsPanelLayout(CardsPanelLayout::LoadFromAssets(assetsDir)),
-      _spellBookLayout(SpellBookLayoutFrom(assetsDir)) {
+      _spellBookLayout(SpellBookLayoutFrom(assetsDir)),
+      _scenery(EnvironmentTemplateBuilder::LoadFromAssets(assetsDir)) {
     if (_balance == nullptr) {
         throw std::invalid_argument("GameSceneBuilder needs the balance");
     }
@@ -60,8 +61,9 @@ GameSceneBuilder::GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameB
 }
 
 void GameSceneBuilder::operator()(engine::Scene& scene) const {
-    // The cameras, the sun, the ground and the background sound.
+    // The cameras, the sun and the background sound; the era scenery that the level builds.
     CamBases cameras = BattleStageBuilder::Build(scene);
+    EnvironmentTemplateBuilder::Register(_scenery);
     // The two sides with their towers, and the player's board with its dice holders.
     auto& players = engine::Instantiate(PlayersTemplateBuilder::Build());
     auto& board = engine::Instantiate(BoardTemplateBuilder::Build(*_balance));

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Templates/CardsPanelLayout.h"
+#include "game/Templates/EnvironmentTemplateBuilder.h"
 #include "game/Templates/EraScreensLayout.h"
 #include "game/Templates/SpellBookLayout.h"
 
@@ -28,4 +29,5 @@ private:
     CardsPanelLayout _cardsPanelLayout;
     SpellBookLayout _spellBookLayout;
     EraScreensLayout _eraScreensLayout = EraScreensLayout::BuiltIn();
+    EnvironmentTemplateBuilder::Scenery _scenery;
 };

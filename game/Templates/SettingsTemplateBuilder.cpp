@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "game/Sounds/UIGameToggleClickSound.h"
+#include "game/Templates/DebugToolsTemplateBuilder.h"
 #include "game/UI/Settings/CustomSlider.h"
 #include "game/UI/Settings/SettingsContent.h"
 #include "game/UI/Settings/SettingsPanel.h"
@@ -141,5 +142,6 @@ Velto::Runeclash::UI::SettingsPanel& SettingsTemplateBuilder::BuildUnder(engine:
     panel._close.emplace_back(&close);
     panel._version = &Label(rect.transform(), "Version", "", 28, {0.7f, 0.7f, 0.75f, 1.0f}, {300.0f, 40.0f},
                             {0.0f, -height / 2.0f + 20.0f});
+    DebugToolsTemplateBuilder::BuildResetUnder(rect.transform(), height);
     return panel;
 }

@@ -56,3 +56,37 @@ void ScrollViewScroller::VerticalScrollToTarget(engine::ui::ScrollRect& scrollRe
     scrollRect.StopMovement();
     scrollRect.SetVerticalNormalizedPosition(VerticalPositionFor(scrollRect, target));
 }
+
+glm::vec2 ScrollViewScroller::CalculateFocusedScrollPosition(const engine::ui::ScrollRect& scrollRect,
+                                                             const engine::ui::RectTransform& target) {
+    const engine::ui::RectTransform* content = scrollRect.content();
+    if (content == nullptr) {
+        return scrollRect.normalizedPosition();
+    }
+    const glm::vec3 centre = target.transform().TransformPoint(glm::vec3(target.rect().center(), 0.0f));
+    const glm::vec3 local = content->transform().InverseTransformPoint(centre);
+    const glm::vec2 focus = glm::vec2(local) + content->size() * content->pivot();
+    return CalculateFocusedScrollPosition(scrollRect, focus);
+}
+
+glm::vec2 ScrollViewScroller::CalculateFocusedScrollPosition(const engine::ui::ScrollRect& scrollRect,
+                                                             const glm::vec2& focusPoint) {
+    glm::vec2 position = scrollRect.normalizedPosition();
+    const engine::ui::RectTransform* content = scrollRect.content();
+    const engine::Transform* parent = content != nullptr ? content->transform().parent() : nullptr;
+    if (parent == nullptr) {
+        return position;
+    }
+    const glm::vec2 viewport = engine::ui::RectTransform::Of(parent->gameObject()).size();
+    const glm::vec2 scale(content->transform().localScale());
+    const glm::vec2 scaled = content->size() * scale;
+    const bool scrolls[2] = {scrollRect.horizontal(), scrollRect.vertical()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (scrolls[axis] && scaled[axis] > viewport[axis]) {
+            position[axis] = std::clamp(
+                (focusPoint[axis] * scale[axis] - viewport[axis] * 0.5f) / (scaled[axis] - viewport[axis]),
+                0.0f, 1.0f);
+        }
+    }
+    return position;
+}

@@ -256,3 +256,42 @@ TEST_F(NullRenderBackendTest, WithRecordingOffFramesAreCountedAndTheRecordKept) 
 }
 
 }  // namespace
+
+namespace {
+
+// A two-slot mesh: slot 1 can be replaced alone (the floor's look per era); an empty list changes nothing.
+TEST_F(NullRenderBackendTest, EachSubMeshDrawsWithTheMaterialOfItsSlot) {
+    std::vector<Mesh::Vertex> vertices{
+        {{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}}, {{1, 0, 1}, {0, 1, 0}}};
+    auto mesh = std::make_shared<Mesh>("Floor", PrimitiveType::Custom, vertices,
+                                       std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2},
+                                       std::vector<Mesh::SubMesh>{{0, 3}, {3, 3}});
+    auto edge = std::make_shared<Material>("Edge", Color(1, 0, 0, 1));
+    auto field = std::make_shared<Material>("Field", Color(0, 1, 0, 1));
+    auto sand = std::make_shared<Material>("Sand", Color(0, 0, 1, 1));
+    MeshRenderer& floor = GameObject::Create("Floor").AddComponent<MeshRenderer>(mesh, edge);
+    floor.SetSharedMaterials({edge, field});
+    auto materials = floor.sharedMaterials();
+    materials[1] = sand;
+    floor.SetSharedMaterials(materials);
+    floor.SetSharedMaterials({});
+    Step();
+    const auto draws = system().nullBackend()->FindDraws("Floor");
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0]->subMesh, 0);
+    EXPECT_EQ(draws[0]->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(draws[1]->subMesh, 1);
+    EXPECT_EQ(draws[1]->color, Color(0, 0, 1, 1));
+    // A sub-mesh past the last slot uses the last one.
+    floor.SetSharedMaterials({field});
+    Step();
+    EXPECT_EQ(system().nullBackend()->FindDraws("Floor")[1]->color, Color(0, 1, 0, 1));
+}
+
+TEST_F(NullRenderBackendTest, ASubMeshOutsideTheIndicesIsRefused) {
+    std::vector<Mesh::Vertex> vertices(3);
+    EXPECT_THROW(Mesh("Bad", PrimitiveType::Custom, vertices, {0, 1, 2}, {{0, 6}}), std::invalid_argument);
+    EXPECT_THROW(Mesh("Bad", PrimitiveType::Custom, vertices, {0, 1, 2}, {{0, 2}}), std::invalid_argument);
+}
+
+}  // namespace

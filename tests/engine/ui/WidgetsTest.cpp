@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/NullRenderBackend.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -88,6 +92,77 @@ TEST_F(WidgetsTest, DropdownOpensAListAndSelectsTheTappedOption) {
     dropdown.SetValueWithoutNotify(0);
     EXPECT_EQ(seen, (std::vector<int>{2}));
     EXPECT_EQ(dropdown.captionText()->text(), "Level 1");
+}
+
+// 36 options of 100 units are taller than the 1920-unit screen: the list is cut to the screen, scrolls,
+// and opens with the selected option on screen.
+TEST_F(WidgetsTest, DropdownTallerThanTheScreenScrollsWithTheSelectionInView) {
+    std::vector<std::string> options;
+    for (int i = 1; i <= 36; ++i) {
+        options.push_back("Level " + std::to_string(i));
+    }
+    engine::ui::Dropdown& dropdown = UiFactory::CreateDropdown(root(), "Levels", options, {300, 50});
+    dropdown.SetItemHeight(100.0f);
+    struct Case {
+        int selected;
+    };
+    for (const Case& c : {Case{0}, Case{20}, Case{35}}) {
+        SCOPED_TRACE(c.selected);
+        dropdown.SetValueWithoutNotify(c.selected);
+        dropdown.Show();
+        ASSERT_TRUE(dropdown.IsExpanded());
+        ui().UpdateLayout();
+        const auto list = RectTransform::Of(*dropdown.List()).screenRect();
+        EXPECT_GE(list.y, -0.5f);
+        EXPECT_LE(list.yMax(), static_cast<float>(kScreen.y) + 0.5f);
+        ASSERT_NE(dropdown.List()->GetComponent<engine::ui::ScrollRect>(), nullptr);
+        EXPECT_TRUE(dropdown.List()->GetComponent<engine::ui::ScrollRect>()->vertical());
+        const auto items = dropdown.Items();
+        ASSERT_EQ(items.size(), 36u);
+        const auto shown = RectTransform::Of(*items[static_cast<std::size_t>(c.selected)]).screenRect();
+        EXPECT_GE(shown.y, list.y - 0.5f);
+        EXPECT_LE(shown.yMax(), list.yMax() + 0.5f);
+        // The selected option takes the tap at its place.
+        Tap(shown.center());
+        EXPECT_FALSE(dropdown.IsExpanded());
+        EXPECT_EQ(dropdown.value(), c.selected);
+    }
+}
+
+TEST_F(WidgetsTest, ImagesDrawWithTheirOwnMaterialsTextureOffsetAndTheRawImagesUvRect) {
+    engine::ui::Image& a = UiFactory::CreateImage(root(), "A", "Circle", {1, 1, 1, 1}, {50, 50});
+    engine::ui::Image& b = UiFactory::CreateImage(root(), "B", "Circle", {1, 1, 1, 1}, {50, 50});
+    auto shared = std::make_shared<engine::render::Material>("Shared");
+    a.SetSharedMaterial(shared);
+    b.SetSharedMaterial(shared);
+    RectTransform::Of(a.gameObject()).SetAnchoredPosition({-200, 0});
+    RectTransform::Of(b.gameObject()).SetAnchoredPosition({0, 0});
+    a.material().SetMainTextureOffset({0.25f, 0.5f});
+    EXPECT_EQ(shared->mainTextureOffset(), glm::vec2(0.0f));  // b's look stays
+
+    engine::GameObject& rawObject = root().gameObject().CreateChild("Raw");
+    RectTransform::Of(rawObject).SetSizeDelta({50, 50});
+    RectTransform::Of(rawObject).SetAnchoredPosition({200, 0});
+    engine::ui::RawImage& raw = rawObject.AddComponent<engine::ui::RawImage>();
+    raw.SetTextureName("Circle");
+    raw.SetUvRect({0.1f, 0.2f, 2.0f, 3.0f});
+    raw.material().SetMainTextureOffset({0.5f, 0.0f});
+    Step();
+    auto quads = render().nullBackend()->Quads();
+    std::sort(quads.begin(), quads.end(), [](const auto* l, const auto* r) { return l->rect.x < r->rect.x; });
+    std::vector<glm::vec2> offsets;
+    std::vector<glm::vec2> scales;
+    for (const auto* q : quads) {
+        offsets.push_back(q->uvOffset);
+        scales.push_back(q->uvScale);
+    }
+    ASSERT_EQ(offsets.size(), 3u);
+    EXPECT_EQ(offsets[0], glm::vec2(0.25f, 0.5f));
+    EXPECT_EQ(offsets[1], glm::vec2(0.0f));
+    EXPECT_NEAR(offsets[2].x, 0.6f, 1e-5f);
+    EXPECT_NEAR(offsets[2].y, 0.2f, 1e-5f);
+    EXPECT_EQ(scales[2], glm::vec2(2.0f, 3.0f));
+    EXPECT_EQ(scales[0], glm::vec2(1.0f));
 }
 
 TEST_F(WidgetsTest, BuiltElementsSitAtTheParentsCentreWhateverItsPivot) {

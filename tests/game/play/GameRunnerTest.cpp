@@ -25,8 +25,10 @@
 #include "game/Players/PlayersContainer.h"
 #include "game/ResultOwnerSystem/ResultOwner.h"
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
+#include "game/SceneLoader/SceneLoader.h"
 #include "game/Scenes/BattleStageBuilder.h"
 #include "game/Sounds/SoundClipLibrary.h"
+#include "game/Templates/EnvironmentTemplateBuilder.h"
 #include "game/Tower/MainTower.h"
 #include "game/Utils/GlobalGameEventBus.h"
 #include "support/TempFolder.h"
@@ -170,9 +172,21 @@ TEST_F(GameRunnerTest, TheStageCameraSeesTheBoardAndBothTowersWithTheSunAndTheGr
               1);
     const auto* null = render.nullBackend();
     ASSERT_NE(null, nullptr);
-    EXPECT_NE(null->FindDraw(BattleStageBuilder::kGroundName), nullptr);
+    EXPECT_EQ(null->FindDraws(EnvironmentTemplateBuilder::kFloorName).size(), 2u);
     ASSERT_FALSE(null->LastFrame().cameras.empty());
     EXPECT_EQ(null->LastFrame().cameras.back().objectName, BattleStageBuilder::kCameraName);
+}
+
+// The settings' progress reset reloads the game scene under a running game: the towers the runner
+// listened to are gone by the time it ends, and it must not reach into them.
+TEST_F(GameRunnerTest, EndingAfterTheGameSceneWasReloadedLeavesTheGoneTowersAlone) {
+    Boot();
+    ASSERT_TRUE(StepUntilBattle());
+    auto& loader = runner.App().ProjectContainer().Resolve<SceneLoader>();
+    loader.LoadingScene(runner.App().GameBuildIndex());
+    ASSERT_TRUE(StepUntil([&] { return !loader.reloading(); }, 600));
+    runner.World().Step(kDt);
+    EXPECT_NE(runner.App().GameScene(), nullptr);
 }
 
 TEST_F(GameRunnerTest, TheBattleEndsWithItsResultAndTheNextOneStartsAfterThePause) {

@@ -140,18 +140,25 @@ TEST_F(PlayerSaveTest, ShopUseCountsAreKept) {
     EXPECT_EQ(items, (std::vector<Velto::IAPShop::ShopItemsUseSaveData>{{"gems_small", 2}, {"starter", 1}}));
 }
 
-TEST_F(PlayerSaveTest, AResetTakesEffectAtTheNextStart) {
+// The profile outlives the scene that a reset reloads: what it holds must be reset too, or its next save
+// (any die added, any level set) writes the old progress back.
+TEST_F(PlayerSaveTest, AResetHoldsInMemoryAndThroughTheNextSave) {
     _world.profile->SetCurrentLevel(9);
     _world.profile->AddDice(2);
     _world.profile->SetTutorialStep(3);
     _world.profile->ResetSave();
     EXPECT_FALSE(_world.ReadFile().contains("General"));
     EXPECT_FALSE(_world.ReadFile().contains("Dice"));
-    EXPECT_EQ(_world.profile->GetCurrentLevel(), 9);  // still in memory
+    EXPECT_EQ(_world.profile->GetCurrentLevel(), 0);
+    EXPECT_FALSE(_world.profile->HasDice(2));
 
+    _world.profile->AddDice(0);  // the next start's unlocking saves "Dice"
+    _world.profile->SetCurrentLevel(1);
+    _world.profile->SetCurrentLevel(0);
     _world.Restart();
     EXPECT_EQ(_world.profile->GetCurrentLevel(), 0);
     EXPECT_FALSE(_world.profile->HasDice(2));
+    EXPECT_TRUE(_world.profile->HasDice(0));
     EXPECT_EQ(_world.profile->GetCurrentStepTutorial(), 3);  // only progress is reset
 }
 
