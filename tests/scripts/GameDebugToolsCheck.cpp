@@ -136,14 +136,14 @@ int main(int argc, char** argv) {
         if (!chooser) {
             return Finish();
         }
-        game.ReadFor(1.0);
+        game.WaitFrames(60);
         Click(game, *chooser);
         const auto saved = WaitListed(game, "Item 9: Level 10");
         Check(saved.has_value(), "the open chooser lists the saved level's entry");
-        game.ReadFor(0.5);
+        game.WaitFrames(30);
         game.Send("list");
         game.WaitFor("ui-list", kAnswerSeconds);
-        game.ReadFor(0.5);
+        game.WaitFrames(30);
         int items = 0;
         for (const Listed& e : game.listing()) {
             items += e.name.rfind("Item ", 0) == 0 ? 1 : 0;
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
         if (saved) {
             Click(game, *saved);  // the same level: nothing changes, the list closes
         }
-        game.ReadFor(1.0);
+        game.WaitFrames(60);
 
         const auto before = Currencies(scripted::ReadSave(data).value_or(nlohmann::json::object()));
         const auto gift = WaitListed(game, "DebugGetCurrency");
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
         if (gift) {
             Click(game, *gift);
         }
-        game.ReadFor(1.5);
+        game.WaitFrames(90);
         const auto afterSave = scripted::ReadSave(data).value_or(nlohmann::json::object());
         gifted = Currencies(afterSave);
         std::printf("currencies before the gift: %s\ncurrencies after the gift:  %s\n", Text(before).c_str(),
@@ -196,12 +196,12 @@ int main(int argc, char** argv) {
         const auto reset = WaitListed(game, "ResetProgress");
         Check(reset.has_value(), "the settings list the reset button");
         if (reset) {
-            game.ReadFor(0.6);
+            game.WaitFrames(36);
             Click(game, *reset);
             Click(game, *reset);  // a second press while the scene reloads does nothing
         }
         // The first level's battle starts as soon as the reloaded scene is up.
-        game.ReadFor(8.0);
+        game.WaitFrames(480);
         // The reset deletes the two records (they are written again, fresh, at the next start).
         nlohmann::json after = nlohmann::json::object();
         if (savePath) {
