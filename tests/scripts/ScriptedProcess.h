@@ -182,6 +182,28 @@ public:
         return false;
     }
 
+    // Reads on until the game has drawn `frames` more frames: what fades or grows while game time stands
+    // (an open offer, a paused battle) moves on with the frames, never faster than one frame's time each.
+    bool WaitFrames(int frames, double timeout = 120.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+        double seconds = 0.0;
+        int start = 0;
+        if (!Clock(seconds, start, timeout)) {
+            return false;
+        }
+        while (std::chrono::steady_clock::now() < end) {
+            ReadFor(0.1);
+            int now = 0;
+            if (!Clock(seconds, now, timeout)) {
+                return false;
+            }
+            if (now - start >= frames) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     const std::vector<Listed>& listing() const { return _listing; }
     const std::vector<std::string>& lines() const { return _lines; }
     int Count(const std::string& line, std::size_t from = 0) const {
