@@ -10,9 +10,11 @@
 //   3. The upgrade tutorial after the first win: the Upgrade tab on the first die's tile (screenshot), its
 //      page's level-up (screenshot), the second unit's button, the Battle tab and the lobby (screenshot),
 //      whose battle button starts the second level.
-//   4. The second level's opening offer, undimmed: against it the tutorial's frame is half as bright and
-//      shows the hand. Its round is played and won; the win screen's doubled loot pays the grant again
-//      (screenshot of the cells at twice it), the end reward and the lobby of the third level (screenshots).
+//   4. The second level's opening offer, undimmed: against it the tutorial's frame is half as bright above
+//      the cards, and the card in its hole as bright as the same die's card here. Its round is played and
+//      won; the win screen's doubled loot pays the grant again (screenshot of the cells at twice it), the end
+//      reward, and the third level's lobby (screenshot), where the spell book's tutorial opens on its
+//      purchase when the gems won pay for it.
 //   5. The save: the third level reached, the dice owned at the levels played, and every currency at what
 //      the rounds granted less what the level-up spent.
 // Waits are on printed lines, listings and the game's clock and frames, never on wall-clock sleeps, so a
@@ -480,15 +482,22 @@ public:
         Check(Printed(from, "sound chest_throw_xp"), what + ": the swipe across the key opens the chest");
 
         const auto isPickUp = Named("BattleEndReward", "PickUp", true);
-        const auto isLobby = [](const Listed& e) { return e.screen == "Start" && e.name == "BattleButton"; };
-        const auto next =
-            _game.WaitForListed([&](const Listed& e) { return isPickUp(e) || isLobby(e); }, kAnswerSeconds);
-        Check(next.has_value(), what + ": the pick-up or the lobby follows");
+        // The pick-up when a die rises, else the way back to the lobby.
+        const auto lists = [this, &isPickUp] {
+            return std::any_of(_game.listing().begin(), _game.listing().end(), isPickUp);
+        };
+        const bool pickUp = lists() || _game.ReadUntil(
+                                           [&](const std::string& line) {
+                                               return lists() || line == "event RoundRequestRestart";
+                                           },
+                                           kAnswerSeconds);
+        const bool restarted = _game.Count("event RoundRequestRestart", from) > 0;
+        Check(pickUp || restarted, what + ": the pick-up or the way back to the lobby follows");
         int dieId = 0;
         for (std::size_t i = roundFrom; i < _game.lines().size(); ++i) {
             std::sscanf(_game.lines()[i].c_str(), "event DiceUnlocked %d", &dieId);
         }
-        if (next && isPickUp(*next)) {
+        if (lists() && !restarted) {
             Check(dieId > 0, what + ": a die was unlocked (" + std::to_string(dieId) + ")");
             _unlocked.push_back(dieId);
             const Shot die = ScreenshotWhen(what + "_new_die", [](const Shot& s) {
@@ -574,31 +583,54 @@ public:
     }
 
     // The lobby with its battle button: a screenshot, then the button pressed (when `press`).
-    void Lobby(const std::string& what, bool press) {
-        const auto battle = _game.WaitForListed(Named("Start", "BattleButton", true), kAnswerSeconds);
-        Check(battle.has_value(), what + ": the lobby's battle button is pressable");
-        if (!battle) {
+    // The lobby's shell on the button a person presses next: the battle button on the Battle tab (pressed
+    // when `press`), or, when `orSpellBook`, the purchase the spell book's tutorial opens its tab on (from
+    // the level that opens the spell book, gems in hand). A screenshot shows the button green and its tab the
+    // current one.
+    void Lobby(const std::string& what, bool press, bool orSpellBook = false) {
+        struct Place {
+            const char* screen;
+            const char* button;
+            const char* tab;
+        };
+        const Place lobby{"Start", "BattleButton", "TabBattle"};
+        const Place book{"SpellBook", "Buy", "TabSkillBook"};
+        const auto shown = _game.WaitForListed(
+            [&](const Listed& e) {
+                return Named(lobby.screen, lobby.button, true)(e) ||
+                       (orSpellBook && Named(book.screen, book.button, true)(e));
+            },
+            kAnswerSeconds);
+        Check(shown.has_value(), what +
+                                     (orSpellBook ? ": the lobby's battle button or the spell book's purchase"
+                                                  : ": the lobby's battle button") +
+                                     " is pressable");
+        if (!shown) {
             return;
         }
+        const Place& place = shown->screen == lobby.screen ? lobby : book;
+        std::printf("%s: %s %s\n", what.c_str(), place.screen, place.button);
         _game.WaitFrames(kEntryFrames);  // the entry grows the button to its size
         const Shot shot = Screenshot(what);
         const auto& listing = _game.listing();
         const auto button =
-            std::find_if(listing.begin(), listing.end(), Named("Start", "BattleButton", true));
-        const auto tab = std::find_if(listing.begin(), listing.end(), Named("Switcher", "TabBattle", true));
+            std::find_if(listing.begin(), listing.end(), Named(place.screen, place.button, true));
+        const auto tab = std::find_if(listing.begin(), listing.end(), [&place](const Listed& e) {
+            return e.screen == "Switcher" && e.name == place.tab;
+        });
         if (shot.image && button != listing.end() && tab != listing.end()) {
             const Box box = BoxOf(*button);
             Check(Count(*shot.image, box, Green) * 3 >= box.width * box.height,
-                  what + ": the battle button is green at " + box.Describe());
+                  what + ": the " + place.button + " button is green at " + box.Describe());
             const Box current = BoxOf(*tab);
             Check(Count(*shot.image, current, Blue) * 4 >= current.width * current.height,
-                  what + ": the tab bar shows the Battle tab as the current one at " + current.Describe());
+                  what + ": the tab bar shows " + place.tab + " as the current one at " + current.Describe());
         } else {
-            Check(false, what + ": the battle button and the Battle tab are listed with the screenshot");
+            Check(false, what + ": the button and its tab are listed with the screenshot");
         }
-        if (press) {
+        if (press && button != listing.end()) {
             const std::size_t from = _game.lines().size();
-            Click(_game, *battle);
+            Click(_game, *button);
             Check(Printed(from, "event RoundStarted"), what + ": the battle button starts the round");
         }
     }
@@ -750,7 +782,7 @@ int main(int argc, char** argv) {
     if (won2) {
         play.WinScreen(roundFrom, "level2", true);
         play.EndReward(roundFrom, "level2");
-        play.Lobby("level3_lobby", false);
+        play.Lobby("level3_lobby", false, true);
     }
     Check(game.Stop() == 0, "the game quits cleanly");
 
