@@ -290,6 +290,7 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRoundSeconds);
         std::size_t offerFrom = from;
         double landedAt = -1.0;
+        const int battleNumber = battleShot ? ++_shots : 0;
         while (std::chrono::steady_clock::now() < deadline) {
             const auto& lines = _game.lines();
             const auto end =
@@ -303,11 +304,8 @@ public:
                     shotCards = false;
                     CheckCards(Screenshot("level1_cards"));
                 }
-                if (const auto choice = Choice(offerFrom)) {
-                    if (Pick(*choice)) {
-                        ++_picks;
-                        offerFrom = _game.lines().size();
-                    }
+                if (const auto choice = Choice(offerFrom); choice && Pick(*choice)) {
+                    offerFrom = _game.lines().size();
                 }
                 continue;
             }
@@ -319,7 +317,7 @@ public:
                 }
                 const double now = landedAt >= 0.0 ? _game.GameTime() : -1.0;
                 if (landedAt >= 0.0 && now - landedAt >= kUnitsGameSeconds) {
-                    const Shot shot = Screenshot("level1_battle");
+                    const Shot shot = Screenshot("level1_battle", battleNumber);
                     if (!shot.Points("BlueUnit").empty() || now - landedAt > 60.0) {
                         battleShot = false;
                         CheckBattle(shot);
@@ -393,7 +391,10 @@ public:
         std::vector<std::string> granted = Granted(roundFrom);
         Check(granted.size() == 1,
               what + ": the win grants once when shown (" + std::to_string(granted.size()) + ")");
-        const bool offered = _game.WaitForListed(isLoot, takeLoot ? kAnswerSeconds : 1.0).has_value();
+        // The screen's entry brings in every button it shows.
+        _game.WaitFrames(kEntryFrames);
+        const bool offered = std::any_of(_game.listing().begin(), _game.listing().end(), isLoot) ||
+                             (takeLoot && _game.WaitForListed(isLoot, kAnswerSeconds).has_value());
         Check(offered == takeLoot, what + (takeLoot ? ": the doubled loot is offered" : ": no doubled loot"));
         if (offered && !granted.empty()) {
             const std::size_t from = _game.lines().size();
@@ -654,7 +655,6 @@ private:
     std::filesystem::path _out;
     std::vector<std::array<int, 3>> _colours;
     int _shots = 0;
-    int _picks = 0;
     int _levelUps = 0;
     std::map<std::string, int> _granted;
     std::vector<int> _unlocked;
