@@ -42,12 +42,16 @@ public:
 
     const std::vector<std::string>& Reports() const { return _reports; }
 
+    // Whether the hole is fitted to the button (_fitMargin at or above 0, with a button), and that size now:
+    // the button as drawn on its canvas plus the margin.
+    bool Fitted() const { return _fitMargin >= 0.0f && _button.Get() != nullptr; }
+    glm::vec2 FittedSize() const;
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
     void Detach();
-    glm::vec2 FittedSize() const;
 
     bool _conditionComplete = false;
     std::function<void()> _callback;

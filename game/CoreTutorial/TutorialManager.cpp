@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/CoreTutorial/ClickStep.h"
 #include "game/CoreTutorial/PayloadMask.h"
 
 namespace CoreTutorial {
@@ -132,6 +133,11 @@ void TutorialManager::FollowStep() {
     MaskItem* mask = _mask.Get();
     if (_isMaskEnable && step != nullptr && mask != nullptr) {
         mask->SetPosition(PlaceOf(*step).position());
+        // A hole fitted to its button keeps its size too: a screen's entry grows the button after the step
+        // has started.
+        if (const auto* click = dynamic_cast<const ClickStep*>(step); click != nullptr && click->Fitted()) {
+            mask->SetSize(click->FittedSize());
+        }
     }
 }
 

@@ -78,7 +78,8 @@ private:
     enum class Phase { Idle, FadingIn, Steps, FadingOut };
 
     void StepExecute();
-    // The hole stays over the step's control while it moves (a screen sliding in, a list laid out).
+    // The hole stays over the step's control while it moves (a screen sliding in, a list laid out), and keeps
+    // the size of a control it is fitted to while that grows.
     void FollowStep();
     static const engine::Transform& PlaceOf(const TutorialStep& step);
     void AnimatePointer();

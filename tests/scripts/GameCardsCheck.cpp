@@ -21,9 +21,11 @@
 #include "tests/scripts/DieColours.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -76,10 +78,6 @@ std::optional<Listed> FirstOffer(ScriptedProcess& game) {
     Check(scripted::PressLobbyBattle(game, kBootSeconds), "the lobby's battle button is pressed");
     Check(game.WaitFor("event RoundStarted", kBootSeconds), "the first round starts");
     return game.WaitForListed(IsShownCard, kOfferSeconds);
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 }  // namespace

@@ -24,9 +24,11 @@
 #include "tests/scripts/BalanceCopy.h"
 #include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -34,10 +36,6 @@ namespace {
 
 constexpr double kBootSeconds = 180.0;
 constexpr double kAnswerSeconds = 120.0;
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
-}
 
 std::optional<Listed> WaitListed(ScriptedProcess& game, const std::string& name,
                                  double seconds = kAnswerSeconds) {

@@ -37,9 +37,13 @@
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Amounts;
+using scripted::Box;
+using scripted::Count;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -66,19 +70,6 @@ bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::p
     std::ofstream(environment) << data.dump(1);
     return true;
 }
-
-struct Box {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    int centerX() const { return x + width / 2; }
-    int centerY() const { return y + height / 2; }
-    std::string Describe() const {
-        return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
-               std::to_string(height);
-    }
-};
 
 struct Report {
     std::optional<Box> key;
@@ -135,21 +126,6 @@ Report ReadReport(const std::vector<std::string>& lines, std::size_t from, std::
     return report;
 }
 
-// "granted Blue 38 Green 40 chest 3": the currencies and amounts before "chest".
-std::vector<std::pair<std::string, int>> Amounts(const std::string& line) {
-    std::istringstream in(line);
-    std::string word;
-    in >> word;
-    std::vector<std::pair<std::string, int>> amounts;
-    std::string name;
-    while (in >> name && name != "chest") {
-        int value = 0;
-        in >> value;
-        amounts.emplace_back(name, value);
-    }
-    return amounts;
-}
-
 // Every grant printed so far, summed by currency.
 std::map<std::string, int> Granted(const std::vector<std::string>& lines) {
     std::map<std::string, int> granted;
@@ -161,17 +137,6 @@ std::map<std::string, int> Granted(const std::vector<std::string>& lines) {
         }
     }
     return granted;
-}
-
-template <class Test>
-int Count(const engine::render::Image& image, const Box& box, Test test) {
-    int count = 0;
-    for (int y = std::max(0, box.y); y < std::min(image.height, box.y + box.height); ++y) {
-        for (int x = std::max(0, box.x); x < std::min(image.width, box.x + box.width); ++x) {
-            count += test(image.Pixel(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 bool Gold(const glm::u8vec4& p) {

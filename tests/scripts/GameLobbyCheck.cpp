@@ -29,9 +29,11 @@
 #include "tests/scripts/DieColours.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -118,10 +120,6 @@ std::optional<Listed> Find(const std::vector<Listed>& listing, const std::string
         }
     }
     return std::nullopt;
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 std::optional<engine::render::Image> Screenshot(ScriptedProcess& game, const std::filesystem::path& png) {

@@ -24,9 +24,11 @@
 #include "tests/scripts/BalanceCopy.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -87,10 +89,6 @@ int Screenshot(ScriptedProcess& game, const std::filesystem::path& png, const Bo
         return 0;
     }
     return RingPixels(*image, ring);
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 }  // namespace

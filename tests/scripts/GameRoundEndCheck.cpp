@@ -27,9 +27,14 @@
 #include "tests/scripts/BalanceCopy.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Amounts;
+using scripted::Box;
+using scripted::Click;
+using scripted::Count;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -40,17 +45,6 @@ constexpr double kRoundSeconds = 400.0;
 constexpr double kAnswerSeconds = 120.0;
 // The counts take a second and a little more per cell; the entry under half a second.
 constexpr double kCountSeconds = 2.5;
-
-struct Box {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    std::string Describe() const {
-        return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
-               std::to_string(height);
-    }
-};
 
 struct Cell {
     Box icon;
@@ -107,21 +101,6 @@ Report ReadReport(const std::vector<std::string>& lines, const std::string& scre
     return report;
 }
 
-// "granted Blue 70 Green 82 chest 1": the amounts in order.
-std::vector<std::pair<std::string, int>> Amounts(const std::string& line) {
-    std::istringstream in(line);
-    std::string word;
-    in >> word;
-    std::vector<std::pair<std::string, int>> amounts;
-    std::string name;
-    while (in >> name && name != "chest") {
-        int value = 0;
-        in >> value;
-        amounts.emplace_back(name, value);
-    }
-    return amounts;
-}
-
 std::vector<std::string> Granted(const ScriptedProcess& game, std::size_t from) {
     std::vector<std::string> found;
     for (std::size_t i = from; i < game.lines().size(); ++i) {
@@ -130,18 +109,6 @@ std::vector<std::string> Granted(const ScriptedProcess& game, std::size_t from) 
         }
     }
     return found;
-}
-
-// Pixels in the box that pass the test.
-template <class Test>
-int Count(const engine::render::Image& image, const Box& box, Test test) {
-    int count = 0;
-    for (int y = std::max(0, box.y); y < std::min(image.height, box.y + box.height); ++y) {
-        for (int x = std::max(0, box.x); x < std::min(image.width, box.x + box.width); ++x) {
-            count += test(image.Pixel(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 bool Bright(const glm::u8vec4& p) {
@@ -190,10 +157,6 @@ Shot ShotWhenCounted(ScriptedProcess& game, const std::filesystem::path& png, co
         game.WaitFrames(60);
     }
     return shot;
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 // Clicks the offered cards until the round ends; its result line.

@@ -17,9 +17,11 @@
 
 #include "engine/render/PngFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -143,10 +145,6 @@ void CheckLobbyPicture(ScriptedProcess& game, const std::vector<Listed>& listing
               where + (current ? " has the filled background of the current tab"
                                : " has the outlined background of a tab that is not current"));
     }
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 }  // namespace

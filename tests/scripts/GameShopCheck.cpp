@@ -19,9 +19,11 @@
 #include "engine/render/PngFile.h"
 #include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -54,10 +56,6 @@ bool WaitGone(ScriptedProcess& game, const std::string& screen, const std::strin
             [&](const Listed& e) { return e.screen == "Switcher" && !Find(game.listing(), screen, name); },
             kAnswerSeconds)
         .has_value();
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 bool StartGame(ScriptedProcess& game, const std::string& exe, const std::filesystem::path& data,

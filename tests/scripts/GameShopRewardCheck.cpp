@@ -25,9 +25,13 @@
 #include "engine/render/PngFile.h"
 #include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Box;
+using scripted::Click;
+using scripted::Count;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -36,17 +40,6 @@ namespace {
 constexpr double kBootSeconds = 120.0;
 constexpr double kAnswerSeconds = 60.0;
 constexpr const char* kTransaction = "check-starter-1";
-
-struct Box {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    std::string Describe() const {
-        return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
-               std::to_string(height);
-    }
-};
 
 struct Line {
     Box icon;
@@ -128,17 +121,6 @@ Report ReadReport(const std::vector<std::string>& lines) {
     return report;
 }
 
-template <class Test>
-int Count(const engine::render::Image& image, const Box& box, Test test) {
-    int count = 0;
-    for (int y = std::max(0, box.y); y < std::min(image.height, box.y + box.height); ++y) {
-        for (int x = std::max(0, box.x); x < std::min(image.width, box.x + box.width); ++x) {
-            count += test(image.Pixel(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // An icon: its picture in its own colours (or a plain light tile), lighter than the line behind it.
 bool Lit(const glm::u8vec4& p) {
     return std::max({p.r, p.g, p.b}) > 120;
@@ -159,10 +141,6 @@ std::optional<engine::render::Image> Screenshot(ScriptedProcess& game, const std
     Check(game.WaitFor("Screenshot saved to", kAnswerSeconds), "screenshot " + png.filename().string());
     game.ReadFor(0.3);  // the report lines after it
     return engine::render::PngFile::Read(png.string());
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 std::optional<Listed> WaitForButton(ScriptedProcess& game, const std::string& screen,

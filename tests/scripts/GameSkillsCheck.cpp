@@ -22,9 +22,11 @@
 #include "engine/render/PngFile.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -53,10 +55,6 @@ std::optional<Listed> Find(const std::vector<Listed>& listing, const std::string
         }
     }
     return std::nullopt;
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 // Pixels of the rectangle (top-left origin) within 30 of the colour; every second pixel of every second row.

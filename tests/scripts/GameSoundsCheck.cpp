@@ -19,9 +19,11 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -34,10 +36,6 @@ constexpr double kRoundSeconds = 300.0;
 
 bool IsShownCard(const Listed& e) {
     return e.screen == "Cards" && e.name.size() > 4 && e.name.rfind("Card", 0) == 0 && e.interactable;
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 bool StartsWith(const std::string& line, const std::string& prefix) {

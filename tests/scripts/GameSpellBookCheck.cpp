@@ -20,9 +20,11 @@
 #include "engine/render/PngFile.h"
 #include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -70,10 +72,6 @@ float Share(const engine::render::Image& image, const Listed& r, bool (*test)(co
         }
     }
     return total == 0 ? 0.0f : static_cast<float>(hits) / static_cast<float>(total);
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 // Asks the game's frame until it has passed that one; false when it does not answer or get there.

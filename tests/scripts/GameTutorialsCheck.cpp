@@ -28,10 +28,13 @@
 #include "engine/render/PngFile.h"
 #include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
+using scripted::Named;
 using scripted::ReadSave;
 using scripted::Record;
 using scripted::ScriptedProcess;
@@ -54,10 +57,6 @@ std::function<bool(const Listed&)> Named(const std::string& screen, const std::s
 }
 bool IsShownCard(const Listed& e) {
     return e.screen == "Cards" && e.name.size() > 4 && e.name.rfind("Card", 0) == 0 && e.interactable;
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 // A player looks before clicking: the dimming fades in and its hole settles over the control first (a

@@ -22,10 +22,12 @@
 #include "engine/render/PngFile.h"
 #include "tests/scripts/LobbyBattle.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
 using engine::render::Image;
+using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
 
@@ -155,10 +157,6 @@ std::string Where(const Point& p) {
 
 bool IsShownCard(const Listed& e) {
     return e.screen == "Cards" && e.interactable && e.name.size() > 4 && e.name.rfind("Card", 0) == 0;
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
 std::string Shown(const Shot& shot, const std::string& what) {

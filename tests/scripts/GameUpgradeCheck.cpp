@@ -27,10 +27,13 @@
 #include "engine/render/PngFile.h"
 #include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedPlay.h"
 #include "tests/scripts/ScriptedProcess.h"
 
 using namespace screenshot_checks;
+using scripted::Click;
 using scripted::Listed;
+using scripted::Named;
 using scripted::ReadSave;
 using scripted::Record;
 using scripted::ScriptedProcess;
@@ -47,17 +50,6 @@ constexpr double kExperienceX = 40.0;
 constexpr double kExperienceY = -500.0;
 constexpr double kExperienceWidth = 400.0;
 constexpr double kExperienceHeight = 70.0;
-
-std::function<bool(const Listed&)> Named(const std::string& screen, const std::string& name,
-                                         bool interactable) {
-    return [=](const Listed& e) {
-        return e.screen == screen && e.name == name && e.interactable == interactable;
-    };
-}
-
-void Click(ScriptedProcess& game, const Listed& e) {
-    game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
-}
 
 std::optional<engine::render::Image> Screenshot(ScriptedProcess& game, const std::filesystem::path& png) {
     std::filesystem::remove(png);

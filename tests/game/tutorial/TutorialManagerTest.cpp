@@ -193,6 +193,21 @@ TEST_F(TutorialManagerTest, AStepFittedToItsButtonSizesTheHoleAsTheButtonIsDrawn
     EXPECT_EQ(runner._mask->Size(), glm::vec2(340.0f, 340.0f));
 }
 
+TEST_F(TutorialManagerTest, AHoleFittedToItsButtonGrowsWithTheButtonsEntry) {
+    // A lobby's button still growing in from a fifth of its size when its step starts.
+    Control& a = MakeControl("A", {0, 0}, "Circle");
+    a.button->transform().SetLocalScale(glm::vec3(0.2f));
+    a.step->_fitMargin = 40.0f;
+    TutorialManager& runner = MakeRunner({&a});
+    runner.Show();
+    Step(3);
+    ASSERT_EQ(runner.NumberStep, 0);
+    EXPECT_EQ(runner._mask->Size(), glm::vec2(80.0f, 80.0f));
+    a.button->transform().SetLocalScale(glm::vec3(1.0f));
+    Step();
+    EXPECT_EQ(runner._mask->Size(), glm::vec2(240.0f, 240.0f));
+}
+
 TEST_F(TutorialManagerTest, AStepWithTheHandOffShowsTheHoleButNoHand) {
     Control& a = MakeControl("A", {0, 0});
     TutorialManager& runner = TutorialTemplateBuilder::BuildRunner(root(), "Runner", 1);
