@@ -24,7 +24,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/IAPShop/ContainerType.h"
+#include "game/Templates/TutorialTemplateBuilder.h"
 #include "game/Templates/UiTemplateParts.h"
+#include "game/Tutorial/TutorialPack.h"
 #include "game/UI/Shop/ChestCell.h"
 #include "game/UI/Shop/CurrencyCell.h"
 #include "game/UI/Shop/InAppCellItem.h"
@@ -280,5 +282,20 @@ Velto::IAPShop::ShopPanel& ShopPanelTemplateBuilder::BuildUnder(engine::Transfor
         {ContainerType::SkillPack, &Section(sections, "SkillPacks", "Skill packs", kSmallCell, 3)},
         {ContainerType::Gems, &Section(sections, "Gems", "Gems", kSmallCell, 3)},
     };
+
+    // The shop tutorial's free pack, over the top of the sections; hidden until the tutorial shows it.
+    Image& pack = UiFactory::CreatePanel(t, kFreePackName, kChestColor, kChestCell);
+    Parts::Place(pack, {0.0f, 330.0f});
+    pack.gameObject().SetActive(false);
+    auto& free = pack.gameObject().AddComponent<Velto::TutorialPack>();
+    Caption(pack.transform(), "Title", "Gift", 60, kGold, {300.0f, 80.0f}, {-380.0f, 120.0f});
+    Parts::Picture(pack.transform(), "Icon", "Icon/gift", kGold, {170.0f, 170.0f}, {-380.0f, -30.0f});
+    BuildContentLines(pack.transform(), free._viewCells, 3, -170.0f, 170.0f, 60.0f);
+    Button& take =
+        UiFactory::CreateButton(pack.transform(), kFreePackName, "Free", {300.0f, 110.0f}, kBuyGreen);
+    Parts::Place(take, {330.0f, -110.0f});
+    free._button = &take;
+    TutorialTemplateBuilder::StepOn(&take, UiSprites::kRoundedPanel);
+    panel._tutorialPack = &free;
     return panel;
 }

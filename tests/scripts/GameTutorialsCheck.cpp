@@ -13,7 +13,12 @@
 //      the info window's close, the help pages, the Battle tab and the battle button, then in the round the
 //      highlighted card of the first offer and of the first level-up.
 //
-//   game_tutorials_check <runeclash> <output folder> [first|upgrade|book]
+//   4. The shop tutorial (saved level 3, tutorial 3 done): the tutorial opens the Shop tab with the tabs
+//      locked and the screen dimmed around the free pack's button; closed before the gift it starts over;
+//      the gift (step 4 saved), its reward lines and its pack's reveal release the tabs; started again it
+//      does not come back.
+//
+//   game_tutorials_check <runeclash> <output folder> [first|upgrade|book|shop]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -430,6 +435,98 @@ void SpellBookTutorial(const std::string& exe, const std::filesystem::path& out)
     Check(TutorialStep(data) == 3, "step 3 saved (" + std::to_string(TutorialStep(data)) + ")");
 }
 
+// The rectangle's mean colour in the screenshot.
+Mean MeanOf(const engine::render::Image& image, const Listed& e) {
+    return MeanIn(image, e.x, e.y, e.width, e.height);
+}
+
+void ShopTutorial(const std::string& exe, const std::filesystem::path& out) {
+    const std::filesystem::path data = out / "tutorials_shop.save";
+    const bool prepared = PrepareSave(exe, data, 4, [](nlohmann::json& save) {
+        save["CurrentStepSave"] = {{"value", 3}};
+    });
+    Check(prepared, "a save at level 4 with tutorial 3 done");
+    if (!prepared) {
+        return;
+    }
+    const auto freePack = Named("None", "FreePack", true);
+    {
+        // Closed before the gift: nothing is saved.
+        ScriptedProcess game;
+        Check(Start(game, exe, data, true), "the game starts on the prepared save");
+        Check(game.WaitForListed(freePack, kBootSeconds).has_value(),
+              "the tutorial opens the Shop tab on the free pack");
+        game.Stop();
+        Check(TutorialStep(data) == 3, "closed before the gift: step 3 kept");
+    }
+    ScriptedProcess game;
+    game.echo = true;
+    Check(Start(game, exe, data, true), "the game starts again on the same save");
+    const auto pack = game.WaitForListed(freePack, kBootSeconds);
+    Check(pack.has_value(), "the shop tutorial starts over on the free pack");
+    if (!pack) {
+        game.Stop();
+        return;
+    }
+    const auto shopTab = game.WaitForListed(Named("Switcher", "TabShop", false), kAnswerSeconds);
+    Check(shopTab.has_value() &&
+              !Lists(game, [](const Listed& e) { return e.screen == "Switcher" && e.interactable; }),
+          "every tab is locked");
+    game.ReadFor(kHandSeconds);
+    const auto dimmed = Screenshot(game, out / "tutorials_shop.png");
+
+    ClickShown(game, *pack);
+    const auto cont = game.WaitForListed(Named("InAppsReward", "Continue", true), kAnswerSeconds);
+    Check(cont.has_value(), "the gift's reward panel offers Continue");
+    Check(TutorialStep(data) == 4, "the gift saves step 4 (" + std::to_string(TutorialStep(data)) + ")");
+    if (cont) {
+        Click(game, *cont);
+    }
+    for (const char* name : {"Open", "Close"}) {
+        const auto button = game.WaitForListed(Named("SkillPacksController", name, true), kAnswerSeconds);
+        Check(button.has_value(), std::string("the pack's reveal offers ") + name);
+        if (button) {
+            Click(game, *button);
+        }
+    }
+    const auto freed = game.WaitForListed(Named("Switcher", "TabBattle", true), kAnswerSeconds);
+    Check(freed.has_value(), "after the reveal the tabs are unlocked");
+    if (!Lists(game, Named("None", "Buy starter_pack", true))) {
+        if (const auto tab = game.WaitForListed(Named("Switcher", "TabShop", true), kAnswerSeconds)) {
+            Click(game, *tab);
+        }
+    }
+    Check(game.WaitForListed(Named("None", "Buy starter_pack", true), kAnswerSeconds).has_value(),
+          "the shop's chest cells are pressable again");
+    game.ReadFor(1.0);
+    const auto plain = Screenshot(game, out / "tutorials_shop_after.png");
+    if (dimmed && plain && shopTab) {
+        const Mean before = MeanOf(*plain, *shopTab);
+        const Mean during = MeanOf(*dimmed, *shopTab);
+        Check(before.Sum() > 0.0 && during.Sum() / before.Sum() < 0.7,
+              "the dimming covers the Shop tab (" + std::to_string(during.Sum()) + " against " +
+                  std::to_string(before.Sum()) + ")");
+        // The button's left end, clear of its label and of the hand: its own green, undimmed.
+        const Mean hole =
+            MeanIn(*dimmed, pack->x + 4, pack->y + pack->height / 4, pack->width / 6, pack->height / 2);
+        Check(hole.g > 140.0 && hole.g > hole.r + 60.0,
+              "the free pack's button in the hole at full brightness (green " + std::to_string(hole.g) + ")");
+    } else {
+        Check(false, "the screenshots read back");
+    }
+    Check(game.Stop() == 0, "the game quits cleanly");
+    Check(TutorialStep(data) == 4, "step 4 kept (" + std::to_string(TutorialStep(data)) + ")");
+
+    // Started again after the gift: the lobby as it is, no tutorial.
+    ScriptedProcess again;
+    Check(Start(again, exe, data, true), "the game starts a third time");
+    Check(again.WaitForListed(Named("Start", "BattleButton", true), kBootSeconds).has_value(),
+          "the lobby comes with its battle button pressable");
+    again.ReadFor(2.0);
+    Check(!Lists(again, [](const Listed& e) { return e.name == "FreePack"; }), "and the tutorial skipped");
+    again.Stop();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -439,7 +536,7 @@ int main(int argc, char** argv) {
     }
     const std::string exe = argv[1];
     const std::filesystem::path out = argv[2];
-    // A third argument plays one part only: first, upgrade or book.
+    // A third argument plays one part only: first, upgrade, book or shop.
     const std::string only = argc > 3 ? argv[3] : "";
     if (only.empty() || only == "first") {
         FirstBattle(exe, out);
@@ -449,6 +546,9 @@ int main(int argc, char** argv) {
     }
     if (only.empty() || only == "book") {
         SpellBookTutorial(exe, out);
+    }
+    if (only.empty() || only == "shop") {
+        ShopTutorial(exe, out);
     }
     return Finish();
 }

@@ -382,14 +382,20 @@ TEST_F(ShopScreenTest, AProductTheStoreDoesNotSellReadsADashAndCannotBePressed) 
 
 TEST_F(ShopScreenTest, TheTutorialHooksLockTheScrollAndOneSectionsButtons) {
     BootToLobby();
-    ASSERT_TRUE(OpenShop());
-    Step();
+    // Locked before the showing builds its cells, as the tutorial does while the store gets ready.
     Shop().ChangeButtonsInteractableState(false, Velto::IAPShop::ContainerType::Gems);
+    ASSERT_TRUE(OpenShop());
     Step();
     EXPECT_FALSE(Cell("gems_100")->_button->interactable());
     EXPECT_TRUE(Cell("skill_pack_3")->_button->interactable());
     EXPECT_FALSE(PressBuy("gems_100"));
     Shop().ChangeButtonsInteractableState(true, Velto::IAPShop::ContainerType::Gems);
+    Step();
+    EXPECT_TRUE(Cell("gems_100")->_button->interactable());
+    // Lifted, the next showing's cells are pressable too.
+    ASSERT_TRUE(ScreenButtonPresser::Press(world(), "Switcher", ShellTemplateBuilder::kTabNames[2]));
+    ASSERT_TRUE(StepUntil([&] { return !Shop().IsShown(); }, 30));
+    ASSERT_TRUE(OpenShop());
     Step();
     EXPECT_TRUE(Cell("gems_100")->_button->interactable());
     Shop().ChangeScrollMainPanelLockState(false);
