@@ -14,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Templates/LobbyCurrencyTemplateBuilder.h"
 #include "game/Templates/ShopPanelTemplateBuilder.h"
 #include "game/Templates/UiTemplateParts.h"
 #include "game/UI/Element/RewardButtons/RewardButtonView.h"
@@ -224,5 +225,6 @@ Velto::Runeclash::UI::StartPanel& LobbyTemplateBuilder::BuildUnder(engine::Trans
     BuildIslands(rect.transform(), panel, layout);
     BuildBattleButton(rect.transform(), panel);
     BuildSideButtons(rect.transform(), panel);
+    LobbyCurrencyTemplateBuilder::BuildUnder(rect.transform());
     return panel;
 }

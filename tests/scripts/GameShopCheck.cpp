@@ -6,8 +6,14 @@
 //      badge and old price and the pack's "x3"; gems bought by a click add their amount to the save, and
 //      the starter pack bought by a click takes its cell away.
 //   3. With the store answering "cancel", a purchase from the pop-up changes nothing.
+//   4. The lobby's gems counter: its "+" opens the Shop tab with the gems cell in view (its rectangle above
+//      the tab bar, its background drawn there).
+//   5. A buy from inside the lobby's pop-up: the pop-up closes on the grant, the reward panel shows, Continue
+//      and the pack's reveal, and the lobby offers the premium pack next.
+//   6. With the store deferring, a buy in the pop-up grants nothing; the pop-up closed and the game started
+//      again, the purchase is delivered at start and granted once, and a third start grants nothing more.
 //
-//   game_shop_check <runeclash> <output folder>
+//   game_shop_check <runeclash> <output folder> [tab|cancel|proxy|popup|defer]
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -60,13 +66,21 @@ void Click(ScriptedProcess& game, const Listed& e) {
     game.Send("click " + std::to_string(e.centerX()) + " " + std::to_string(e.centerY()));
 }
 
+// A fresh data folder, unless `keep` (a restart over the same save).
 bool StartGame(ScriptedProcess& game, const std::string& exe, const std::filesystem::path& data,
-               const std::vector<std::string>& extra = {}) {
-    std::filesystem::remove_all(data);
+               const std::vector<std::string>& extra = {}, bool keep = false) {
+    if (!keep) {
+        std::filesystem::remove_all(data);
+    }
     std::vector<std::string> argv = {exe,           "--ui-list", "--control", "--data",
                                      data.string(), "--level",   "4",         "--no-splash"};
     argv.insert(argv.end(), extra.begin(), extra.end());
     return game.Start(argv);
+}
+
+std::size_t SavedReceipts(const std::filesystem::path& data) {
+    const auto save = scripted::ReadSave(data);
+    return save ? scripted::Record(*save, "ShopReceipts").size() : 0;
 }
 
 int SavedGems(const std::filesystem::path& data) {
@@ -149,6 +163,139 @@ void CheckShopPicture(const engine::render::Image& image, const Listed& starter,
     Check(count > 60, "the three-card pack reads \"x3\" (" + std::to_string(count) + " gold pixels)");
 }
 
+// Asks for a fresh listing and waits for it.
+void Relist(ScriptedProcess& game) {
+    game.Send("list");
+    game.WaitFor("ui-list", kAnswerSeconds);
+    game.ReadFor(0.5);
+}
+
+void GemsShortcut(const std::string& exe, const std::filesystem::path& out) {
+    ScriptedProcess game;
+    game.echo = true;
+    const std::filesystem::path data = out / "game_shop_proxy.save";
+    Check(StartGame(game, exe, data), "the game starts at the fourth level");
+    const auto plus = WaitFor(game, "Start", "GemsShop");
+    Check(plus.has_value(), "the lobby lists the gems counter's shortcut");
+    Check(WaitFor(game, "Start", "GoldShop").has_value(), "and the gold counter's");
+    if (plus) {
+        game.ReadFor(1.0);
+        Screenshot(game, out / "game_shop_lobby.png");
+        Click(game, *plus);
+        const auto gems = WaitFor(game, "None", "Buy gems_100");
+        Check(gems.has_value(), "a click opens the Shop tab with the gems cells");
+        game.ReadFor(1.0);
+        Relist(game);
+        const auto cell = Find(game.listing(), "None", "Buy gems_100");
+        const auto bar = Find(game.listing(), "Switcher", "TabShop");
+        Check(cell && bar && cell->y > 0 && cell->y + cell->height < bar->y,
+              "the gems cell's button lies in view above the tab bar" +
+                  (cell && bar
+                       ? " (" + std::to_string(cell->y) + ".." + std::to_string(cell->y + cell->height) +
+                             " above " + std::to_string(bar->y) + ")"
+                       : std::string()));
+        if (cell) {
+            if (const auto image = Screenshot(game, out / "game_shop_proxy.png")) {
+                const double scale = image->width / kCanvasWidth;
+                Check(CountPixels(*image, cell->centerX(), cell->centerY() - static_cast<int>(150 * scale),
+                                  scale, -130, 190, 30, 30, Blue) > 100,
+                      "the gems cell is drawn there");
+            }
+        }
+    }
+    Check(game.Stop() == 0, "the game quits cleanly");
+}
+
+// The starter's pop-up opened from the lobby, its buy button listed and pressable.
+std::optional<Listed> OpenStarterPopup(ScriptedProcess& game) {
+    const auto offer = WaitFor(game, "Start", "StarterPack");
+    Check(offer.has_value(), "the lobby shows the starter pack's offer button");
+    if (!offer) {
+        return std::nullopt;
+    }
+    Click(game, *offer);
+    const auto buy = WaitFor(game, "Start", "Buy starter_pack");
+    Check(buy.has_value(), "a click opens the starter's pop-up");
+    game.ReadFor(1.0);  // its appearance
+    return buy;
+}
+
+// The reward panel's lines, then the pack's reveal: Continue, Open, Close.
+void GoThroughReward(ScriptedProcess& game, const std::string& what) {
+    for (const auto& [screen, name] :
+         {std::pair{"InAppsReward", "Continue"}, std::pair{"SkillPacksController", "Open"},
+          std::pair{"SkillPacksController", "Close"}}) {
+        const auto button = WaitFor(game, screen, name);
+        Check(button.has_value(), what + ": the reward offers " + name);
+        if (button) {
+            Click(game, *button);
+        }
+    }
+}
+
+void PopupPurchase(const std::string& exe, const std::filesystem::path& out) {
+    ScriptedProcess game;
+    game.echo = true;
+    const std::filesystem::path data = out / "game_shop_popup.save";
+    Check(StartGame(game, exe, data), "the game starts at the fourth level");
+    if (const auto buy = OpenStarterPopup(game)) {
+        const int before = SavedGems(data);
+        Click(game, *buy);
+        Check(WaitGone(game, "Start", "Buy starter_pack"), "the grant closes the pop-up");
+        Check(SavedGems(data) == before + 500, "the starter's 500 gems are saved (" + std::to_string(before) +
+                                                   " -> " + std::to_string(SavedGems(data)) + ")");
+        GoThroughReward(game, "the pop-up's purchase");
+        Check(WaitFor(game, "Start", "PremiumPack").has_value(), "the lobby offers the premium pack next");
+        Relist(game);
+        Check(!Find(game.listing(), "Start", "StarterPack"), "and the starter's offer no more");
+    }
+    Check(game.Stop() == 0, "the game quits cleanly");
+}
+
+void DeferredPurchase(const std::string& exe, const std::filesystem::path& out) {
+    const std::filesystem::path data = out / "game_shop_defer.save";
+    int before = -1;
+    {
+        ScriptedProcess game;
+        game.echo = true;
+        Check(StartGame(game, exe, data, {"--store", "defer"}), "the game starts with a store that defers");
+        if (const auto buy = OpenStarterPopup(game)) {
+            before = SavedGems(data);
+            Click(game, *buy);
+            game.ReadFor(2.0);
+            Check(SavedGems(data) == before && SavedReceipts(data) == 0,
+                  "the deferred purchase grants nothing yet");
+            if (const auto close = WaitFor(game, "Start", "Close")) {
+                Click(game, *close);
+                Check(WaitGone(game, "Start", "Buy starter_pack"), "the pop-up is closed");
+            }
+        }
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+    {
+        ScriptedProcess game;
+        game.echo = true;
+        Check(StartGame(game, exe, data, {}, true), "the game starts again on the same save");
+        GoThroughReward(game, "the delivered purchase");
+        Check(SavedGems(data) == before + 500 && SavedReceipts(data) == 1,
+              "delivered at start and granted once (" + std::to_string(before) + " -> " +
+                  std::to_string(SavedGems(data)) + " gems, " + std::to_string(SavedReceipts(data)) +
+                  " receipts)");
+        Check(WaitFor(game, "Start", "PremiumPack").has_value(), "the lobby offers the premium pack next");
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+    {
+        ScriptedProcess game;
+        Check(StartGame(game, exe, data, {}, true), "the game starts a third time");
+        Check(WaitFor(game, "Start", "PremiumPack").has_value(), "the lobby comes with the premium offer");
+        game.ReadFor(3.0);
+        Relist(game);
+        Check(!Find(game.listing(), "InAppsReward", "Continue"), "no reward panel comes again");
+        Check(SavedGems(data) == before + 500 && SavedReceipts(data) == 1, "nothing is granted again");
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,7 +305,9 @@ int main(int argc, char** argv) {
     }
     const std::string exe = argv[1];
     const std::filesystem::path out = argv[2];
-    {
+    // A third argument plays one part only: tab, cancel, proxy, popup or defer.
+    const std::string only = argc > 3 ? argv[3] : "";
+    if (only.empty() || only == "tab") {
         ScriptedProcess game;
         game.echo = true;
         const std::filesystem::path data = out / "game_shop.save";
@@ -255,7 +404,7 @@ int main(int argc, char** argv) {
         }
         Check(game.Stop() == 0, "the game quits cleanly");
     }
-    {
+    if (only.empty() || only == "cancel") {
         // 3. The store cancels: nothing changes.
         ScriptedProcess game;
         game.echo = true;
@@ -281,6 +430,15 @@ int main(int argc, char** argv) {
             }
         }
         Check(game.Stop() == 0, "the game quits cleanly");
+    }
+    if (only.empty() || only == "proxy") {
+        GemsShortcut(exe, out);
+    }
+    if (only.empty() || only == "popup") {
+        PopupPurchase(exe, out);
+    }
+    if (only.empty() || only == "defer") {
+        DeferredPurchase(exe, out);
     }
     return Finish();
 }

@@ -99,6 +99,10 @@ void ViewCurrency::Unsubscribe() {
     _changeHandler = 0;
 }
 
+ViewCurrency::~ViewCurrency() {
+    Unsubscribe();
+}
+
 void ViewCurrency::OnDestroy() {
     KillTweens();
     if (engine::ui::Text* text = _viewText.Get()) {

@@ -47,6 +47,9 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A counter that never woke (its screen never shown) gets no OnDestroy: it lets go of the bus and the
+    // resource controller here.
+    ~ViewCurrency() override;
 
 private:
     void OnRoundReady(GameEvent e, const std::any& payload);
