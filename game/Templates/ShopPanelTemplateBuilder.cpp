@@ -1,6 +1,7 @@
 #include "game/Templates/ShopPanelTemplateBuilder.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,11 +12,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroupFeedback.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FeedbackPlayer.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleFeedback.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -226,6 +231,17 @@ engine::Template ShopPanelTemplateBuilder::PopupChestTemplate() {
         Button& close = UiFactory::CreateButton(w, kCloseName, "X", {110.0f, 110.0f}, kSaleRed);
         Parts::Place(close, {400.0f, 480.0f});
         popup._exitButtons.emplace_back(&close);
+        // Appearing: the whole pop-up fades in while its window grows to its size.
+        auto& group = root.AddComponent<CanvasGroup>();
+        auto& effect = root.AddComponent<FeedbackPlayer>();
+        auto& fade = effect.Add(std::make_unique<CanvasGroupFeedback>());
+        fade.SetTarget(&group);
+        fade.duration = kPopupAppearSeconds;
+        auto& grow = effect.Add(std::make_unique<ScaleFeedback>());
+        grow.SetTarget(&w);
+        grow.RemapZero = kPopupAppearScale;
+        grow.duration = kPopupAppearSeconds;
+        popup._feedbackPlayer = &effect;
     });
 }
 

@@ -30,6 +30,9 @@ public:
     // The buy button of a cell or pop-up, and a pop-up's exit button.
     static constexpr const char* kBuyName = "Buy";
     static constexpr const char* kCloseName = "Close";
+    // The pop-up's appearance: it fades in from nothing while its window grows from this share of its size.
+    static constexpr float kPopupAppearSeconds = 0.25f;
+    static constexpr float kPopupAppearScale = 0.8f;
     // The shop tutorial's free pack and its button.
     static constexpr const char* kFreePackName = "FreePack";
 

@@ -12,6 +12,8 @@
 #include "engine/services/LocalStore.h"
 #include "engine/services/NullAnalyticsService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FeedbackPlayer.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/Core/ScreenButtonPresser.h"
@@ -323,6 +325,40 @@ TEST_F(ShopScreenTest, OneLobbyButtonOpensOnePopUpAndAClosedOneGoesBackToThePool
     Step();
     EXPECT_EQ(offer->OpenWindow(), window) << "the pooled pop-up is taken again";
     EXPECT_EQ(PoolManager::PoolCount(ShopPanelTemplateBuilder::kPopupChestName), 0);
+}
+
+TEST_F(ShopScreenTest, APopUpFadesAndGrowsInAtEveryOpeningAndShutMidWayStartsAfreshNextTime) {
+    BootToLobby();
+    Step();
+    auto* offer = Ui().GetStartPanel()->_starterPackButton->GetComponent<Velto::IAPShop::PopupShopButton>();
+    ASSERT_NE(offer, nullptr);
+    constexpr float kSeconds = ShopPanelTemplateBuilder::kPopupAppearSeconds;
+    for (const float shutAfter : {kSeconds + 0.1f, kSeconds / 2.0f, kSeconds + 0.1f}) {
+        SCOPED_TRACE(shutAfter);
+        offer->Open();
+        Velto::IAPShop::PopupShopWindow* window = offer->OpenWindow();
+        ASSERT_NE(window, nullptr);
+        engine::ui::FeedbackPlayer* effect = window->_feedbackPlayer.Get();
+        ASSERT_NE(effect, nullptr);
+        auto* group = window->GetComponent<engine::ui::CanvasGroup>();
+        engine::Transform* panel = window->transform().Find("Window");
+        ASSERT_TRUE(group != nullptr && panel != nullptr);
+        EXPECT_TRUE(effect->IsPlaying());
+        EXPECT_LT(group->alpha(), 0.1f);
+        EXPECT_NEAR(panel->localScale().x, ShopPanelTemplateBuilder::kPopupAppearScale, 0.05f);
+        StepSeconds(kSeconds / 2.0f);
+        EXPECT_GT(group->alpha(), 0.3f);
+        EXPECT_LT(group->alpha(), 0.7f);
+        StepSeconds(shutAfter - kSeconds / 2.0f);
+        if (shutAfter > kSeconds) {
+            EXPECT_FALSE(effect->IsPlaying());
+            EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+            EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
+        }
+        window->Close();
+        EXPECT_FALSE(effect->IsPlaying());
+        Step();
+    }
 }
 
 TEST_F(ShopScreenTest, AProxyPressedBeforeTheShopWasShownOpensItAndScrollsToTheCellItBuilds) {
