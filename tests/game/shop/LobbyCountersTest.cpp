@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/IStoreService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -19,6 +20,7 @@
 #include "game/UI/Shop/ShopProxyButton.h"
 #include "game/UI/StartPanel/StartPanel.h"
 #include "game/UI/UIHandler.h"
+#include "game/Utils/GlobalGameEventBus.h"
 #include "support/GameBootFixture.h"
 
 namespace {
@@ -51,6 +53,16 @@ protected:
             }
         }
         return nullptr;
+    }
+    // The game scene unloaded and loaded again over the same project (the round kept ready).
+    void ReloadGameScene() {
+        engine::SceneManager& scenes = world().Scenes();
+        auto unload = scenes.UnloadSceneAsync(_app.GameBuildIndex());
+        ASSERT_TRUE(StepUntil([&] { return unload->isDone(); }));
+        auto load = scenes.LoadSceneAsync(_app.GameBuildIndex(), engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(StepUntil([&] { return load->isDone(); }));
+        scenes.SetActiveScene(*_app.GameScene());
+        StepUntilGameSceneStarted();
     }
     bool PressTab(int tab) {
         return ScreenButtonPresser::Press(world(), "Switcher",
@@ -86,6 +98,24 @@ TEST_F(LobbyCountersTest, TheLobbyCountsItsGoldAndGemsAndFollowsTheirChanges) {
         StepSeconds(1.0f);
         EXPECT_EQ(counter->_viewText->text(), StringExtension::FormatNumber(resources.Get(type)));
     }
+}
+
+// A reloaded scene's round is ready already: no RoundReady comes for its counters.
+TEST_F(LobbyCountersTest, AReloadedScenesCountersCountAtOnceAndWaitOnNothing) {
+    auto& resources = Project<IResourceController>();
+    auto& bus = Project<Velto::GlobalGameEventBus>();
+    resources.Add(TypeResource::Rubin, 300);
+    StepSeconds(1.0f);
+    const std::size_t waiting = bus.HandlerCount(Velto::GameEvent::RoundReady);
+    ReloadGameScene();
+    StepSeconds(1.0f);
+    ViewCurrency* gems = Counter(Builder::kGemsCounterName);
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(gems->_viewText->text(), StringExtension::FormatNumber(resources.Get(TypeResource::Rubin)));
+    EXPECT_EQ(bus.HandlerCount(Velto::GameEvent::RoundReady), waiting);
+    resources.Add(TypeResource::Rubin, 20);
+    StepSeconds(1.0f);
+    EXPECT_EQ(gems->_viewText->text(), StringExtension::FormatNumber(resources.Get(TypeResource::Rubin)));
 }
 
 TEST_F(LobbyCountersTest, EachCountersShortcutOpensTheShopTabOnItsCurrencysCell) {
