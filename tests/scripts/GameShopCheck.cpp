@@ -13,7 +13,7 @@
 //   6. With the store deferring, a buy in the pop-up grants nothing; the pop-up closed and the game started
 //      again, the purchase is delivered at start and granted once, and a third start grants nothing more.
 //
-//   game_shop_check <runeclash> <output folder> [tab|cancel|proxy|popup|defer]
+//   game_shop_check <runeclash> <output folder> [tab|cancel|proxy|popup|defer] (parts 1 to 3 without one)
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
     }
     const std::string exe = argv[1];
     const std::filesystem::path out = argv[2];
-    // A third argument plays one part only: tab, cancel, proxy, popup or defer.
+    // A third argument plays one part only: tab, cancel, proxy, popup or defer; without one, tab and cancel.
     const std::string only = argc > 3 ? argv[3] : "";
     if (only.empty() || only == "tab") {
         ScriptedProcess game;
@@ -431,13 +431,13 @@ int main(int argc, char** argv) {
         }
         Check(game.Stop() == 0, "the game quits cleanly");
     }
-    if (only.empty() || only == "proxy") {
+    if (only == "proxy") {
         GemsShortcut(exe, out);
     }
-    if (only.empty() || only == "popup") {
+    if (only == "popup") {
         PopupPurchase(exe, out);
     }
-    if (only.empty() || only == "defer") {
+    if (only == "defer") {
         DeferredPurchase(exe, out);
     }
     return Finish();
