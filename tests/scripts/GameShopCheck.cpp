@@ -214,10 +214,11 @@ std::optional<Listed> OpenStarterPopup(ScriptedProcess& game) {
         return std::nullopt;
     }
     Click(game, *offer);
-    const auto buy = WaitFor(game, "Start", "Buy starter_pack");
-    Check(buy.has_value(), "a click opens the starter's pop-up");
-    game.ReadFor(1.0);  // its appearance
-    return buy;
+    Check(WaitFor(game, "Start", "Buy starter_pack").has_value(), "a click opens the starter's pop-up");
+    // Its appearance grows the window: the button's place is read once it has settled.
+    game.ReadFor(1.0);
+    Relist(game);
+    return Find(game.listing(), "Start", "Buy starter_pack");
 }
 
 // The reward panel's lines, then the pack's reveal: Continue, Open, Close.
@@ -324,7 +325,9 @@ int main(int argc, char** argv) {
             Click(game, *offer);
             Check(WaitFor(game, "Start", "Buy starter_pack").has_value(),
                   "a click opens the starter's pop-up");
-            if (const auto close = WaitFor(game, "Start", "Close")) {
+            game.ReadFor(1.0);  // its appearance grows the window
+            Relist(game);
+            if (const auto close = Find(game.listing(), "Start", "Close")) {
                 Click(game, *close);
                 Check(WaitGone(game, "Start", "Buy starter_pack"), "its close button shuts it");
             }
@@ -414,10 +417,15 @@ int main(int argc, char** argv) {
         Check(offer.has_value(), "the lobby shows the starter pack's offer button");
         if (offer) {
             Click(game, *offer);
-            if (const auto buy = WaitFor(game, "Start", "Buy starter_pack")) {
+            if (WaitFor(game, "Start", "Buy starter_pack")) {
                 game.ReadFor(1.0);
+                Relist(game);
+                const auto buy = Find(game.listing(), "Start", "Buy starter_pack");
                 const int before = SavedGems(data);
-                Click(game, *buy);
+                Check(buy.has_value(), "the pop-up's buy button is listed");
+                if (buy) {
+                    Click(game, *buy);
+                }
                 game.ReadFor(2.0);
                 game.Send("list");
                 game.WaitFor("ui-list", kAnswerSeconds);
