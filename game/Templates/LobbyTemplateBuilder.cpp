@@ -15,6 +15,7 @@
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Templates/DebugToolsTemplateBuilder.h"
+#include "game/Templates/LobbyCurrencyTemplateBuilder.h"
 #include "game/Templates/ShopPanelTemplateBuilder.h"
 #include "game/Templates/UiTemplateParts.h"
 #include "game/UI/Element/RewardButtons/RewardButtonView.h"
@@ -226,5 +227,6 @@ Velto::Runeclash::UI::StartPanel& LobbyTemplateBuilder::BuildUnder(engine::Trans
     BuildBattleButton(rect.transform(), panel);
     BuildSideButtons(rect.transform(), panel);
     DebugToolsTemplateBuilder::BuildLevelsUnder(rect.transform(), panel);
+    LobbyCurrencyTemplateBuilder::BuildUnder(rect.transform());
     return panel;
 }

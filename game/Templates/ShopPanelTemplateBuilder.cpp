@@ -1,6 +1,7 @@
 #include "game/Templates/ShopPanelTemplateBuilder.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,11 +12,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroupFeedback.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FeedbackPlayer.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleFeedback.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -24,7 +29,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/IAPShop/ContainerType.h"
+#include "game/Templates/TutorialTemplateBuilder.h"
 #include "game/Templates/UiTemplateParts.h"
+#include "game/Tutorial/TutorialPack.h"
 #include "game/UI/Shop/ChestCell.h"
 #include "game/UI/Shop/CurrencyCell.h"
 #include "game/UI/Shop/InAppCellItem.h"
@@ -224,6 +231,17 @@ engine::Template ShopPanelTemplateBuilder::PopupChestTemplate() {
         Button& close = UiFactory::CreateButton(w, kCloseName, "X", {110.0f, 110.0f}, kSaleRed);
         Parts::Place(close, {400.0f, 480.0f});
         popup._exitButtons.emplace_back(&close);
+        // Appearing: the whole pop-up fades in while its window grows to its size.
+        auto& group = root.AddComponent<CanvasGroup>();
+        auto& effect = root.AddComponent<FeedbackPlayer>();
+        auto& fade = effect.Add(std::make_unique<CanvasGroupFeedback>());
+        fade.SetTarget(&group);
+        fade.duration = kPopupAppearSeconds;
+        auto& grow = effect.Add(std::make_unique<ScaleFeedback>());
+        grow.SetTarget(&w);
+        grow.RemapZero = kPopupAppearScale;
+        grow.duration = kPopupAppearSeconds;
+        popup._feedbackPlayer = &effect;
     });
 }
 
@@ -280,5 +298,20 @@ Velto::IAPShop::ShopPanel& ShopPanelTemplateBuilder::BuildUnder(engine::Transfor
         {ContainerType::SkillPack, &Section(sections, "SkillPacks", "Skill packs", kSmallCell, 3)},
         {ContainerType::Gems, &Section(sections, "Gems", "Gems", kSmallCell, 3)},
     };
+
+    // The shop tutorial's free pack, over the top of the sections; hidden until the tutorial shows it.
+    Image& pack = UiFactory::CreatePanel(t, kFreePackName, kChestColor, kChestCell);
+    Parts::Place(pack, {0.0f, 330.0f});
+    pack.gameObject().SetActive(false);
+    auto& free = pack.gameObject().AddComponent<Velto::TutorialPack>();
+    Caption(pack.transform(), "Title", "Gift", 60, kGold, {300.0f, 80.0f}, {-380.0f, 120.0f});
+    Parts::Picture(pack.transform(), "Icon", "Icon/gift", kGold, {170.0f, 170.0f}, {-380.0f, -30.0f});
+    BuildContentLines(pack.transform(), free._viewCells, 3, -170.0f, 170.0f, 60.0f);
+    Button& take =
+        UiFactory::CreateButton(pack.transform(), kFreePackName, "Free", {300.0f, 110.0f}, kBuyGreen);
+    Parts::Place(take, {330.0f, -110.0f});
+    free._button = &take;
+    TutorialTemplateBuilder::StepOn(&take, UiSprites::kRoundedPanel);
+    panel._tutorialPack = &free;
     return panel;
 }

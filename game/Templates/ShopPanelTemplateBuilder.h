@@ -19,7 +19,7 @@ class ShopPanel;
 // sections, "Chests", "SkillPacks" and "Gems", in the catalogue's section order). The cells and the lobby's
 // offer pop-up come from templates registered as resources under the catalogue's names: "ChestCell",
 // "SkillPackCell", "CurrencyCell" and "PopupChest". The item pictures ("icon_rubin", ...) are registered as
-// sprites of the icon font.
+// sprites of the icon font. Over the sections lies the shop tutorial's free pack ("FreePack", hidden).
 class ShopPanelTemplateBuilder {
 public:
     static constexpr const char* kName = "Shop";
@@ -30,6 +30,11 @@ public:
     // The buy button of a cell or pop-up, and a pop-up's exit button.
     static constexpr const char* kBuyName = "Buy";
     static constexpr const char* kCloseName = "Close";
+    // The pop-up's appearance: it fades in from nothing while its window grows from this share of its size.
+    static constexpr float kPopupAppearSeconds = 0.25f;
+    static constexpr float kPopupAppearScale = 0.8f;
+    // The shop tutorial's free pack and its button.
+    static constexpr const char* kFreePackName = "FreePack";
 
     // The screen, instantiated under the parent (the shell); not injected. Registers the cell and pop-up
     // templates and the item pictures in the current world first.

@@ -12,6 +12,7 @@
 #include "game/Tutorial/TutorialManagersController.h"
 #include "game/UI/CardsPanel/Card.h"
 #include "game/UI/CardsPanel/CardsPanel.h"
+#include "game/UI/Shop/ShopPanel.h"
 #include "game/UI/SpellBook/BuyRandomSpellButton.h"
 #include "game/UI/SpellBook/SpellBookPanel.h"
 #include "game/UI/SpellBook/SpellBookSpellInfo.h"
@@ -170,6 +171,7 @@ Velto::TutorialManagersController& TutorialTemplateBuilder::BuildTutorials(
 
     // The shop: its one step, the free pack, comes from the shop screen.
     controller._tutorialManagerForShopPanel = &BuildRunner(object.transform(), "TutorialShop", 1);
+    controller.SetShopScreen(dynamic_cast<Velto::IAPShop::ShopPanel*>(shell._shopPanel.Get()));
 
     for (TutorialManager* runner :
          {&first, &up, &book1, &book2, &book3, &book4, controller._tutorialManagerForShopPanel.Get()}) {

@@ -12,6 +12,7 @@
 #include "game/IAPShop/ShopConfig.h"
 #include "game/IAPShop/SkillPackConfig.h"
 #include "game/Skills/Currency/IResourceController.h"
+#include "game/UI/Shop/InAppCellItem.h"
 #include "game/UI/Shop/InAppsRewardPanel.h"
 #include "game/UI/UIHandler.h"
 
@@ -23,6 +24,11 @@ std::shared_ptr<IAPShop::ChestConfig> TutorialPack::FreeBundle(const IAPShop::Sh
 
 void TutorialPack::InjectFrom(engine::di::Container& container) {
     Construct(container.TryResolve<IAPShop::ISkillPackOpener>());
+    if (_tutorialConfig == nullptr) {
+        if (const auto* catalogue = container.TryResolve<IAPShop::ShopConfig>()) {
+            _tutorialConfig = FreeBundle(*catalogue);
+        }
+    }
 }
 
 void TutorialPack::Init(Runeclash::UI::UIHandler* shell,
@@ -33,6 +39,9 @@ void TutorialPack::Init(Runeclash::UI::UIHandler* shell,
     _resourceController = resourceController;
     if (_inAppsRewardPanel.Get() == nullptr && shell != nullptr) {
         _inAppsRewardPanel = shell->GetPanel<Runeclash::UI::InAppsRewardPanel>();
+    }
+    if (_tutorialConfig != nullptr && !_viewCells.empty()) {
+        IAPShop::InAppCellItem::FillContent(_viewCells, *_tutorialConfig);
     }
     if (!_listening && _button.Get() != nullptr) {
         _clickHandler = _button->onClick().AddListener([this] { Take(); });

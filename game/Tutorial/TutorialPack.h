@@ -12,6 +12,7 @@
 
 namespace Velto::IAPShop {
 class ChestConfig;
+class InAppCellItem;
 class ISkillPackOpener;
 class ShopConfig;
 }  // namespace Velto::IAPShop
@@ -37,6 +38,8 @@ public:
 
     // Authored.
     engine::Ref<engine::ui::Button> _button;
+    std::vector<engine::Ref<IAPShop::InAppCellItem>> _viewCells;
+    // None: the catalogue's free bundle (FreeBundle), taken at injection.
     std::shared_ptr<IAPShop::ChestConfig> _tutorialConfig;
     engine::Ref<Runeclash::UI::InAppsRewardPanel> _inAppsRewardPanel;  // none: the shell's
 
@@ -49,7 +52,8 @@ public:
     void Construct(IAPShop::ISkillPackOpener* skillPackOpener) { _skillPackOpener = skillPackOpener; }
 
     // Keeps the resource controller (throws ArgumentNullException("resourceController") for none) and the
-    // reward panel (the shell's when none is authored), and listens to the button. Again: nothing more.
+    // reward panel (the shell's when none is authored), fills the content lines from the bundle as a chest
+    // cell does, and listens to the button (once, however often it is called).
     void Init(Runeclash::UI::UIHandler* shell,
               Velto_Runeclash::Skills::IResourceController* resourceController);
     // The button's action.

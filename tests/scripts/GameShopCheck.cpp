@@ -6,8 +6,14 @@
 //      badge and old price and the pack's "x3"; gems bought by a click add their amount to the save, and
 //      the starter pack bought by a click takes its cell away.
 //   3. With the store answering "cancel", a purchase from the pop-up changes nothing.
+//   4. The lobby's gems counter: its "+" opens the Shop tab with the gems cell in view (its rectangle above
+//      the tab bar, its background drawn there).
+//   5. A buy from inside the lobby's pop-up: the pop-up closes on the grant, the reward panel shows, Continue
+//      and the pack's reveal, and the lobby offers the premium pack next.
+//   6. With the store deferring, a buy in the pop-up grants nothing; the pop-up closed and the game started
+//      again, the purchase is delivered at start and granted once, and a third start grants nothing more.
 //
-//   game_shop_check <runeclash> <output folder>
+//   game_shop_check <runeclash> <output folder> [tab|cancel|proxy|popup|defer] (parts 1 to 3 without one)
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -58,13 +64,21 @@ bool WaitGone(ScriptedProcess& game, const std::string& screen, const std::strin
         .has_value();
 }
 
+// A fresh data folder, unless `keep` (a restart over the same save).
 bool StartGame(ScriptedProcess& game, const std::string& exe, const std::filesystem::path& data,
-               const std::vector<std::string>& extra = {}) {
-    std::filesystem::remove_all(data);
+               const std::vector<std::string>& extra = {}, bool keep = false) {
+    if (!keep) {
+        std::filesystem::remove_all(data);
+    }
     std::vector<std::string> argv = {exe,           "--ui-list", "--control", "--data",
                                      data.string(), "--level",   "4",         "--no-splash"};
     argv.insert(argv.end(), extra.begin(), extra.end());
     return game.Start(argv);
+}
+
+std::size_t SavedReceipts(const std::filesystem::path& data) {
+    const auto save = scripted::ReadSave(data);
+    return save ? scripted::Record(*save, "ShopReceipts").size() : 0;
 }
 
 int SavedGems(const std::filesystem::path& data) {
@@ -147,6 +161,140 @@ void CheckShopPicture(const engine::render::Image& image, const Listed& starter,
     Check(count > 60, "the three-card pack reads \"x3\" (" + std::to_string(count) + " gold pixels)");
 }
 
+// Asks for a fresh listing and waits for it.
+void Relist(ScriptedProcess& game) {
+    game.Send("list");
+    game.WaitFor("ui-list", kAnswerSeconds);
+    game.WaitFrames(30);
+}
+
+void GemsShortcut(const std::string& exe, const std::filesystem::path& out) {
+    ScriptedProcess game;
+    game.echo = true;
+    const std::filesystem::path data = out / "game_shop_proxy.save";
+    Check(StartGame(game, exe, data), "the game starts at the fourth level");
+    const auto plus = WaitFor(game, "Start", "GemsShop");
+    Check(plus.has_value(), "the lobby lists the gems counter's shortcut");
+    Check(WaitFor(game, "Start", "GoldShop").has_value(), "and the gold counter's");
+    if (plus) {
+        game.WaitFrames(60);
+        Screenshot(game, out / "game_shop_lobby.png");
+        Click(game, *plus);
+        const auto gems = WaitFor(game, "None", "Buy gems_100");
+        Check(gems.has_value(), "a click opens the Shop tab with the gems cells");
+        game.WaitFrames(60);
+        Relist(game);
+        const auto cell = Find(game.listing(), "None", "Buy gems_100");
+        const auto bar = Find(game.listing(), "Switcher", "TabShop");
+        Check(cell && bar && cell->y > 0 && cell->y + cell->height < bar->y,
+              "the gems cell's button lies in view above the tab bar" +
+                  (cell && bar
+                       ? " (" + std::to_string(cell->y) + ".." + std::to_string(cell->y + cell->height) +
+                             " above " + std::to_string(bar->y) + ")"
+                       : std::string()));
+        if (cell) {
+            if (const auto image = Screenshot(game, out / "game_shop_proxy.png")) {
+                const double scale = image->width / kCanvasWidth;
+                Check(CountPixels(*image, cell->centerX(), cell->centerY() - static_cast<int>(150 * scale),
+                                  scale, -130, 190, 30, 30, Blue) > 100,
+                      "the gems cell is drawn there");
+            }
+        }
+    }
+    Check(game.Stop() == 0, "the game quits cleanly");
+}
+
+// The starter's pop-up opened from the lobby, its buy button listed and pressable.
+std::optional<Listed> OpenStarterPopup(ScriptedProcess& game) {
+    const auto offer = WaitFor(game, "Start", "StarterPack");
+    Check(offer.has_value(), "the lobby shows the starter pack's offer button");
+    if (!offer) {
+        return std::nullopt;
+    }
+    Click(game, *offer);
+    Check(WaitFor(game, "Start", "Buy starter_pack").has_value(), "a click opens the starter's pop-up");
+    // Its appearance grows the window: the button's place is read once it has settled.
+    game.WaitFrames(60);
+    Relist(game);
+    return Find(game.listing(), "Start", "Buy starter_pack");
+}
+
+// The reward panel's lines, then the pack's reveal: Continue, Open, Close.
+void GoThroughReward(ScriptedProcess& game, const std::string& what) {
+    for (const auto& [screen, name] :
+         {std::pair{"InAppsReward", "Continue"}, std::pair{"SkillPacksController", "Open"},
+          std::pair{"SkillPacksController", "Close"}}) {
+        const auto button = WaitFor(game, screen, name);
+        Check(button.has_value(), what + ": the reward offers " + name);
+        if (button) {
+            Click(game, *button);
+        }
+    }
+}
+
+void PopupPurchase(const std::string& exe, const std::filesystem::path& out) {
+    ScriptedProcess game;
+    game.echo = true;
+    const std::filesystem::path data = out / "game_shop_popup.save";
+    Check(StartGame(game, exe, data), "the game starts at the fourth level");
+    if (const auto buy = OpenStarterPopup(game)) {
+        const int before = SavedGems(data);
+        Click(game, *buy);
+        Check(WaitGone(game, "Start", "Buy starter_pack"), "the grant closes the pop-up");
+        Check(SavedGems(data) == before + 500, "the starter's 500 gems are saved (" + std::to_string(before) +
+                                                   " -> " + std::to_string(SavedGems(data)) + ")");
+        GoThroughReward(game, "the pop-up's purchase");
+        Check(WaitFor(game, "Start", "PremiumPack").has_value(), "the lobby offers the premium pack next");
+        Relist(game);
+        Check(!Find(game.listing(), "Start", "StarterPack"), "and the starter's offer no more");
+    }
+    Check(game.Stop() == 0, "the game quits cleanly");
+}
+
+void DeferredPurchase(const std::string& exe, const std::filesystem::path& out) {
+    const std::filesystem::path data = out / "game_shop_defer.save";
+    int before = -1;
+    {
+        ScriptedProcess game;
+        game.echo = true;
+        Check(StartGame(game, exe, data, {"--store", "defer"}), "the game starts with a store that defers");
+        if (const auto buy = OpenStarterPopup(game)) {
+            before = SavedGems(data);
+            Click(game, *buy);
+            game.WaitFrames(120);
+            Check(SavedGems(data) == before && SavedReceipts(data) == 0,
+                  "the deferred purchase grants nothing yet");
+            if (const auto close = WaitFor(game, "Start", "Close")) {
+                Click(game, *close);
+                Check(WaitGone(game, "Start", "Buy starter_pack"), "the pop-up is closed");
+            }
+        }
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+    {
+        ScriptedProcess game;
+        game.echo = true;
+        Check(StartGame(game, exe, data, {}, true), "the game starts again on the same save");
+        GoThroughReward(game, "the delivered purchase");
+        Check(SavedGems(data) == before + 500 && SavedReceipts(data) == 1,
+              "delivered at start and granted once (" + std::to_string(before) + " -> " +
+                  std::to_string(SavedGems(data)) + " gems, " + std::to_string(SavedReceipts(data)) +
+                  " receipts)");
+        Check(WaitFor(game, "Start", "PremiumPack").has_value(), "the lobby offers the premium pack next");
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+    {
+        ScriptedProcess game;
+        Check(StartGame(game, exe, data, {}, true), "the game starts a third time");
+        Check(WaitFor(game, "Start", "PremiumPack").has_value(), "the lobby comes with the premium offer");
+        game.WaitFrames(180);
+        Relist(game);
+        Check(!Find(game.listing(), "InAppsReward", "Continue"), "no reward panel comes again");
+        Check(SavedGems(data) == before + 500 && SavedReceipts(data) == 1, "nothing is granted again");
+        Check(game.Stop() == 0, "the game quits cleanly");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +304,9 @@ int main(int argc, char** argv) {
     }
     const std::string exe = argv[1];
     const std::filesystem::path out = argv[2];
-    {
+    // A third argument plays one part only: tab, cancel, proxy, popup or defer; without one, tab and cancel.
+    const std::string only = argc > 3 ? argv[3] : "";
+    if (only.empty() || only == "tab") {
         ScriptedProcess game;
         game.echo = true;
         const std::filesystem::path data = out / "game_shop.save";
@@ -173,7 +323,9 @@ int main(int argc, char** argv) {
             Click(game, *offer);
             Check(WaitFor(game, "Start", "Buy starter_pack").has_value(),
                   "a click opens the starter's pop-up");
-            if (const auto close = WaitFor(game, "Start", "Close")) {
+            game.WaitFrames(60);  // its appearance grows the window
+            Relist(game);
+            if (const auto close = Find(game.listing(), "Start", "Close")) {
                 Click(game, *close);
                 Check(WaitGone(game, "Start", "Buy starter_pack"), "its close button shuts it");
             }
@@ -185,7 +337,7 @@ int main(int argc, char** argv) {
         const auto starter = WaitFor(game, "None", "Buy starter_pack");
         const auto pack = WaitFor(game, "None", "Buy skill_pack_3");
         Check(starter && pack, "the Shop tab lists the starter's and the pack's buy buttons");
-        game.ReadFor(1.0);
+        game.WaitFrames(60);
         if (starter && pack) {
             if (const auto image = Screenshot(game, out / "game_shop_tab.png")) {
                 CheckShopPicture(*image, *Find(game.listing(), "None", "Buy starter_pack"),
@@ -198,10 +350,10 @@ int main(int argc, char** argv) {
         const auto Drag = [&](int fromY, int toY) {
             game.Send("drag " + std::to_string(bar->centerX()) + " " + std::to_string(fromY) + " " +
                       std::to_string(bar->centerX()) + " " + std::to_string(toY));
-            game.ReadFor(2.0);
+            game.WaitFrames(120);
             game.Send("list");
             game.WaitFor("ui-list", kAnswerSeconds);
-            game.ReadFor(0.5);
+            game.WaitFrames(30);
         };
         if (starter && bar) {
             Drag(bar->y - 30, starter->y - 100);
@@ -216,7 +368,7 @@ int main(int argc, char** argv) {
                       "the gem section shows its cells");
             }
             Click(game, *gems);
-            game.ReadFor(1.5);
+            game.WaitFrames(90);
             Check(SavedGems(data) == gemsBefore + 550, "a click buys 550 gems (" +
                                                            std::to_string(gemsBefore) + " -> " +
                                                            std::to_string(SavedGems(data)) + ")");
@@ -253,7 +405,7 @@ int main(int argc, char** argv) {
         }
         Check(game.Stop() == 0, "the game quits cleanly");
     }
-    {
+    if (only.empty() || only == "cancel") {
         // 3. The store cancels: nothing changes.
         ScriptedProcess game;
         game.echo = true;
@@ -263,14 +415,19 @@ int main(int argc, char** argv) {
         Check(offer.has_value(), "the lobby shows the starter pack's offer button");
         if (offer) {
             Click(game, *offer);
-            if (const auto buy = WaitFor(game, "Start", "Buy starter_pack")) {
-                game.ReadFor(1.0);
+            if (WaitFor(game, "Start", "Buy starter_pack")) {
+                game.WaitFrames(60);
+                Relist(game);
+                const auto buy = Find(game.listing(), "Start", "Buy starter_pack");
                 const int before = SavedGems(data);
-                Click(game, *buy);
-                game.ReadFor(2.0);
+                Check(buy.has_value(), "the pop-up's buy button is listed");
+                if (buy) {
+                    Click(game, *buy);
+                }
+                game.WaitFrames(120);
                 game.Send("list");
                 game.WaitFor("ui-list", kAnswerSeconds);
-                game.ReadFor(0.5);
+                game.WaitFrames(30);
                 const auto still = Find(game.listing(), "Start", "Buy starter_pack");
                 Check(still && still->interactable, "the pop-up stays, its button pressable again");
                 Check(SavedGems(data) == before, "no gems are granted");
@@ -279,6 +436,15 @@ int main(int argc, char** argv) {
             }
         }
         Check(game.Stop() == 0, "the game quits cleanly");
+    }
+    if (only == "proxy") {
+        GemsShortcut(exe, out);
+    }
+    if (only == "popup") {
+        PopupPurchase(exe, out);
+    }
+    if (only == "defer") {
+        DeferredPurchase(exe, out);
     }
     return Finish();
 }

@@ -13,7 +13,12 @@
 //      the info window's close, the help pages, the Battle tab and the battle button, then in the round the
 //      highlighted card of the first offer and of the first level-up.
 //
-//   game_tutorials_check <runeclash> <output folder> [first|upgrade|book]
+//   4. The shop tutorial (saved level 3, tutorial 3 done): the tutorial opens the Shop tab with the tabs
+//      locked and the screen dimmed around the free pack's button; closed before the gift it starts over;
+//      the gift (step 4 saved), its reward lines and its pack's reveal release the tabs; started again it
+//      does not come back.
+//
+//   game_tutorials_check <runeclash> <output folder> [first|upgrade|book|shop]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +67,7 @@ bool IsShownCard(const Listed& e) {
 // A player looks before clicking: the dimming fades in and its hole settles over the control first (a
 // click on a control before then is the dimming's).
 void ClickShown(ScriptedProcess& game, const Listed& e) {
-    game.ReadFor(1.0);
+    game.WaitFrames(60);
     Click(game, e);
 }
 
@@ -157,12 +162,12 @@ bool ClickUntil(ScriptedProcess& game, const std::function<bool(const Listed&)>&
                 continue;
             }
             Click(game, e);
-            game.ReadFor(0.7);
+            game.WaitFrames(42);
             if (done()) {
                 return true;
             }
         }
-        game.ReadFor(1.0);
+        game.WaitFrames(60);
     }
     return done();
 }
@@ -190,12 +195,12 @@ void FirstBattle(const std::string& exe, const std::filesystem::path& out) {
         Check(Start(game, exe, plainData, false), "the game without tutorials starts");
         const auto card = game.WaitForListed(IsShownCard, kBootSeconds);
         Check(card.has_value(), "its opening offer is listed");
-        game.ReadFor(kHandSeconds);
+        game.WaitFrames(static_cast<int>(kHandSeconds * 60.0));
         plain = Screenshot(game, out / "tutorials_first_plain.png");
         if (card) {
             Click(game, *card);
             Check(game.WaitFor("event RoundUpgradePicked", kAnswerSeconds), "its first card is picked");
-            game.ReadFor(1.0);
+            game.WaitFrames(60);
             plainAfter = Screenshot(game, out / "tutorials_first_plain_after.png");
         }
         game.Stop();
@@ -211,7 +216,7 @@ void FirstBattle(const std::string& exe, const std::filesystem::path& out) {
         game.Stop();
         return;
     }
-    game.ReadFor(kHandSeconds);
+    game.WaitFrames(static_cast<int>(kHandSeconds * 60.0));
     const auto shot = Screenshot(game, out / "tutorials_first.png");
     if (shot && plain) {
         // Around the card, beyond the hole's soft edge: half as bright.
@@ -263,14 +268,14 @@ void FirstBattle(const std::string& exe, const std::filesystem::path& out) {
         if (IsShownCard(e) && e.name != "Card1") {
             const std::size_t from = game.lines().size();
             Click(game, e);
-            game.ReadFor(0.7);
+            game.WaitFrames(42);
             Check(game.Count("event RoundUpgradePicked", from) == 0,
                   "a click on " + e.name + " picks nothing");
         }
     }
     Click(game, *first);
     Check(game.WaitFor("event RoundUpgradePicked", kAnswerSeconds), "a click on the first card picks it");
-    game.ReadFor(1.0);
+    game.WaitFrames(60);
     const auto after = Screenshot(game, out / "tutorials_first_after.png");
     if (after && plainAfter) {
         // The sky over the battle, as bright as without the tutorial.
@@ -384,7 +389,7 @@ void SpellBookTutorial(const std::string& exe, const std::filesystem::path& out)
         return;
     }
     ClickShown(game, *buy);
-    game.ReadFor(3.0);  // the open animation
+    game.WaitFrames(180);  // the open animation
     const auto infoShown = [](const Listed& e) { return e.name == "InfoClose" && e.interactable; };
     Check(ClickUntil(
               game, [](const Listed& e) { return e.screen == "SpellBook" && e.name == "SpellBookSlot"; },
@@ -400,7 +405,7 @@ void SpellBookTutorial(const std::string& exe, const std::filesystem::path& out)
             break;
         }
         ClickShown(game, *next);
-        game.ReadFor(0.5);
+        game.WaitFrames(30);
     }
     const auto battleTab = game.WaitForListed(Named("Switcher", "TabBattle", true), kAnswerSeconds);
     Check(battleTab.has_value(), "after the help pages the Battle tab is unlocked");
@@ -413,7 +418,7 @@ void SpellBookTutorial(const std::string& exe, const std::filesystem::path& out)
     }
     Check(game.WaitFor("event RoundStarted", kAnswerSeconds), "the battle starts");
     Check(game.WaitForListed(IsShownCard, kAnswerSeconds).has_value(), "the first offer shows");
-    game.ReadFor(1.0);
+    game.WaitFrames(60);
     std::size_t from = game.lines().size();
     Check(ClickUntil(game, IsShownCard, [&] { return Picked(game, from); }),
           "its highlighted card is picked");
@@ -421,12 +426,104 @@ void SpellBookTutorial(const std::string& exe, const std::filesystem::path& out)
               game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds),
           "the pick is applied");
     Check(game.WaitForListed(IsShownCard, kLevelUpSeconds).has_value(), "the level-up offer shows");
-    game.ReadFor(1.0);
+    game.WaitFrames(60);
     from = game.lines().size();
     Check(ClickUntil(game, IsShownCard, [&] { return Picked(game, from); }),
           "its highlighted card (the last one) is picked");
     game.Stop();
     Check(TutorialStep(data) == 3, "step 3 saved (" + std::to_string(TutorialStep(data)) + ")");
+}
+
+// The rectangle's mean colour in the screenshot.
+Mean MeanOf(const engine::render::Image& image, const Listed& e) {
+    return MeanIn(image, e.x, e.y, e.width, e.height);
+}
+
+void ShopTutorial(const std::string& exe, const std::filesystem::path& out) {
+    const std::filesystem::path data = out / "tutorials_shop.save";
+    const bool prepared = PrepareSave(exe, data, 4, [](nlohmann::json& save) {
+        save["CurrentStepSave"] = {{"value", 3}};
+    });
+    Check(prepared, "a save at level 4 with tutorial 3 done");
+    if (!prepared) {
+        return;
+    }
+    const auto freePack = Named("None", "FreePack", true);
+    {
+        // Closed before the gift: nothing is saved.
+        ScriptedProcess game;
+        Check(Start(game, exe, data, true), "the game starts on the prepared save");
+        Check(game.WaitForListed(freePack, kBootSeconds).has_value(),
+              "the tutorial opens the Shop tab on the free pack");
+        game.Stop();
+        Check(TutorialStep(data) == 3, "closed before the gift: step 3 kept");
+    }
+    ScriptedProcess game;
+    game.echo = true;
+    Check(Start(game, exe, data, true), "the game starts again on the same save");
+    const auto pack = game.WaitForListed(freePack, kBootSeconds);
+    Check(pack.has_value(), "the shop tutorial starts over on the free pack");
+    if (!pack) {
+        game.Stop();
+        return;
+    }
+    const auto shopTab = game.WaitForListed(Named("Switcher", "TabShop", false), kAnswerSeconds);
+    Check(shopTab.has_value() &&
+              !Lists(game, [](const Listed& e) { return e.screen == "Switcher" && e.interactable; }),
+          "every tab is locked");
+    game.WaitFrames(static_cast<int>(kHandSeconds * 60.0));
+    const auto dimmed = Screenshot(game, out / "tutorials_shop.png");
+
+    ClickShown(game, *pack);
+    const auto cont = game.WaitForListed(Named("InAppsReward", "Continue", true), kAnswerSeconds);
+    Check(cont.has_value(), "the gift's reward panel offers Continue");
+    Check(TutorialStep(data) == 4, "the gift saves step 4 (" + std::to_string(TutorialStep(data)) + ")");
+    if (cont) {
+        Click(game, *cont);
+    }
+    for (const char* name : {"Open", "Close"}) {
+        const auto button = game.WaitForListed(Named("SkillPacksController", name, true), kAnswerSeconds);
+        Check(button.has_value(), std::string("the pack's reveal offers ") + name);
+        if (button) {
+            Click(game, *button);
+        }
+    }
+    const auto freed = game.WaitForListed(Named("Switcher", "TabBattle", true), kAnswerSeconds);
+    Check(freed.has_value(), "after the reveal the tabs are unlocked");
+    if (!Lists(game, Named("None", "Buy starter_pack", true))) {
+        if (const auto tab = game.WaitForListed(Named("Switcher", "TabShop", true), kAnswerSeconds)) {
+            Click(game, *tab);
+        }
+    }
+    Check(game.WaitForListed(Named("None", "Buy starter_pack", true), kAnswerSeconds).has_value(),
+          "the shop's chest cells are pressable again");
+    game.WaitFrames(60);
+    const auto plain = Screenshot(game, out / "tutorials_shop_after.png");
+    if (dimmed && plain && shopTab) {
+        const Mean before = MeanOf(*plain, *shopTab);
+        const Mean during = MeanOf(*dimmed, *shopTab);
+        Check(before.Sum() > 0.0 && during.Sum() / before.Sum() < 0.7,
+              "the dimming covers the Shop tab (" + std::to_string(during.Sum()) + " against " +
+                  std::to_string(before.Sum()) + ")");
+        // The button's left end, clear of its label and of the hand: its own green, undimmed.
+        const Mean hole =
+            MeanIn(*dimmed, pack->x + 4, pack->y + pack->height / 4, pack->width / 6, pack->height / 2);
+        Check(hole.g > 140.0 && hole.g > hole.r + 60.0,
+              "the free pack's button in the hole at full brightness (green " + std::to_string(hole.g) + ")");
+    } else {
+        Check(false, "the screenshots read back");
+    }
+    Check(game.Stop() == 0, "the game quits cleanly");
+    Check(TutorialStep(data) == 4, "step 4 kept (" + std::to_string(TutorialStep(data)) + ")");
+
+    // Started again after the gift: the lobby as it is, no tutorial.
+    ScriptedProcess again;
+    Check(Start(again, exe, data, true), "the game starts a third time");
+    Check(again.WaitForListed(Named("Start", "BattleButton", true), kBootSeconds).has_value(),
+          "the lobby comes with its battle button pressable");
+    again.ReadFor(2.0);
+    Check(!Lists(again, [](const Listed& e) { return e.name == "FreePack"; }), "and the tutorial skipped");
+    again.Stop();
 }
 
 }  // namespace
@@ -438,7 +535,7 @@ int main(int argc, char** argv) {
     }
     const std::string exe = argv[1];
     const std::filesystem::path out = argv[2];
-    // A third argument plays one part only: first, upgrade or book.
+    // A third argument plays one part only: first, upgrade, book or shop.
     const std::string only = argc > 3 ? argv[3] : "";
     if (only.empty() || only == "first") {
         FirstBattle(exe, out);
@@ -448,6 +545,9 @@ int main(int argc, char** argv) {
     }
     if (only.empty() || only == "book") {
         SpellBookTutorial(exe, out);
+    }
+    if (only.empty() || only == "shop") {
+        ShopTutorial(exe, out);
     }
     return Finish();
 }

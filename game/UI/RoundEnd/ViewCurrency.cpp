@@ -5,21 +5,28 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Extension/StringExtension.h"
+#include "game/Data/RoundDataManager.h"
 #include "game/Skills/Currency/ResourceController.h"
 
 namespace Velto::Runeclash::UI {
 
 void ViewCurrency::InjectFrom(engine::di::Container& container) {
     Construct(container.TryResolve<Velto_Runeclash::Skills::ResourceController>(),
-              container.TryResolve<GlobalGameEventBus>());
+              container.TryResolve<GlobalGameEventBus>(), container.TryResolve<RoundDataManager>());
 }
 
 void ViewCurrency::Construct(Velto_Runeclash::Skills::ResourceController* resourceController,
-                             GlobalGameEventBus* eventBus) {
+                             GlobalGameEventBus* eventBus, RoundDataManager* rounds) {
     Unsubscribe();
     _resourceController = resourceController;
     _eventBus = eventBus;
-    if (_eventBus != nullptr) {
+    // The level makes a round ready only when there is none or the last one ended.
+    const bool ready = rounds != nullptr &&
+                       rounds->CurrentRound().State() != Velto::Utility::RoundState::None &&
+                       rounds->CurrentRound().State() != Velto::Utility::RoundState::Ended;
+    if (_eventBus != nullptr && ready) {
+        OnRoundReady(GameEvent::RoundReady, {});
+    } else if (_eventBus != nullptr) {
         _eventBus->SubscribeTo(GameEvent::RoundReady, this, &ViewCurrency::OnRoundReady);
         _waitingForRound = true;
     }
@@ -97,6 +104,10 @@ void ViewCurrency::Unsubscribe() {
         _resourceController->ResChangedEvent().Remove(_changeHandler);
     }
     _changeHandler = 0;
+}
+
+ViewCurrency::~ViewCurrency() {
+    Unsubscribe();
 }
 
 void ViewCurrency::OnDestroy() {

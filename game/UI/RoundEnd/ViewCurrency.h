@@ -12,6 +12,7 @@
 #include "game/Skills/Currency/TypeResource.h"
 #include "game/Utils/GlobalGameEventBus.h"
 
+class RoundDataManager;
 namespace engine::ui {
 class Text;
 }
@@ -22,7 +23,9 @@ class ResourceController;
 namespace Velto::Runeclash::UI {
 
 // A header counter of one currency: from the first RoundReady on it counts (0.35 s) to each new amount of
-// that currency, flashing green when the amount grows and red when it drops to a value other than 0.
+// that currency, flashing green when the amount grows and red when it drops to a value other than 0. Built
+// into a scene whose round is ready or under way already (a reloaded scene: no RoundReady comes), it starts
+// counting at once.
 class ViewCurrency final : public engine::Component, public engine::di::IInjectable {
 public:
     static constexpr float kTimeSpeedText = 0.35f;
@@ -35,9 +38,10 @@ public:
     float _timeSpeedText = kTimeSpeedText;
 
     void InjectFrom(engine::di::Container& container) override;
-    // Either may be missing: the counter then never counts.
+    // The resources or the bus missing: the counter never counts. The rounds missing: it waits for
+    // RoundReady.
     void Construct(Velto_Runeclash::Skills::ResourceController* resourceController,
-                   GlobalGameEventBus* eventBus);
+                   GlobalGameEventBus* eventBus, RoundDataManager* rounds = nullptr);
 
     // Counts from the value last counted to up or down to v.
     void CountTo(int value);
@@ -47,6 +51,9 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A counter that never woke (its screen never shown) gets no OnDestroy: it lets go of the bus and the
+    // resource controller here.
+    ~ViewCurrency() override;
 
 private:
     void OnRoundReady(GameEvent e, const std::any& payload);

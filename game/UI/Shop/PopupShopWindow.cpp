@@ -4,6 +4,7 @@
 #include "engine/di/ArgumentNullException.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FeedbackPlayer.h"
 #include "engine/ui/Text.h"
 #include "game/IAPShop/ChestConfig.h"
 #include "game/Pool/PoolManager.h"
@@ -30,6 +31,20 @@ void PopupShopWindow::Awake() {
         if (engine::ui::Button* button = held.Get()) {
             _exitHandlers.push_back(button->onClick().AddListener([this] { Close(); }));
         }
+    }
+}
+
+void PopupShopWindow::OnEnable() {
+    PurchaseButton::OnEnable();
+    if (engine::ui::FeedbackPlayer* effect = _feedbackPlayer.Get()) {
+        effect->Play();
+    }
+}
+
+void PopupShopWindow::OnDisable() {
+    PurchaseButton::OnDisable();
+    if (engine::ui::FeedbackPlayer* effect = _feedbackPlayer.Get()) {
+        effect->Stop();
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine::ui {
 class Button;
+class FeedbackPlayer;
 class Text;
 }  // namespace engine::ui
 
@@ -18,7 +19,8 @@ namespace Velto::IAPShop {
 class ChestConfig;
 
 // A full-screen offer opened from the lobby: the chest's content lines, its price and sale, a buy button and
-// exit buttons. It closes (back to the object pool) on an exit button, or once its product is granted.
+// exit buttons. It closes (back to the object pool) on an exit button, or once its product is granted. Each
+// time it is enabled it plays its appearance effect from the start; disabled, the effect stops.
 class PopupShopWindow : public PurchaseButton {
 public:
     // Authored.
@@ -28,6 +30,8 @@ public:
     engine::Ref<engine::ui::Text> _sale;
     engine::Ref<engine::ui::Text> _name;
     std::vector<engine::Ref<engine::ui::Button>> _exitButtons;
+    // The appearance effect; none: the window appears as it is.
+    engine::Ref<engine::ui::FeedbackPlayer> _feedbackPlayer;
 
     void InjectFrom(engine::di::Container& container) override;
     // Binds the window to the chest's product. Throws ArgumentNullException("chestConfig").
@@ -40,6 +44,8 @@ public:
     int Opening() const { return _opening; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 protected:

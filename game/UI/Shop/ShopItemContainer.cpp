@@ -13,6 +13,7 @@ void ShopItemContainer::Add(ShopCell& cell) {
     engine::Transform* parent = _container.Get() != nullptr ? _container.Get() : &transform();
     cell.transform().SetParent(parent, false);
     cell.transform().SetAsLastSibling();
+    cell.ChangeInteractableState(_interactable);
     UpdateShown();
 }
 
@@ -27,6 +28,7 @@ void ShopItemContainer::ResetValues() {
 }
 
 void ShopItemContainer::ChangeInteractableState(bool interactable) {
+    _interactable = interactable;
     for (const auto& held : _cells) {
         if (ShopCell* cell = held.Get()) {
             cell->ChangeInteractableState(interactable);

@@ -8,19 +8,26 @@
 #include "engine/di/Container.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/CoreTutorial/ClickStep.h"
 #include "game/IAPShop/ShopConfig.h"
 #include "game/IAPShop/ShopItemConfig.h"
 #include "game/IAPShop/ShopItemManager.h"
 #include "game/Pool/PoolManager.h"
+#include "game/Skills/Currency/ResourceController.h"
+#include "game/Tutorial/TutorialPack.h"
 #include "game/UI/Shop/ShopCell.h"
 #include "game/UI/Shop/ShopItemContainer.h"
 #include "game/UI/Shop/ShopItemFactory.h"
+#include "game/UI/Shop/SkillCardPackController.h"
+#include "game/UI/UIHandler.h"
 #include "game/Utils/ScrollViewScroller.h"
 
 namespace Velto::IAPShop {
 
 void ShopPanel::InjectFrom(engine::di::Container& container) {
     container.Inject(static_cast<BasePanel&>(*this));
+    _shell = container.TryResolve<Velto::Runeclash::UI::UIHandler>();
+    _resourceController = container.TryResolve<Velto::Velto_Runeclash::Skills::ResourceController>();
     if (!container.HasRegistration<ShopConfig>() && !container.HasRegistration<ShopItemFactory>()) {
         return;  // a scene without a shop (a screen's test): the screen stays empty
     }
@@ -202,6 +209,40 @@ void ShopPanel::ChangeButtonsInteractableState(bool interactable, ContainerType 
     if (ShopItemContainer* section = SectionOf(type)) {
         section->ChangeInteractableState(interactable);
     }
+}
+
+void ShopPanel::ShowFreePack() {
+    Velto::TutorialPack* pack = _tutorialPack.Get();
+    if (pack == nullptr) {
+        return;
+    }
+    pack->gameObject().SetActive(true);
+    if (_resourceController != nullptr) {
+        pack->Init(_shell.Get(), _resourceController);
+    }
+}
+
+CoreTutorial::ClickStep* ShopPanel::FreePackStep() {
+    Velto::TutorialPack* pack = _tutorialPack.Get();
+    engine::ui::Button* button = pack != nullptr ? pack->_button.Get() : nullptr;
+    return button != nullptr ? button->GetComponent<CoreTutorial::ClickStep>() : nullptr;
+}
+
+bool ShopPanel::FreePackHasSkillPack() const {
+    const Velto::TutorialPack* pack = _tutorialPack.Get();
+    return pack != nullptr && pack->HasSkillPack();
+}
+
+engine::Event<>& ShopPanel::FreePackTaken() {
+    Velto::TutorialPack* pack = _tutorialPack.Get();
+    return pack != nullptr ? pack->BuyButtonClicked : _never;
+}
+
+engine::Event<>& ShopPanel::SkillPackWindowClosed() {
+    Velto::Runeclash::UI::UIHandler* shell = _shell.Get();
+    auto* reveal =
+        shell != nullptr ? shell->GetPanel<Velto::Runeclash::UI::SkillCardPackController>() : nullptr;
+    return reveal != nullptr ? reveal->WindowCloset : _never;
 }
 
 }  // namespace Velto::IAPShop

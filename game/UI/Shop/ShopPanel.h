@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/services/IAnalyticsService.h"
 #include "engine/services/IStoreService.h"
 #include "game/IAPShop/ContainerType.h"
+#include "game/Tutorial/IShopTutorialScreen.h"
 #include "game/UI/BasePanel.h"
 #include "game/UI/Shop/ContainerData.h"
 
@@ -18,6 +20,15 @@ namespace engine::ui {
 class RectTransform;
 class ScrollRect;
 }  // namespace engine::ui
+namespace Velto {
+class TutorialPack;
+}
+namespace Velto::Runeclash::UI {
+class UIHandler;
+}
+namespace Velto::Velto_Runeclash::Skills {
+class IResourceController;
+}
 
 namespace Velto::IAPShop {
 
@@ -30,7 +41,8 @@ class ShopItemManager;
 // The shop tab: one section per item type, one cell per item that may be offered, rebuilt at every showing
 // (cells go back to the pool first). Until the store is ready it shows its placeholder, checked once per
 // frame. Between showings the last cells stay built (hidden with the screen), so TryGetCellById finds them.
-class ShopPanel final : public Velto::Runeclash::UI::BasePanel {
+// It gives the shop tutorial its hooks: the free pack (hidden until then), the scrolling and the chest cells.
+class ShopPanel final : public Velto::Runeclash::UI::BasePanel, public Velto::IShopTutorialScreen {
 public:
     // Authored.
     engine::Ref<engine::GameObject> _enableGo;
@@ -38,6 +50,7 @@ public:
     std::vector<ContainerData> _containerData;
     engine::Ref<engine::ui::ScrollRect> _scrollRect;
     engine::Ref<engine::ui::RectTransform> _scrollViewContent;
+    engine::Ref<Velto::TutorialPack> _tutorialPack;
     Velto::Runeclash::UI::UIPanels _panelType = Velto::Runeclash::UI::UIPanels::None;
 
     Velto::Runeclash::UI::UIPanels PanelType() const override { return _panelType; }
@@ -67,6 +80,18 @@ public:
     void ChangeScrollMainPanelLockState(bool isUnlocked);
     void ChangeButtonsInteractableState(bool interactable, ContainerType type);
 
+    // The shop tutorial's hooks. Without a shell or a resource controller (a screen's test) the free pack
+    // shows but cannot be taken; without a free pack the events never come.
+    void ShowFreePack() override;
+    CoreTutorial::ClickStep* FreePackStep() override;
+    bool FreePackHasSkillPack() const override;
+    engine::Event<>& FreePackTaken() override;
+    engine::Event<>& SkillPackWindowClosed() override;
+    void SetVerticalScrollEnabled(bool enabled) override { ChangeScrollMainPanelLockState(enabled); }
+    void SetChestPackCellsInteractable(bool interactable) override {
+        ChangeButtonsInteractableState(interactable, ContainerType::ChestPack);
+    }
+
     const std::vector<engine::Ref<ShopCell>>& Items() const { return _items; }
     // Whether the cells of the last showing are built (false while the placeholder waits for the store).
     bool IsBuilt() const { return _built; }
@@ -89,6 +114,9 @@ private:
     ShopItemFactory* _shopItemFactory = nullptr;
     engine::services::IStoreService* _storeService = nullptr;
     engine::services::IAnalyticsService* _analyticsService = nullptr;
+    engine::Ref<Velto::Runeclash::UI::UIHandler> _shell;
+    Velto::Velto_Runeclash::Skills::IResourceController* _resourceController = nullptr;
+    engine::Event<> _never;  // what the hooks give when their source is missing
     std::vector<engine::Ref<ShopCell>> _items;
     std::optional<std::string> _scrollTarget;
     bool _waitingForStore = false;

@@ -31,6 +31,8 @@ protected:
     void BootWithFile(int savedLevel) {
         GameApp::Options options;
         options.balance = ShippedBalance();
+        // The shop tutorial on level 4 would show the shop's offers between the rounds' lines.
+        options.balance->DebugTutorialDisable = !tutorials;
         options.dataDir = _data.Path();
         options.writeAnalytics = true;
         _app.Boot(options);

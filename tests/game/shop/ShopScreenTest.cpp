@@ -12,6 +12,8 @@
 #include "engine/services/LocalStore.h"
 #include "engine/services/NullAnalyticsService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FeedbackPlayer.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/Core/ScreenButtonPresser.h"
@@ -325,6 +327,40 @@ TEST_F(ShopScreenTest, OneLobbyButtonOpensOnePopUpAndAClosedOneGoesBackToThePool
     EXPECT_EQ(PoolManager::PoolCount(ShopPanelTemplateBuilder::kPopupChestName), 0);
 }
 
+TEST_F(ShopScreenTest, APopUpFadesAndGrowsInAtEveryOpeningAndShutMidWayStartsAfreshNextTime) {
+    BootToLobby();
+    Step();
+    auto* offer = Ui().GetStartPanel()->_starterPackButton->GetComponent<Velto::IAPShop::PopupShopButton>();
+    ASSERT_NE(offer, nullptr);
+    constexpr float kSeconds = ShopPanelTemplateBuilder::kPopupAppearSeconds;
+    for (const float shutAfter : {kSeconds + 0.1f, kSeconds / 2.0f, kSeconds + 0.1f}) {
+        SCOPED_TRACE(shutAfter);
+        offer->Open();
+        Velto::IAPShop::PopupShopWindow* window = offer->OpenWindow();
+        ASSERT_NE(window, nullptr);
+        engine::ui::FeedbackPlayer* effect = window->_feedbackPlayer.Get();
+        ASSERT_NE(effect, nullptr);
+        auto* group = window->GetComponent<engine::ui::CanvasGroup>();
+        engine::Transform* panel = window->transform().Find("Window");
+        ASSERT_TRUE(group != nullptr && panel != nullptr);
+        EXPECT_TRUE(effect->IsPlaying());
+        EXPECT_LT(group->alpha(), 0.1f);
+        EXPECT_NEAR(panel->localScale().x, ShopPanelTemplateBuilder::kPopupAppearScale, 0.05f);
+        StepSeconds(kSeconds / 2.0f);
+        EXPECT_GT(group->alpha(), 0.3f);
+        EXPECT_LT(group->alpha(), 0.7f);
+        StepSeconds(shutAfter - kSeconds / 2.0f);
+        if (shutAfter > kSeconds) {
+            EXPECT_FALSE(effect->IsPlaying());
+            EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+            EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
+        }
+        window->Close();
+        EXPECT_FALSE(effect->IsPlaying());
+        Step();
+    }
+}
+
 TEST_F(ShopScreenTest, AProxyPressedBeforeTheShopWasShownOpensItAndScrollsToTheCellItBuilds) {
     BootToLobby();
     engine::GameObject& holder = engine::GameObject::Create("Proxy");
@@ -382,14 +418,20 @@ TEST_F(ShopScreenTest, AProductTheStoreDoesNotSellReadsADashAndCannotBePressed) 
 
 TEST_F(ShopScreenTest, TheTutorialHooksLockTheScrollAndOneSectionsButtons) {
     BootToLobby();
-    ASSERT_TRUE(OpenShop());
-    Step();
+    // Locked before the showing builds its cells, as the tutorial does while the store gets ready.
     Shop().ChangeButtonsInteractableState(false, Velto::IAPShop::ContainerType::Gems);
+    ASSERT_TRUE(OpenShop());
     Step();
     EXPECT_FALSE(Cell("gems_100")->_button->interactable());
     EXPECT_TRUE(Cell("skill_pack_3")->_button->interactable());
     EXPECT_FALSE(PressBuy("gems_100"));
     Shop().ChangeButtonsInteractableState(true, Velto::IAPShop::ContainerType::Gems);
+    Step();
+    EXPECT_TRUE(Cell("gems_100")->_button->interactable());
+    // Lifted, the next showing's cells are pressable too.
+    ASSERT_TRUE(ScreenButtonPresser::Press(world(), "Switcher", ShellTemplateBuilder::kTabNames[2]));
+    ASSERT_TRUE(StepUntil([&] { return !Shop().IsShown(); }, 30));
+    ASSERT_TRUE(OpenShop());
     Step();
     EXPECT_TRUE(Cell("gems_100")->_button->interactable());
     Shop().ChangeScrollMainPanelLockState(false);

@@ -27,6 +27,7 @@
 #include "game/UI/RoundEnd/ProgressBarChest.h"
 #include "game/UI/RoundEnd/SmoothedTextValue.h"
 #include "game/UI/RoundEnd/ViewCurrency.h"
+#include "game/Utils/GlobalGameEventBus.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -235,6 +236,21 @@ TEST_F(RoundEndWidgetsTest, AHeaderCounterFlashesGreenUpRedDownAndNotAtAllDownTo
     StepSeconds(0.2f);
     text.gameObject().SetActive(false);
     EXPECT_EQ(text.color(), first) << "disabled mid-flash, the colour is restored";
+}
+
+// A counter on a screen that was never shown gets no OnDestroy: unloading its scene must still take it off
+// the bus (else the next scene's first RoundReady calls into freed memory).
+TEST_F(RoundEndWidgetsTest, AHeaderCounterThatNeverWokeLetsGoOfTheBusWhenItGoes) {
+    Velto::GlobalGameEventBus bus;
+    engine::GameObject& holder = engine::GameObject::Create("Counter");
+    holder.SetActive(false);
+    auto& counter = holder.AddComponent<ViewCurrency>();
+    counter.Construct(nullptr, &bus);
+    ASSERT_EQ(bus.HandlerCount(Velto::GameEvent::RoundReady), 1u);
+    engine::Object::Destroy(&holder);
+    Step();
+    EXPECT_EQ(bus.HandlerCount(Velto::GameEvent::RoundReady), 0u);
+    bus.DispatchEvent(Velto::GameEvent::RoundReady);
 }
 
 TEST_F(RoundEndWidgetsTest, ChestKReachesTheWavesPlayedInKPlusOneStepsAndShowsItsSprite) {
