@@ -38,7 +38,7 @@ constexpr int kSplashFrame = 20;
 constexpr int kOfferFrame = 240;
 // About twenty seconds into the first battle, when the first waves meet the player's units; the first is
 // tried first.
-constexpr std::array<int, 4> kBattleFrames = {1150, 1300, 1450, 1600};
+constexpr std::array<int, 6> kBattleFrames = {1150, 1300, 1450, 1600, 1750, 1900};
 
 using Pixel = glm::u8vec4;
 
@@ -353,9 +353,13 @@ void CheckBattle(const std::string& game, const std::string& folder, int offerTi
         frame = tried;
         run = RunGame(game, path, frame, "--picks first");
         const auto shot = PngFile::Read(path);
-        if (shot && SeenUnits(run, *shot, "BlueUnit", IsBlue) > 0 &&
-            SeenUnits(run, *shot, "RedUnit", IsRed) > 0 && run.points.count("BlueBar") > 0 &&
-            run.points.count("RedBar") > 0) {
+        // The frame must pass what is checked below: at least half of each side's units seen.
+        const auto mostSeen = [&](const std::string& what, const std::function<bool(const Pixel&)>& colour) {
+            const int seen = SeenUnits(run, *shot, what, colour);
+            return seen > 0 && 2 * seen >= static_cast<int>(run.points.count(what));
+        };
+        if (shot && mostSeen("BlueUnit", IsBlue) && mostSeen("RedUnit", IsRed) &&
+            run.points.count("BlueBar") > 0 && run.points.count("RedBar") > 0) {
             break;
         }
         std::printf("note: frame %d shows %zu blue and %zu red units\n", frame, run.points.count("BlueUnit"),

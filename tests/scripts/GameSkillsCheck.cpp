@@ -245,23 +245,30 @@ int main(int argc, char** argv) {
             effectOn = effectOn && block[i].find(" effect 1") != std::string::npos;
         }
         Check(effectOn, "every die holder prints its indicator's effect on");
-        game.WaitGameSeconds(1.5);  // the effect's particles rise, in game time
-        std::size_t pointsFrom = 0;
-        const auto image = Screenshot(game, out / "game_skills_cooldown.png", pointsFrom);
-        Check(image.has_value(), "screenshot after the Cooldown pick");
-        std::optional<std::pair<float, float>> die;
-        for (std::size_t i = pointsFrom; i < game.lines().size(); ++i) {
-            float x = 0.0f;
-            float y = 0.0f;
-            if (std::sscanf(game.lines()[i].c_str(), "point Die %f %f", &x, &y) == 2) {
-                die = std::make_pair(x, y);
-                break;
+        // The effect plays while the die's indicator shows and stops while the die is thrown, so a shot may
+        // fall in a throw: shots a third of a second apart, until one shows the effect.
+        int light = 0;
+        bool shotTaken = false;
+        bool diePrinted = false;
+        for (int attempt = 0; attempt < 8 && light < 3; ++attempt) {
+            game.WaitFrames(attempt == 0 ? 90 : 20);  // the effect's particles rise
+            std::size_t pointsFrom = 0;
+            const auto image = Screenshot(game, out / "game_skills_cooldown.png", pointsFrom);
+            shotTaken = shotTaken || image.has_value();
+            std::optional<std::pair<float, float>> die;
+            for (std::size_t i = pointsFrom; i < game.lines().size(); ++i) {
+                float x = 0.0f;
+                float y = 0.0f;
+                if (std::sscanf(game.lines()[i].c_str(), "point Die %f %f", &x, &y) == 2) {
+                    die = std::make_pair(x, y);
+                    break;
+                }
             }
-        }
-        Check(die.has_value(), "the die's point is printed");
-        if (image && die) {
+            diePrinted = diePrinted || die.has_value();
+            if (!image || !die) {
+                continue;
+            }
             // The effect's particles over the die: light blue, brighter than the die and the sky.
-            int light = 0;
             const int cx = static_cast<int>(die->first);
             const int cy = image->height - 1 - static_cast<int>(die->second);
             for (int y = std::max(0, cy - 80); y < std::min(image->height, cy + 10); ++y) {
@@ -270,13 +277,21 @@ int main(int argc, char** argv) {
                     light += p.b > 200 && p.g > 160 && p.r < 170 && p.r + 40 < p.g;
                 }
             }
-            Check(light >= 3,
-                  "the indicator's effect shows over the die: " + std::to_string(light) + " pixels");
         }
+        Check(shotTaken, "screenshot after the Cooldown pick");
+        Check(diePrinted, "the die's point is printed");
+        Check(light >= 3, "the indicator's effect shows over the die: " + std::to_string(light) + " pixels");
     }
 
     // 4. The rest of the round, each later offer answered with its first card; then the next round: nothing
     // selected, plain ratios.
+    // An offer that came while the shots were taken is answered first.
+    if (!roundEnded && std::any_of(game.listing().begin(), game.listing().end(), IsShownCard)) {
+        if (const std::optional<Listed> card = game.WaitForListed(IsShownCard, kAnswerSeconds)) {
+            Click(game, *card);
+            game.WaitFor("event RoundUpgradeReceived", kAnswerSeconds);
+        }
+    }
     while (!roundEnded) {
         const bool heard = game.ReadUntil(
             [](const std::string& line) {
