@@ -1,7 +1,10 @@
 #include "app/game/ArenaCommand.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <iomanip>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -11,7 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "game/Arena/ArenaConfig.h"
 #include "game/Arena/ArenaController.h"
 #include "game/Configs/BalanceLoader.h"
@@ -21,12 +28,17 @@
 #include "game/Scenes/ArenaSceneBuilder.h"
 #include "game/Tower/MainTower.h"
 #include "game/Unit/Interfaces/IHealth.h"
+#include "game/Unit/Unit.h"
 
 namespace runeclash {
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
+constexpr int kFrameRate = 60;
+// As the game prints them: on the side of a tower's wall that faces the camera, below its roof and off the
+// path the units take.
+constexpr glm::vec3 kTowerWallPoint{2.0f, 2.0f, -2.0f};
 
 // The arena's spell book is not the player's: a save of its own, removed at the end.
 class ThrowAwaySave {
@@ -71,6 +83,108 @@ nlohmann::json Health(const engine::Ref<MainTower>& tower) {
     return t->Health()->CurrentHealth();
 }
 
+nlohmann::json Result(const ArenaController& controller, float seconds) {
+    nlohmann::json result;
+    result["winner"] = controller.Winner()
+                           ? nlohmann::json(*controller.Winner() == PlayerType::Blue ? "Blue" : "Red")
+                           : nlohmann::json(nullptr);
+    result["seconds"] = seconds;
+    result["waves"] = {{"Blue", controller.WavesSent(PlayerType::Blue)},
+                       {"Red", controller.WavesSent(PlayerType::Red)}};
+    result["towerHealth"] = {{"Blue", Health(controller._playerTower)},
+                             {"Red", Health(controller._enemyTower)}};
+    result["unitsAlive"] = {{"Blue", controller.LivingUnits(PlayerType::Blue)},
+                            {"Red", controller.LivingUnits(PlayerType::Red)}};
+    return result;
+}
+
+// Where the arena's camera puts each tower and unit on the screen, as the game prints them.
+void PrintScene(std::ostream& out, const ArenaController* controller) {
+    const engine::render::Camera* camera = engine::render::Camera::main();
+    if (camera == nullptr || controller == nullptr) {
+        return;
+    }
+    const auto print = [&](const char* what, const glm::vec3& at) {
+        const glm::vec3 p = camera->WorldToScreenPoint(at);
+        if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x >= static_cast<float>(camera->pixelWidth()) ||
+            p.y >= static_cast<float>(camera->pixelHeight())) {
+            return;  // off the screen
+        }
+        out << "point " << what << " " << std::fixed << std::setprecision(1) << p.x << " " << p.y << "\n";
+    };
+    const auto tower = [&](const char* what, const char* unitsAs, const MainTower* t) {
+        if (t == nullptr) {
+            return;
+        }
+        print(what, t->transform().position() + kTowerWallPoint);
+        for (const Unit* unit : t->Units()) {
+            const engine::Transform* body = unit->transform().Find("Model/Body");
+            print(unitsAs, body != nullptr ? body->position() : unit->transform().position());
+        }
+    };
+    tower("PlayerTower", "BlueUnit", controller->_playerTower.Get());
+    tower("EnemyTower", "RedUnit", controller->_enemyTower.Get());
+    out << std::flush;
+}
+
+// The dummy video driver opens no window that shows anything: treat it as no display at all.
+std::optional<std::string> DummyVideo() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && std::strcmp(driver, "dummy") == 0) {
+        return std::string("the video driver is \"dummy\"");
+    }
+    return std::nullopt;
+}
+
+// The same steps as headless, one a frame: the arena is asked for a frame after the game scene is there,
+// and the fight runs until a tower falls, the time runs out, the window closes or the screenshot is taken.
+int RunInWindow(engine::platform::Application& window, engine::World& world, GameApp& game, int arena,
+                long maxFrames, const ArenaCommand::Options& options, std::ostream& out, std::ostream& err) {
+    ArenaController* controller = nullptr;
+    auto& screenshots = world.Extension<engine::render::RenderSystem>().screenshotTaken();
+    const engine::EventHandlerId printer = screenshots.Add([&](const std::string& path, bool saved) {
+        out << (saved ? "Screenshot saved to " : "Screenshot failed: ") << path << " at frame "
+            << window.framesRun() + 1 << "\n";
+        PrintScene(out, controller);
+    });
+    long frame = 0;
+    int framesWithGame = 0;
+    bool arenaAsked = false;
+    float start = 0.0f;
+    window.Run([&] {
+        // Loading frames need not stay on the screen.
+        window.SetPaced(controller != nullptr);
+        if (controller != nullptr) {
+            return !controller->Winner() && engine::Time::time() - start < options.seconds;
+        }
+        if (++frame > maxFrames) {
+            return false;
+        }
+        if (!arenaAsked) {
+            if (game.GameSceneContainer() != nullptr && framesWithGame++ >= 1) {
+                game.ProjectContainer().Resolve<SceneLoader>().LoadingScene(arena);
+                arenaAsked = true;
+            }
+            return true;
+        }
+        controller = FindController(world);
+        if (controller != nullptr) {
+            start = engine::Time::time();
+        }
+        return true;
+    });
+    screenshots.Remove(printer);
+    if (controller == nullptr) {
+        err << "error: "
+            << (frame > maxFrames ? "the arena scene did not load"
+                                  : "the window closed before the arena loaded")
+            << "\n";
+        return 1;
+    }
+    out << Result(*controller, engine::Time::time() - start).dump() << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int ArenaCommand::Run(const Options& options, std::ostream& out, std::ostream& err) {
@@ -93,7 +207,7 @@ int ArenaCommand::Run(const Options& options, std::ostream& out, std::ostream& e
         engine::WorldOptions worldOptions;
         worldOptions.seed = options.seed;
         engine::World world(worldOptions);
-        GameApp app(world);
+        GameApp game(world);
         struct PoolClearer {
             ~PoolClearer() { PoolManager::ClearPool(); }
         } const clearPoolAtTheEnd;
@@ -101,18 +215,44 @@ int ArenaCommand::Run(const Options& options, std::ostream& out, std::ostream& e
         appOptions.balance = balance;
         appOptions.dataDir = save.path();
         appOptions.assetsDir = options.assetsDir;
-        app.Boot(appOptions);
+        // The window opens before the game boots, so that what the scenes load is made for its renderer.
+        std::optional<engine::platform::Application> window;
+        if (options.window) {
+            engine::platform::ApplicationOptions windowOptions;
+            windowOptions.headless = DummyVideo().has_value();
+            // One frame's time a frame at most: a stall slows the fight down instead of leaping over it.
+            windowOptions.maxDt = kDt;
+            windowOptions.headlessDt = kDt;
+            windowOptions.defaultFrameRate = kFrameRate;
+            // The arena plays no sound.
+            windowOptions.audioWhenAsked = true;
+            windowOptions.screenshotPath = options.screenshotPath;
+            windowOptions.screenshotFrame = options.screenshotFrame;
+            windowOptions.quitAfterScreenshot = !options.screenshotPath.empty();
+            window.emplace(world, windowOptions);
+            if (window->Open()) {
+                err << "Window: " << window->window()->glVersion() << "\n";
+            } else {
+                err << "No window: " << DummyVideo().value_or(window->headlessReason())
+                    << ". Playing the arena headless.\n";
+                window.reset();
+            }
+        }
+        game.Boot(appOptions);
         const int arena = world.Scenes().AddToBuildList(
             ArenaSceneBuilder::kSceneName, ArenaSceneBuilder(balance, config, options.assetsDir));
         // The game scene loads behind the splash first (its start-up readies the project's services); the
         // arena then takes its place.
         const long maxFrames = static_cast<long>(options.seconds / kDt) + 1200;
+        if (window) {
+            return RunInWindow(*window, world, game, arena, maxFrames, options, out, err);
+        }
         long frame = 0;
-        for (; frame < maxFrames && app.GameSceneContainer() == nullptr; ++frame) {
+        for (; frame < maxFrames && game.GameSceneContainer() == nullptr; ++frame) {
             world.Step(kDt);
         }
         world.Step(kDt);
-        app.ProjectContainer().Resolve<SceneLoader>().LoadingScene(arena);
+        game.ProjectContainer().Resolve<SceneLoader>().LoadingScene(arena);
         ArenaController* controller = nullptr;
         for (; frame < maxFrames && controller == nullptr; ++frame) {
             world.Step(kDt);
@@ -125,18 +265,7 @@ int ArenaCommand::Run(const Options& options, std::ostream& out, std::ostream& e
         while (!controller->Winner() && engine::Time::time() - start < options.seconds) {
             world.Step(kDt);
         }
-        nlohmann::json result;
-        result["winner"] = controller->Winner()
-                               ? nlohmann::json(*controller->Winner() == PlayerType::Blue ? "Blue" : "Red")
-                               : nlohmann::json(nullptr);
-        result["seconds"] = engine::Time::time() - start;
-        result["waves"] = {{"Blue", controller->WavesSent(PlayerType::Blue)},
-                           {"Red", controller->WavesSent(PlayerType::Red)}};
-        result["towerHealth"] = {{"Blue", Health(controller->_playerTower)},
-                                 {"Red", Health(controller->_enemyTower)}};
-        result["unitsAlive"] = {{"Blue", controller->LivingUnits(PlayerType::Blue)},
-                                {"Red", controller->LivingUnits(PlayerType::Red)}};
-        out << result.dump() << "\n";
+        out << Result(*controller, engine::Time::time() - start).dump() << "\n";
         return 0;
     } catch (const std::exception& error) {
         err << "error: " << error.what() << "\n";

@@ -105,9 +105,12 @@ Options:
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)
-  --arena [FILE]           headless, over a throw-away save: the test arena's authored fight (FILE, default
-                           <assets>/arena/arena.json) until a tower falls or --seconds of game time (default
-                           300) pass, then one JSON line: winner, seconds, waves, towerHealth, unitsAlive
+  --arena [FILE]           over a throw-away save, the test arena's authored fight (FILE, default
+                           <assets>/arena/arena.json) in a window through the arena's camera (headless with
+                           --headless or without a display) until a tower falls, the window closes or
+                           --seconds of game time (default 300) pass, then one JSON line: winner, seconds,
+                           waves, towerHealth, unitsAlive. With --screenshot and --screenshot-frame it saves
+                           that frame and stops, printing where the towers and units are first
   --help                   this text
 )";
 
@@ -275,6 +278,9 @@ int main(int argc, char** argv) {
     }
     play.assetsDir = rounds.assetsDir = arena.assetsDir =
         AssetsFolder::Locate(assets, RUNECLASH_ASSETS_FROM_EXE);
+    arena.window = !play.headless;
+    arena.screenshotPath = play.screenshotPath;
+    arena.screenshotFrame = play.screenshotFrame;
     switch (mode) {
         case Mode::CoreDemo:
             return runeclash::HeadlessDemo::Run(core, std::cout);
