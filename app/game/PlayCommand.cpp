@@ -293,6 +293,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         std::optional<Autoplayer> autoplay;
         if (options.autoplayRounds > 0) {
             autoplay.emplace(runner, out, options.autoplayRounds);
+            // Headless nothing drawn is read: the screens' listing needs their layout only.
+            render.SetEnabled(windowed || !options.screenshotPath.empty());
         }
         const float limit = options.seconds > 0.0f || autoplay
                                 ? options.seconds

@@ -10,12 +10,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/UnobservedErrors.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Autoplay/AutoplayCardRule.h"
 #include "game/Autoplay/AutoplayLedger.h"
 #include "game/Configs/GameBalance.h"
 #include "game/Core/KeySwiper.h"
+#include "game/Core/ScreenButtonPresser.h"
 #include "game/CoreTutorial/MaskItem.h"
 #include "game/CoreTutorial/TutorialManager.h"
 #include "game/Data/DiceManager.h"
@@ -132,6 +134,15 @@ void Autoplayer::Look() {
         _upgradePages = 0;
         _ignored.clear();
     }
+    // A round's line once its screens are done and the lobby's battle button is back (or, at the latest, when
+    // the next battle is on).
+    const bool lobby = !RoundScreens(entries) && ScreenButtonPresser::Find(entries, "Start", "BattleButton");
+    if (static_cast<int>(_runner.Results().size()) > _reported && (_runner.BattleRunning() || lobby)) {
+        PrintRound();
+        if (_reported >= _rounds) {
+            return;
+        }
+    }
     if (TapTutorialHole(entries)) {
         return;
     }
@@ -164,8 +175,8 @@ void Autoplayer::Look() {
             return;
         }
     }
-    if (Tap(entries, "Settings", "Close")) {
-        return;
+    if (Tap(entries, "Settings", "Close") || Tap(entries, "-", "Close") || Tap(entries, "-", "Continue")) {
+        return;  // the last two: pop-ups outside every screen (the era's units window)
     }
     for (const auto& entry : entries) {
         if ((entry.element.name == "InfoClose" || entry.element.name == "HelpNext") &&
@@ -177,6 +188,14 @@ void Autoplayer::Look() {
         return;
     }
     PlayLobby(entries);
+}
+
+bool Autoplayer::RoundScreens(const Entries& entries) {
+    return std::any_of(entries.begin(), entries.end(), [](const auto& e) {
+        return e.screen == "Win" || e.screen == "Lose" || e.screen == "BattleEndReward" ||
+               e.screen == "Cards" || e.screen == "Revive" || e.screen == "TransitionAge" ||
+               e.screen == "Battle";
+    });
 }
 
 bool Autoplayer::Shows(const Entries& entries, std::string_view screen) const {
@@ -193,8 +212,13 @@ bool Autoplayer::Tap(const Entries& entries, std::string_view screen, std::strin
         if (entry.screen != screen || entry.element.name != name || !entry.element.interactable) {
             continue;
         }
-        // The same press on the same screen again: the last one changed nothing.
-        if (giveUp && press == _pressKey && _listingKey == _pressListing) {
+        // The same press on the same screen again: the last one changed nothing (yet). A player waits a
+        // moment for an answer (a window fading out) before touching again.
+        const bool again = press == _pressKey && _listingKey == _pressListing;
+        if (again && _frames - _pressFrame < kRetapFrames) {
+            return true;
+        }
+        if (giveUp && again) {
             if (++_pressRepeats >= kNoAnswerPresses) {
                 _ignored.insert(press);
                 _pressRepeats = 0;
@@ -205,6 +229,7 @@ bool Autoplayer::Tap(const Entries& entries, std::string_view screen, std::strin
         }
         _pressKey = press;
         _pressListing = _listingKey;
+        _pressFrame = _frames;
         return _touch.Tap(entry.element.window);
     }
     return false;
@@ -248,23 +273,13 @@ bool Autoplayer::TapTutorialHole(const Entries& entries) {
 }
 
 bool Autoplayer::PlayLobby(const Entries& entries) {
-    // The lobby with nothing of the round left over it.
-    const bool roundScreens = std::any_of(entries.begin(), entries.end(), [](const auto& e) {
-        return e.screen == "Win" || e.screen == "Lose" || e.screen == "BattleEndReward" || e.screen == "Cards" ||
-               e.screen == "Revive" || e.screen == "TransitionAge" || e.screen == "Battle";
-    });
-    if (roundScreens || !(Shows(entries, "Start") || Shows(entries, "Switcher"))) {
+    if (RoundScreens(entries) || !(Shows(entries, "Start") || Shows(entries, "Switcher"))) {
         return false;
-    }
-    if (static_cast<int>(_runner.Results().size()) > _reported) {
-        PrintRound();
-        if (_reported >= _rounds) {
-            return true;
-        }
     }
     if (_step == LobbyStep::Upgrade) {
         if (Shows(entries, "Upgrade")) {
-            if (Tap(entries, "Upgrade", "FreeUpgrade", true) || Tap(entries, "Upgrade", "UpgradeButton", true)) {
+            if (Tap(entries, "Upgrade", "FreeUpgrade", true) ||
+                Tap(entries, "Upgrade", "UpgradeButton", true)) {
                 ++_levelUps;
                 return true;
             }
@@ -347,6 +362,23 @@ void Autoplayer::SetStuck(const std::string& why, const Entries& entries) {
         screens.insert(entry.screen);
         elements +=
             " " + entry.screen + "/" + entry.element.name + (entry.element.interactable ? "" : "(off)");
+        // A touch at its centre that something else would take.
+        auto* events = _runner.World().TryExtension<engine::ui::EventSystem>();
+        auto* ui = _runner.World().TryExtension<engine::ui::UiSystem>();
+        if (entry.element.interactable && events != nullptr && ui != nullptr &&
+            entry.element.object != nullptr) {
+            const auto& r = entry.element.window;
+            const engine::GameObject* top =
+                events->RaycastTop({r.x + r.width * 0.5f, ui->screenSize().y - (r.y + r.height * 0.5f)});
+            bool own = false;
+            for (const engine::Transform* t = top != nullptr ? &top->transform() : nullptr;
+                 t != nullptr && !own; t = t->parent()) {
+                own = &t->gameObject() == entry.element.object;
+            }
+            if (!own) {
+                elements += "(under " + (top != nullptr ? top->name() : std::string("nothing")) + ")";
+            }
+        }
     }
     std::string shown;
     for (const auto& screen : screens) {

@@ -22,9 +22,8 @@ class KeySwiper;
 // reward's pick-up (its key is swiped by a KeySwiper); the era screen's and the other pop-ups' buttons;
 // and on the lobby, after each round, the Upgrade tab (each die's free or paid level-up while one can be
 // pressed, then the next die), the spell book (its purchase while it can be pressed), and the Battle tab's
-// battle button. A press on the lobby's tabs that changes nothing on the screen kNoAnswerPresses times is left alone until the
-// next round.
-// After each round, back on the lobby, it prints
+// battle button. A press on the lobby's tabs that changes nothing on the screen kNoAnswerPresses times is
+// left alone until the next round. After each round, back on the lobby, it prints
 //   round 3 level 2 Win waves 5/5 Gems 4 Gold 120 Blue 30 Green 0 Purple 0 Yellow 0 dice 1:2 2:1 live ...
 // (the level played, counting from 1; the currencies and the dice with their levels after the round's
 // rewards; LiveText), and at the end a summary (with the errors the engine's report took) and the
@@ -42,6 +41,8 @@ public:
     // Added to the level's waves' delays for a battle's limit.
     static constexpr float kBattleMarginSeconds = 600.0f;
     static constexpr int kNoAnswerPresses = 3;
+    // Frames before the same element is touched again while the listing stays as it was.
+    static constexpr int kRetapFrames = 60;
 
     // The runner has booted and outlives the autoplayer; rounds: how many to play (at least 1).
     Autoplayer(GameRunner& runner, std::ostream& out, int rounds);
@@ -71,6 +72,8 @@ private:
     bool Tap(const Entries& entries, std::string_view screen, std::string_view name, bool giveUp = false);
     bool PlayLobby(const Entries& entries);
     bool Shows(const Entries& entries, std::string_view screen) const;
+    // Whether anything of a round (its battle screen, offers, end screens) is listed.
+    static bool RoundScreens(const Entries& entries);
     void PrintRound();
     std::string DiceText() const;
     // "1234 objects 3 scenes 12 tasks 456 subscriptions": what lives now (objects in every world, scenes
@@ -90,6 +93,7 @@ private:
     std::string _listingKey;  // screen, name and interactable of every listed element
     std::string _pressKey;    // "screen/name" of the last press, and the listing it was made on
     std::string _pressListing;
+    int _pressFrame = 0;
     int _pressRepeats = 0;
     std::set<std::string> _ignored;  // presses that changed nothing, until the next round
     int _reported = 0;               // rounds printed
