@@ -199,7 +199,7 @@ void Kill(const std::string& exe, const std::filesystem::path& out) {
     std::filesystem::create_directories(data);
     std::mt19937 random(23);
     std::optional<Holdings> before;  // the save at the last kill
-    constexpr int kKills = 6;
+    constexpr int kKills = 8;
     for (int run = 0; run <= kKills; ++run) {
         ScriptedProcess game;
         Check(game.Start(Command(exe, data, 40, 7 + run)), "start " + std::to_string(run + 1));
@@ -235,19 +235,24 @@ void Kill(const std::string& exe, const std::filesystem::path& out) {
             game.Stop(10.0);
             break;
         }
-        // A seeded moment: after some of the game's lines of play, and some more milliseconds.
-        const int lines = std::uniform_int_distribution<int>(1, 4)(random);
-        const double extra = std::uniform_int_distribution<int>(0, 3000)(random) / 1000.0;
+        // A seeded moment: after some of the game's lines of play (none: just after the load, while the boot
+        // writes the records back), and some more milliseconds.
+        const int lines = std::uniform_int_distribution<int>(0, 4)(random);
+        // Half the kills come within a tenth of a second of such a line, while its writes are under way.
+        const bool soon = std::uniform_int_distribution<int>(0, 1)(random) == 0;
+        const double extra = std::uniform_int_distribution<int>(0, soon ? 100 : 3000)(random) / 1000.0;
         int seen = 0;
-        game.ReadUntil(
-            [&](const std::string& line) {
-                seen += line.rfind("granted", 0) == 0 || line.rfind("Battle ", 0) == 0 ||
-                                line.rfind("round ", 0) == 0
-                            ? 1
-                            : 0;
-                return seen >= lines;
-            },
-            kRoundSeconds);
+        if (lines > 0) {
+            game.ReadUntil(
+                [&](const std::string& line) {
+                    seen += line.rfind("granted", 0) == 0 || line.rfind("Battle ", 0) == 0 ||
+                                    line.rfind("round ", 0) == 0
+                                ? 1
+                                : 0;
+                    return seen >= lines;
+                },
+                kRoundSeconds);
+        }
         game.ReadFor(extra);
         ::kill(game.pid(), SIGKILL);
         game.Stop(10.0);
