@@ -6,8 +6,10 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectCounts.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/UnobservedErrors.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
@@ -349,7 +351,34 @@ std::string Autoplayer::LiveText() const {
     }
     const auto* tasks = engine::async::TaskScheduler::TryCurrent();
     engine::World& world = _runner.World();
-    return std::to_string(engine::LiveObjectCount()) + " objects " +
+    // The inactive trees: the pools' waiting units and effects, kept for the next battles (and hidden
+    // screens).
+    std::size_t idle = 0;
+    std::vector<const engine::GameObject*> stack;
+    std::vector<const engine::Scene*> scenes{&world.Scenes().DontDestroyOnLoadScene()};
+    for (int i = 0; i < world.Scenes().sceneCount(); ++i) {
+        scenes.push_back(world.Scenes().GetSceneAt(i));
+    }
+    for (const engine::Scene* scene : scenes) {
+        for (const engine::GameObject* root :
+             scene != nullptr ? scene->GetRootGameObjects() : std::vector<engine::GameObject*>{}) {
+            stack.push_back(root);
+        }
+    }
+    std::vector<std::pair<const engine::GameObject*, bool>> walk;  // (object, under an inactive one)
+    for (const engine::GameObject* root : stack) {
+        walk.emplace_back(root, false);
+    }
+    while (!walk.empty()) {
+        const auto [object, under] = walk.back();
+        walk.pop_back();
+        const bool inactive = under || !object->activeSelf();
+        idle += inactive ? 1 + object->components().size() : 0;
+        for (int c = 0; c < object->transform().childCount(); ++c) {
+            walk.emplace_back(&object->transform().GetChild(c).gameObject(), inactive);
+        }
+    }
+    return std::to_string(engine::LiveObjectCount()) + " objects " + std::to_string(idle) + " idle " +
            std::to_string(world.Scenes().sceneCount() + world.Scenes().heldSceneCount()) + " scenes " +
            std::to_string(tasks != nullptr ? tasks->LiveTaskCount() + tasks->PendingWaitCount() : 0) +
            " tasks " + std::to_string(subscriptions) + " subscriptions";

@@ -76,7 +76,8 @@ private:
     static bool RoundScreens(const Entries& entries);
     void PrintRound();
     std::string DiceText() const;
-    // "1234 objects 3 scenes 12 tasks 456 subscriptions": what lives now (objects in every world, scenes
+    // "1234 objects 900 idle 3 scenes 12 tasks 456 subscriptions": what lives now (objects in every world,
+    // of them those in inactive trees (the pools' waiting units and effects, hidden screens), scenes
     // loaded and held, task frames and waits, handlers on the game's event bus).
     std::string LiveText() const;
     void SetStuck(const std::string& why, const Entries& entries);

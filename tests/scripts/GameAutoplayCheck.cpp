@@ -273,8 +273,13 @@ std::optional<std::vector<long long>> LiveCounts(const std::string& line) {
     if (live == w.end() || w.end() - live < 9) {
         return std::nullopt;
     }
-    return std::vector<long long>{std::stoll(*(live + 1)), std::stoll(*(live + 3)), std::stoll(*(live + 5)),
-                                  std::stoll(*(live + 7))};
+    if (w.end() - live < 11) {
+        return std::nullopt;
+    }
+    // Objects outside the idle trees (the pools, which keep each unit kind for the next battles), then the
+    // pools' own, the scenes, the tasks and the subscriptions.
+    return std::vector<long long>{std::stoll(*(live + 1)) - std::stoll(*(live + 3)), std::stoll(*(live + 3)),
+                                  std::stoll(*(live + 5)), std::stoll(*(live + 7)), std::stoll(*(live + 9))};
 }
 
 void Soak(const std::string& exe, const std::filesystem::path& out, int rounds) {
@@ -302,8 +307,15 @@ void Soak(const std::string& exe, const std::filesystem::path& out, int rounds) 
     if (static_cast<int>(counts.size()) < 2 * kSettled) {
         return;
     }
-    const char* names[] = {"objects", "scenes", "tasks", "subscriptions"};
-    for (std::size_t k = 0; k < 4; ++k) {
+    const char* names[] = {"objects outside the pools", "objects in the pools", "scenes", "tasks",
+                           "subscriptions"};
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (k == 1) {
+            // The pools grow with each era's unit kinds and each new peak of units at once; reported only.
+            std::printf("note objects in the pools: %lld at round 20, %lld at round %zu\n",
+                        counts[kSettled - 1][k], counts.back()[k], counts.size());
+            continue;
+        }
         // What the game holds once settled (a round at the lobby varies with what the last one left in the
         // pools): the most of rounds 20 to 40 bounds every later round.
         long long settled = 0;
