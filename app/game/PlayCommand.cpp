@@ -296,9 +296,8 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             // Headless nothing drawn is read: the screens' listing needs their layout only.
             render.SetEnabled(windowed || !options.screenshotPath.empty());
         }
-        const float limit = options.seconds > 0.0f || autoplay
-                                ? options.seconds
-                                : (windowed ? 0.0f : kHeadlessLimit);
+        const float limit =
+            options.seconds > 0.0f || autoplay ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
         bool soundReady = false;
         SpellBookScreenOption spellBook;
         bool revivesHeard = false;
