@@ -31,6 +31,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Autoplay/Autoplayer.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/CoreSettings.h"
 #include "game/Core/GameApp.h"
@@ -234,6 +235,11 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             options.picks.value_or(windowed ? OfferPicker::Mode::None : OfferPicker::Mode::First);
         runOptions.revive =
             options.revive.value_or(windowed ? RevivePresser::Mode::Wait : RevivePresser::Mode::Take);
+        if (options.autoplayRounds > 0) {
+            // The autoplayer presses every screen's buttons itself.
+            runOptions.picks = OfferPicker::Mode::None;
+            runOptions.revive = RevivePresser::Mode::Wait;
+        }
         // The game's start-up asset: smooth frames, and the splash held long enough to be read.
         auto settings = std::make_shared<CoreSettings>();
         settings->SetFrameRate(TargetFrameRate::Frame_Rate_60);
@@ -284,7 +290,14 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             out << std::flush;
         });
 
-        const float limit = options.seconds > 0.0f ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
+        std::optional<Autoplayer> autoplay;
+        if (options.autoplayRounds > 0) {
+            autoplay.emplace(runner, out, options.autoplayRounds);
+            // Headless nothing drawn is read: the screens' listing needs their layout only.
+            render.SetEnabled(windowed || !options.screenshotPath.empty());
+        }
+        const float limit =
+            options.seconds > 0.0f || autoplay ? options.seconds : (windowed ? 0.0f : kHeadlessLimit);
         bool soundReady = false;
         SpellBookScreenOption spellBook;
         bool revivesHeard = false;
@@ -321,8 +334,16 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
             if (limit > 0.0f && engine::Time::time() >= limit) {
                 return false;
             }
+            if (autoplay) {
+                return autoplay->Frame();
+            }
             return windowed || runner.Results().empty();
         });
+        if (autoplay) {
+            autoplay->PrintSummary();
+            app.Close();
+            return autoplay->Stuck() ? 1 : 0;
+        }
         if (!windowed && runner.Results().empty() && !options.reportStartup) {
             out << "The battle was still going after " << engine::Time::time() << " s of game time\n";
         }

@@ -72,6 +72,8 @@ public:
         // Prints "startup <seconds>" (from startedAt to the end of the first frame that draws the battle,
         // swapped to the window when there is one) and stops there.
         bool reportStartup = false;
+        // Rounds the autoplayer plays through the screens (Autoplayer); 0: none.
+        int autoplayRounds = 0;
         // When the options are made: at the program's start in main.
         std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     };

@@ -102,6 +102,19 @@ Options:
                            sent); and what is heard and shown: "sound CLIP" per effect played, "music
                            CLIP VOLUME" or "music stop", "ambient CLIP VOLUME" or "ambient stop", and
                            "camera NAME PRIORITY" when a scene camera's priority changes
+  --autoplay ROUNDS        play ROUNDS rounds from the saved profile as a player would, only by touches on
+                           what the screens list (as --ui-list prints it): the tutorials' highlighted
+                           controls; on the card screen a new die first, else the card of the highest
+                           power (the units a face card adds, a skill card's level), else take-all; the
+                           doubled loot when continue waits for it, the key swiped, new dice picked up;
+                           on the lobby every level-up the Upgrade tab lets through, every purchase the
+                           spell book lets through, then the battle. Prints a line a round ("round 3 level
+                           2 Win waves 5/5 Gems 4 Gold 120 ... dice 1:2 2:1": the level played, the
+                           currencies and the dice with their levels after it), then a summary and a line
+                           a currency ("ledger Gold start 0 granted 300 spent 150 now 150"). Stops with
+                           "error: stuck: ..." naming the screens shown and their elements (exit 1) when
+                           outside a battle nothing answers for 30 s, or a battle outlasts its level's
+                           limit (its waves' delays and ten minutes), counted in frames at 60 a second
   --round-demo             boot headless and play rounds from the lobby, printing the round's events
                            (over a throw-away save unless --data is given)
   --core-demo              the engine's own headless demo (with --seconds, --seed, --time-scale)
@@ -194,7 +207,7 @@ int main(int argc, char** argv) {
         static const std::set<std::string> kWithValue = {
             "--seconds", "--seed",       "--time-scale",       "--level", "--dice",   "--assets",
             "--data",    "--screenshot", "--screenshot-frame", "--picks", "--skills", "--select-skills",
-            "--ads",     "--revive"};
+            "--ads",     "--revive",     "--autoplay"};
         if (flag == "--import-sheets") {
             if (i + 1 >= argc) {
                 std::cerr << "option --import-sheets needs a value\n";
@@ -268,6 +281,12 @@ int main(int argc, char** argv) {
                     Velto::Velto_Runeclash::Skills::DesignerSkills::Parse(value, "--select-skills");
             } catch (const std::invalid_argument& error) {
                 std::cerr << error.what() << "\nTry 'runeclash --help'.\n";
+                return 2;
+            }
+        } else if (flag == "--autoplay") {
+            play.autoplayRounds = std::atoi(value.c_str());
+            if (play.autoplayRounds < 1) {
+                std::cerr << "option --autoplay needs a number of rounds above 0\n";
                 return 2;
             }
         } else if (flag == "--screenshot") {

@@ -10,7 +10,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/AssetsFolder.h"
@@ -37,6 +40,12 @@ Options:
                      come from the offers)
   --dice-level N     upgrade level of every die the player owns, placed or not (default: as a new profile
                      has it)
+  --dice-levels ID:L,...  own these dice at these upgrade levels (die id : level from 1, such as 1:4,2:2),
+                     after --dice-level; as the lines of runeclash --autoplay print them ("dice 1:4 2:2")
+  --profile DIR      start each battle from a copy of the profile in that data folder (as runeclash
+                     --data DIR keeps it, such as after --autoplay): its dice and their levels, its open
+                     skills and its currencies; the folder itself is never written. --level still chooses
+                     the level played
   --skills T:L,...   open these skills at these levels for the run (skill type : level 1 to 5, such as
                      38:2,40:1), as gains of the run's own save
   --select-skills T:L,...  open these skills like --skills and select them for the battle, as round
@@ -123,6 +132,7 @@ int main(int argc, char** argv) {
     int levelNumber = 1;
     long long runs = 1;
     GoogleSpreadsheets::ESheet importSheets = GoogleSpreadsheets::ESheet::None;
+    std::filesystem::path profile;
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -162,6 +172,26 @@ int main(int argc, char** argv) {
                 return Fail("--dice-level needs a level from 1");
             }
             options.diceLevel = static_cast<int>(number);
+        } else if (arg == "--dice-levels") {
+            if (!value(text)) {
+                return Fail("--dice-levels needs die ids and levels, such as 1:4,2:2");
+            }
+            std::stringstream list(text);
+            for (std::string pair; std::getline(list, pair, ',');) {
+                const std::size_t colon = pair.find(':');
+                long long id = 0;
+                long long level = 0;
+                if (colon == std::string::npos || !ParseInt(pair.substr(0, colon), id) ||
+                    !ParseInt(pair.substr(colon + 1), level) || level < 1) {
+                    return Fail("--dice-levels: '" + pair + "' is not a die id and a level from 1");
+                }
+                options.diceLevels.emplace_back(static_cast<int>(id), static_cast<int>(level));
+            }
+        } else if (arg == "--profile") {
+            if (!value(text) || !std::filesystem::is_directory(text)) {
+                return Fail("--profile needs a data folder that exists");
+            }
+            profile = text;
         } else if (arg == "--skills") {
             if (!value(text)) {
                 return Fail("--skills needs skills, such as 38:2,40:1");
@@ -256,6 +286,9 @@ int main(int argc, char** argv) {
     if (runs > 1 && !options.saveDir.empty()) {
         return Fail("--runs plays each battle from the same profile; --save would carry one into the next");
     }
+    if (!profile.empty() && !options.saveDir.empty()) {
+        return Fail("--profile plays from a copy of a profile; --save names another folder");
+    }
 
     try {
         using Clock = std::chrono::steady_clock;
@@ -271,6 +304,13 @@ int main(int argc, char** argv) {
             // The first battle's wall time counts the balance's loading, as a process of its own would.
             const auto started = run == 0 ? began : Clock::now();
             options.seed = firstSeed + static_cast<std::uint64_t>(run);
+            if (!profile.empty()) {
+                // Every battle from the profile as it stands, never changing it.
+                options.saveDir = std::filesystem::temp_directory_path() /
+                                  ("runeclash-sim-profile-" + std::to_string(::getpid()));
+                std::filesystem::remove_all(options.saveDir);
+                std::filesystem::copy(profile, options.saveDir, std::filesystem::copy_options::recursive);
+            }
             auto simulator = std::make_unique<BattleSimulator>(options);
             const BattleSimulator::Result result = simulator->Run();
             const double wall = std::chrono::duration<double>(Clock::now() - started).count();
@@ -285,6 +325,10 @@ int main(int argc, char** argv) {
                 out["events"] = result.events;
             }
             std::cout << out.dump() << "\n";
+            if (!profile.empty()) {
+                std::error_code ignored;
+                std::filesystem::remove_all(options.saveDir, ignored);
+            }
             if (run + 1 == runs) {
                 // The process ends next: its memory goes back whole, so the last battle's scenes are not
                 // torn down object by object (longer than a short battle's last seconds).

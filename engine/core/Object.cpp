@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/core/ObjectCounts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 namespace {
 int g_detachedIds = 0;  // ids of objects made while no world exists (never the case in a running game)
+std::size_t g_liveObjects = 0;  // constructed and not yet freed
 
 World* WorldOf(Object& object) {
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
@@ -31,13 +33,19 @@ GameObject* GameObjectOf(Object* object) {
 }  // namespace
 
 Object::Object(std::string name) : _name(std::move(name)), _token(std::make_shared<ObjectToken>()) {
+    ++g_liveObjects;
     _token->object = this;
     World* world = World::TryCurrent();
     _instanceId = world ? world->NextInstanceId() : -(++g_detachedIds);
 }
 
 Object::~Object() {
+    --g_liveObjects;
     _token->object = nullptr;
+}
+
+std::size_t LiveObjectCount() {
+    return g_liveObjects;
 }
 
 void Object::Destroy(Object* object) {

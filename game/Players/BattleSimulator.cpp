@@ -155,6 +155,12 @@ void BattleSimulator::Start() {
             }
         }
     }
+    for (const auto& [id, upgradeLevel] : _options.diceLevels) {
+        if (!profile.HasDice(id)) {
+            profile.AddDice(id);
+        }
+        profile.SetDiceUpgradeLvl(id, upgradeLevel);
+    }
 
     auto& bus = project.Resolve<Velto::GlobalGameEventBus>();
     session.bus = &bus;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,9 @@ public:
         // the round's offers, as a player takes them.
         std::vector<int> dice;
         int diceLevel = 0;  // the upgrade level of every placed die; 0 keeps the saved one
+        // (die id, upgrade level from 1): owned at that level, after diceLevel (a profile's dice, one by
+        // one).
+        std::vector<std::pair<int, int>> diceLevels;
         // Skills opened at these levels once the game scene has started, as gains of the run's own save.
         std::vector<Velto::Velto_Runeclash::Skills::DesignerSkills::Entry> skills;
         // Opened like `skills`, and selected for the battle.

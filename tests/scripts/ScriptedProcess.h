@@ -206,6 +206,7 @@ public:
     }
 
     const std::vector<Listed>& listing() const { return _listing; }
+    int pid() const { return _pid; }
     const std::vector<std::string>& lines() const { return _lines; }
     int Count(const std::string& line, std::size_t from = 0) const {
         int n = 0;

@@ -1,0 +1,74 @@
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Autoplay/Autoplayer.h"
+#include "game/Configs/BalanceLoader.h"
+#include "game/Core/GameRunner.h"
+#include "game/UI/UiListing.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+GameRunner::Options LobbyLevel(const TempFolder& data) {
+    GameRunner::Options options;
+    options.balance = Velto::Runeclash::Data::BalanceLoader::LoadFromAssets(RUNECLASH_SOURCE_DIR "/assets");
+    options.balance->DebugTutorialDisable = true;
+    options.dataDir = data.Path();
+    options.level = 1;  // opens on the lobby
+    options.picks = OfferPicker::Mode::None;
+    options.revive = RevivePresser::Mode::Wait;
+    options.synthesiseSounds = false;
+    return options;
+}
+
+// A lobby whose battle button is gone for good: the autoplayer plays its first round, then stops
+// after 30 s of frames with nothing answering, naming the lobby and what it shows.
+TEST(AutoplayerTest, ALobbyThatNeverAnswersIsReportedAfterThirtySecondsWithItsElements) {
+    TempFolder data;
+    GameRunner runner;
+    runner.Boot(LobbyLevel(data));
+    std::ostringstream out;
+    Autoplayer autoplayer(runner, out, 3);
+
+    int deadSince = -1;
+    int frame = 0;
+    for (; frame < 60 * 900; ++frame) {
+        runner.World().Step(kDt);
+        if (!autoplayer.Frame()) {
+            break;
+        }
+        if (deadSince < 0 && out.str().find("round 1 level 2 ") != std::string::npos) {
+            for (const auto& entry :
+                 Velto::Runeclash::UI::UiListing::Collect(runner.World().Extension<engine::ui::UiSystem>())) {
+                if (entry.screen == "Start" && entry.element.name == "BattleButton") {
+                    entry.element.object->SetActive(false);
+                    deadSince = frame;
+                }
+            }
+            ASSERT_GE(deadSince, 0) << "the lobby lists its battle button";
+        }
+    }
+    ASSERT_GE(deadSince, 0) << out.str();
+    ASSERT_TRUE(autoplayer.Stuck()) << out.str();
+    EXPECT_EQ(autoplayer.RoundsReported(), 1);
+    // Not before half a minute of frames (the visits of the Upgrade tab and the spell book come first).
+    EXPECT_GE(frame - deadSince, 30 * 60);
+    EXPECT_LT(frame - deadSince, 90 * 60);
+    const std::string& text = autoplayer.StuckText();
+    EXPECT_NE(text.find("no element answered for 30 s outside a battle"), std::string::npos) << text;
+    EXPECT_NE(text.find("screens shown: "), std::string::npos) << text;
+    EXPECT_NE(text.find("Start"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Start/BattleButton"), std::string::npos) << text;
+    EXPECT_NE(text.find("Switcher/TabBattle(off)"), std::string::npos) << text;
+
+    autoplayer.PrintSummary();
+    EXPECT_NE(out.str().find("error: stuck: "), std::string::npos);
+}
+
+}  // namespace
