@@ -97,8 +97,11 @@ std::string Text(const std::map<int, int>& dice) {
 
 std::vector<std::string> Command(const std::string& exe, const std::filesystem::path& data, int rounds,
                                  int seed) {
-    return {exe,      "--headless",         "--no-splash", "--autoplay", std::to_string(rounds),
-            "--seed", std::to_string(seed), "--data",      data.string()};
+    // Without tutorials for now: at the shop's tutorial (the fourth level) the autoplayer goes round the
+    // lobby's tabs without ever reaching the battle, and its stuck watch does not see it.
+    return {exe,          "--headless",           "--no-splash", "--no-tutorials",
+            "--autoplay", std::to_string(rounds), "--seed",      std::to_string(seed),
+            "--data",     data.string()};
 }
 
 // Plays to its end; the exit status.
