@@ -1,6 +1,5 @@
 #include "game/UI/RoundEnd/RoundEndReport.h"
 
-
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
