@@ -1,16 +1,8 @@
 #include "game/UI/CardsPanel/CardCell.h"
 
+#include "game/UI/OptionalWidgets.h"
+
 namespace Velto::Runeclash::UI {
-
-namespace {
-
-void SetActive(engine::Component* component, bool value) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(value);
-    }
-}
-
-}  // namespace
 
 void CardCell::Set(const std::string& background, const std::string& icon, int count, int bonus) {
     if (engine::ui::Image* image = _background.Get()) {
@@ -23,14 +15,14 @@ void CardCell::Set(const std::string& background, const std::string& icon, int c
         if (offset != nullptr) {
             offset->SetSprite(icon);
         }
-        SetActive(offset, true);
-        SetActive(centred, false);
+        SetActiveIfSet(offset, true);
+        SetActiveIfSet(centred, false);
     } else {
         if (centred != nullptr && !icon.empty()) {
             centred->SetSprite(icon);
         }
-        SetActive(centred, !hasCount && !icon.empty());
-        SetActive(offset, false);
+        SetActiveIfSet(centred, !hasCount && !icon.empty());
+        SetActiveIfSet(offset, false);
     }
     if (engine::ui::Text* text = _count.Get()) {
         if (hasCount) {

@@ -9,24 +9,9 @@
 #include "game/ResultOwnerSystem/ResultOwnersContainer.h"
 #include "game/Skills/Currency/ResourceController.h"
 #include "game/SoundManager/SoundManager.h"
+#include "game/UI/OptionalWidgets.h"
 
 namespace Velto::Runeclash::UI {
-
-namespace {
-
-void SetActive(engine::Component* component, bool value) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(value);
-    }
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
-}
-
-}  // namespace
 
 int CubeStatsPanel::AdsTypeOf(int diceId) {
     return diceId >= 1 && diceId <= 4 ? 8 + diceId : 0;
@@ -93,7 +78,7 @@ void CubeStatsPanel::ShowPanel(int diceId) {
     _dice = _collaborators.diceConfigsController != nullptr
                 ? _collaborators.diceConfigsController->GetCurrentDiceConfigById(diceId)
                 : nullptr;
-    SetActive(_upgradeVFX.Get(), false);
+    SetActiveIfSet(_upgradeVFX.Get(), false);
     Show();
     UpdateInfo();
     ShowSwitchButtons();
@@ -167,17 +152,17 @@ void CubeStatsPanel::UpdateInfo() {
         }
     }
     if (_collaborators.playerSave != nullptr) {
-        SetText(_eraText.Get(), _collaborators.playerSave->GetNameEnvironmentView());
+        SetTextIfSet(_eraText.Get(), _collaborators.playerSave->GetNameEnvironmentView());
     }
-    SetText(_levelText.Get(), "LVL " + std::to_string(level));
+    SetTextIfSet(_levelText.Get(), "LVL " + std::to_string(level));
     // 3
     const std::string progress = std::to_string(experience) + "/" + std::to_string(cap);
-    SetText(_upgradeButtonProgressText.Get(),
-            experience < cap
-                ? "<color=orange>" + std::to_string(experience) + "</color>/" + std::to_string(cap)
-                : progress);
+    SetTextIfSet(_upgradeButtonProgressText.Get(),
+                 experience < cap
+                     ? "<color=orange>" + std::to_string(experience) + "</color>/" + std::to_string(cap)
+                     : progress);
     for (const auto& text : _rewardButtonProgressTexts) {
-        SetText(text.Get(), progress);
+        SetTextIfSet(text.Get(), progress);
     }
     // 4
     if (_statCooldowViewer.Get() != nullptr) {
@@ -263,19 +248,19 @@ void CubeStatsPanel::UpdateFaces(const Data::DiceConfig& dice, int level, bool c
 void CubeStatsPanel::UpdateButtons(const Data::DiceConfig& dice, int level, bool can) {
     engine::ui::Button* upgrade = _upgradeButton.Get();
     if (level >= UpgradeCollaborators::LevelRows(dice)) {
-        SetActive(_rewardButton.Get(), false);
-        SetActive(upgrade, true);
+        SetActiveIfSet(_rewardButton.Get(), false);
+        SetActiveIfSet(upgrade, true);
         if (upgrade != nullptr) {
             upgrade->SetInteractable(false);
         }
-        SetActive(_shine.Get(), false);
+        SetActiveIfSet(_shine.Get(), false);
         _attentionPlaying = false;
-        SetText(_upgradeButtonText.Get(), "MAX");
+        SetTextIfSet(_upgradeButtonText.Get(), "MAX");
         return;
     }
     const bool free = FreeUpgradeOffered(dice);
-    SetActive(upgrade, !free);
-    SetActive(_rewardButton.Get(), free);
+    SetActiveIfSet(upgrade, !free);
+    SetActiveIfSet(_rewardButton.Get(), free);
     if (free) {
         if (CubeRewardUpgradeButton* reward = _rewardButton.Get()) {
             reward->SetAdsType(AdsTypeOf(dice.Id));
@@ -284,11 +269,11 @@ void CubeStatsPanel::UpdateButtons(const Data::DiceConfig& dice, int level, bool
         }
         return;
     }
-    SetActive(_shine.Get(), can);
+    SetActiveIfSet(_shine.Get(), can);
     if (upgrade != nullptr) {
         upgrade->SetInteractable(can);
     }
-    SetText(_upgradeButtonText.Get(), "UPGRADE");
+    SetTextIfSet(_upgradeButtonText.Get(), "UPGRADE");
     _attentionPlaying = can;
 }
 
@@ -302,8 +287,8 @@ void CubeStatsPanel::ShowSwitchButtons() {
     const int n = static_cast<int>(owned.size());
     const bool prev = n > 1 && position > 0;
     const bool next = position >= 0 && position < n - 1;
-    SetActive(_prevCubeButton.Get(), prev);
-    SetActive(_nextCubeButton.Get(), next);
+    SetActiveIfSet(_prevCubeButton.Get(), prev);
+    SetActiveIfSet(_nextCubeButton.Get(), next);
     auto mini = [](const Data::DiceConfig& dice) {
         return dice.DiceIconsConfig ? dice.DiceIconsConfig->MiniIconForSwitchButton : std::string();
     };
@@ -350,8 +335,8 @@ void CubeStatsPanel::LevelUp(const Data::DiceConfig& dice, int level) {
         _collaborators.playerSave->SetDiceUpgradeLvl(dice.Id, level + 1);
     }
     UpdateInfo();
-    SetActive(_upgradeVFX.Get(), false);
-    SetActive(_upgradeVFX.Get(), true);
+    SetActiveIfSet(_upgradeVFX.Get(), false);
+    SetActiveIfSet(_upgradeVFX.Get(), true);
     ++_effectsPlayed;
     if (!_levelUpSFX.empty()) {
         if (SoundManager* sounds = SoundManager::Instance()) {

@@ -3,18 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/UI/OptionalWidgets.h"
 
 namespace Velto::Runeclash::UI {
-
-namespace {
-
-void SetActive(engine::Component* component, bool value) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(value);
-    }
-}
-
-}  // namespace
 
 void CubeView::Awake() {
     if (_back.Get() != nullptr && !_listening) {
@@ -31,20 +22,20 @@ void CubeView::OnDestroy() {
 }
 
 void CubeView::ShowUnlockPart() {
-    SetActive(_unlockTransform.Get(), true);
+    SetActiveIfSet(_unlockTransform.Get(), true);
 }
 void CubeView::HideUnlockPart() {
-    SetActive(_unlockTransform.Get(), false);
+    SetActiveIfSet(_unlockTransform.Get(), false);
 }
 
 void CubeView::ShowLockPart() {
-    SetActive(_lockTransform.Get(), true);
-    SetActive(_lockTextTransform.Get(), _dice != nullptr);
-    SetActive(_lockComingSoonTransform.Get(), _dice == nullptr);
+    SetActiveIfSet(_lockTransform.Get(), true);
+    SetActiveIfSet(_lockTextTransform.Get(), _dice != nullptr);
+    SetActiveIfSet(_lockComingSoonTransform.Get(), _dice == nullptr);
 }
 
 void CubeView::HideLockPart() {
-    SetActive(_lockTransform.Get(), false);
+    SetActiveIfSet(_lockTransform.Get(), false);
 }
 
 void CubeView::UpdateUnlockState() {
@@ -80,12 +71,12 @@ void CubeView::UpdateUnlockState() {
     }
     const bool affordable = experience >= cap && belowMax;
     for (const auto& icon : _upgradeIcons) {
-        SetActive(icon.Get(), affordable);
+        SetActiveIfSet(icon.Get(), affordable);
     }
 }
 
 void CubeView::ShowRewardIndicator(bool value) {
-    SetActive(_rewardUpgradeIcon.Get(), value);
+    SetActiveIfSet(_rewardUpgradeIcon.Get(), value);
 }
 
 bool CubeView::RewardIndicatorShown() const {

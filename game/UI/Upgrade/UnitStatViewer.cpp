@@ -4,24 +4,9 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "game/UI/OptionalWidgets.h"
 
 namespace Velto::Runeclash::UI {
-
-namespace {
-
-void SetActive(engine::Component* component, bool value) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(value);
-    }
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
-}
-
-}  // namespace
 
 std::string UnitStatViewer::Fixed(float value, int decimals) {
     char buffer[64];
@@ -43,22 +28,22 @@ std::string UnitStatViewer::FormatDiffFloat(float value) {
 
 void UnitStatViewer::Show(float value, float diff) {
     const bool gain = diff > 0.0f;
-    SetActive(_background.Get(), gain);
-    SetText(_valueText.Get(), Fixed(value, 1));
-    SetText(_nextValueText.Get(), Fixed(value + diff, 1));
+    SetActiveIfSet(_background.Get(), gain);
+    SetTextIfSet(_valueText.Get(), Fixed(value, 1));
+    SetTextIfSet(_nextValueText.Get(), Fixed(value + diff, 1));
     SetVisibleUpgrade(gain);
     Relayout();
 }
 
 void UnitStatViewer::ShowCooldown(float value, float diff) {
-    SetText(_valueText.Get(), Fixed(value, 2) + "s");
-    SetText(_nextValueText.Get(), FormatDiffFloat(diff));
-    SetActive(_nextValueText.Get(), diff != 0.0f);
+    SetTextIfSet(_valueText.Get(), Fixed(value, 2) + "s");
+    SetTextIfSet(_nextValueText.Get(), FormatDiffFloat(diff));
+    SetActiveIfSet(_nextValueText.Get(), diff != 0.0f);
 }
 
 void UnitStatViewer::SetVisibleUpgrade(bool value) {
-    SetActive(_upgradeIcon.Get(), value);
-    SetActive(_nextValueText.Get(), value);
+    SetActiveIfSet(_upgradeIcon.Get(), value);
+    SetActiveIfSet(_nextValueText.Get(), value);
 }
 
 void UnitStatViewer::Relayout() {
