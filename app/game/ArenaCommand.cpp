@@ -1,8 +1,9 @@
 #include "app/game/ArenaCommand.h"
 
+#include "app/game/ScreenPointPrinter.h"
+
 #include <cstdlib>
 #include <cstring>
-#include <iomanip>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,9 +37,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFrameRate = 60;
-// As the game prints them: on the side of a tower's wall that faces the camera, below its roof and off the
-// path the units take.
-constexpr glm::vec3 kTowerWallPoint{2.0f, 2.0f, -2.0f};
+constexpr glm::vec3 kTowerWallPoint = ScreenPointPrinter::kTowerWallPoint;
 
 // The arena's spell book is not the player's: a save of its own, removed at the end.
 class ThrowAwaySave {
@@ -104,14 +103,8 @@ void PrintScene(std::ostream& out, const ArenaController* controller) {
     if (camera == nullptr || controller == nullptr) {
         return;
     }
-    const auto print = [&](const char* what, const glm::vec3& at) {
-        const glm::vec3 p = camera->WorldToScreenPoint(at);
-        if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x >= static_cast<float>(camera->pixelWidth()) ||
-            p.y >= static_cast<float>(camera->pixelHeight())) {
-            return;  // off the screen
-        }
-        out << "point " << what << " " << std::fixed << std::setprecision(1) << p.x << " " << p.y << "\n";
-    };
+    const ScreenPointPrinter printer(out, *camera);
+    const auto print = [&](std::string_view what, const glm::vec3& at) { printer.Print(what, at); };
     const auto tower = [&](const char* what, const char* unitsAs, const MainTower* t) {
         if (t == nullptr) {
             return;

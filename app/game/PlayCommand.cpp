@@ -2,6 +2,7 @@
 
 #include "app/game/ControlSession.h"
 #include "app/game/FeedbackEventPrinter.h"
+#include "app/game/ScreenPointPrinter.h"
 #include "app/game/SpellBookScreenOption.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/services/LocalAdvertisingService.h"
@@ -65,8 +66,7 @@ constexpr int kFrameRate = 60;
 // How long the splash holds the game scene back in a window (a second and a half at 60 frames a second).
 constexpr int kSplashFrames = 90;
 
-// On the side of a tower's wall that faces the camera, below its roof and off the path the units take.
-constexpr glm::vec3 kTowerWallPoint{2.0f, 2.0f, -2.0f};
+constexpr glm::vec3 kTowerWallPoint = ScreenPointPrinter::kTowerWallPoint;
 // On the board's top, between its first two spots and towards the camera, where no die stands.
 constexpr glm::vec3 kBoardPoint{-4.5f, 0.1f, -1.0f};
 
@@ -89,14 +89,8 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
     if (camera == nullptr || players == nullptr) {
         return;
     }
-    const auto print = [&](const char* what, const glm::vec3& at) {
-        const glm::vec3 p = camera->WorldToScreenPoint(at);
-        if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x >= static_cast<float>(camera->pixelWidth()) ||
-            p.y >= static_cast<float>(camera->pixelHeight())) {
-            return;  // off the screen
-        }
-        out << "point " << what << " " << std::fixed << std::setprecision(1) << p.x << " " << p.y << "\n";
-    };
+    const ScreenPointPrinter printer(out, *camera);
+    const auto print = [&](std::string_view what, const glm::vec3& at) { printer.Print(what, at); };
     const auto units = [&](const char* what, const MainTower* tower) {
         for (const Unit* unit : tower->Units()) {
             const engine::Transform* body = unit->transform().Find("Model/Body");
@@ -105,7 +99,7 @@ void PrintScene(std::ostream& out, engine::World& world, const GameRunner& runne
             if (const auto* effects = unit->GetComponentInChildren<Velto::UnitVfxsContainer>(true)) {
                 for (const ParticleController* vfx : effects->Vfxs()) {
                     if (vfx != nullptr && vfx->gameObject().activeInHierarchy()) {
-                        print(("Effect:" + vfx->gameObject().name()).c_str(), vfx->transform().position());
+                        print("Effect:" + vfx->gameObject().name(), vfx->transform().position());
                     }
                 }
             }
