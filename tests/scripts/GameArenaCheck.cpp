@@ -6,7 +6,6 @@
 //
 //   game_arena_check <runeclash> <output folder>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 
 #include "engine/render/PngFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
+#include "tests/scripts/ScriptedProcess.h"
 
 using engine::render::Image;
 using namespace screenshot_checks;
@@ -48,15 +48,8 @@ Run RunArena(const std::string& command) {
     Run run;
     std::printf("running %s\n", command.c_str());
     std::fflush(stdout);
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = pclose(pipe);
+    int status = 0;
+    run.output = scripted::RunToEnd(command, &status);
     Check(status == 0, "the arena ran to its end (status " + std::to_string(status) + ")");
     std::istringstream text(run.output);
     for (std::string line; std::getline(text, line);) {

@@ -93,15 +93,7 @@ Run RunGame(const std::string& game, const std::string& png, int frame, const st
                                 "' --screenshot-frame " + std::to_string(frame) + " " + extra + " 2>&1";
     std::printf("running %s\n", command.c_str());
     std::fflush(stdout);
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    pclose(pipe);
+    run.output = scripted::RunToEnd(command);
     std::istringstream text(run.output);
     std::vector<scripted::Listed> pending;
     int pendingCount = 0;

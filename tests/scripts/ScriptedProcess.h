@@ -45,6 +45,28 @@ inline std::optional<Listed> ParseListed(const std::string& line) {
     return e;
 }
 
+// Runs a shell command to its end and returns all it printed; the exit status goes to *status when asked
+// (-1 when the command could not start).
+inline std::string RunToEnd(const std::string& command, int* status = nullptr) {
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        if (status != nullptr) {
+            *status = -1;
+        }
+        return output;
+    }
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+        output += buffer;
+    }
+    const int code = ::pclose(pipe);
+    if (status != nullptr) {
+        *status = code;
+    }
+    return output;
+}
+
 class ScriptedProcess {
 public:
     ScriptedProcess() = default;
