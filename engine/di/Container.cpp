@@ -94,7 +94,7 @@ void Container::InjectGameObject(GameObject& root) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
         if (component->IsAlive()) {
-            if (auto* injectable = dynamic_cast<IInjectable*>(component)) {
+            if (auto* injectable = ComponentCast::To<IInjectable>(component)) {
                 injectable->InjectFrom(*scope);
             }
         }
