@@ -41,9 +41,10 @@ void RectTransform::SetPivot(const glm::vec2& value) {
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& value) {
+    // The anchor reference is the parent's rect at this element's anchors and pivot: its own size does not
+    // move it, so one sync before the change is all it takes.
     Sync();
     _sizeDelta = value;
-    Sync();
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {

@@ -1,8 +1,10 @@
 #include "game/Configs/QuickJsonParser.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -28,10 +30,64 @@ public:
     }
 
 private:
+    // The files are indented with runs of spaces: those are passed eight bytes at a time.
     void SkipSpace() {
-        while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) {
-            ++_at;
+        while (_at != _end) {
+            const char c = *_at;
+            if (c == ' ') {
+                while (_end - _at >= 8) {
+                    const std::uint64_t notSpace = Load8(_at) ^ kEach * ' ';
+                    if (notSpace != 0) {
+                        _at += std::countr_zero(notSpace) / 8;
+                        break;
+                    }
+                    _at += 8;
+                }
+                while (_at != _end && *_at == ' ') {
+                    ++_at;
+                }
+            } else if (c == '\n' || c == '\r' || c == '\t') {
+                ++_at;
+            } else {
+                return;
+            }
         }
+    }
+
+    static constexpr std::uint64_t kEach = 0x0101010101010101ull;
+    static constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+
+    static std::uint64_t Load8(const char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);
+        }
+        return word;
+    }
+
+    // From `p`, the first byte a string cannot take as it stands ('"', '\\', a control or a non-ASCII
+    // byte), or `end`; eight bytes a step. The lowest flagged byte of each test is exact, so is their union.
+    static const char* PlainRunEnd(const char* p, const char* end) {
+        while (end - p >= 8) {
+            const std::uint64_t w = Load8(p);
+            const std::uint64_t quote = w ^ kEach * '"';
+            const std::uint64_t slash = w ^ kEach * '\\';
+            const std::uint64_t stop =
+                ((quote - kEach) & ~quote) | ((slash - kEach) & ~slash) | ((w - kEach * 0x20) & ~w) | w;
+            if ((stop & kHigh) != 0) {
+                return p + std::countr_zero(stop & kHigh) / 8;
+            }
+            p += 8;
+        }
+        while (p != end) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
+                return p;
+            }
+            ++p;
+        }
+        return end;
     }
 
     bool Word(std::string_view word) {
@@ -164,16 +220,11 @@ private:
     // A member's name at its opening quote: a view of the text itself, or of `escaped` when it holds escapes.
     bool Key(std::string_view& key, std::string& escaped) {
         const char* start = _at + 1;
-        for (const char* p = start; p != _end; ++p) {
-            const auto c = static_cast<unsigned char>(*p);
-            if (c == '"') {
-                key = std::string_view(start, static_cast<std::size_t>(p - start));
-                _at = p + 1;
-                return true;
-            }
-            if (c == '\\' || c < 0x20 || c >= 0x80) {
-                break;
-            }
+        const char* p = PlainRunEnd(start, _end);
+        if (p != _end && *p == '"') {
+            key = std::string_view(start, static_cast<std::size_t>(p - start));
+            _at = p + 1;
+            return true;
         }
         if (!String(escaped)) {
             return false;
@@ -187,19 +238,19 @@ private:
         ++_at;
         out.clear();
         const char* run = _at;
-        while (_at != _end) {
+        while (true) {
+            _at = PlainRunEnd(_at, _end);
+            if (_at == _end) {
+                return false;
+            }
             const auto c = static_cast<unsigned char>(*_at);
             if (c == '"') {
                 out.append(run, _at);
                 ++_at;
                 return true;
             }
-            if (c < 0x20 || c >= 0x80) {
-                return false;
-            }
             if (c != '\\') {
-                ++_at;
-                continue;
+                return false;  // a control or non-ASCII byte
             }
             out.append(run, _at);
             if (++_at == _end) {
@@ -235,7 +286,6 @@ private:
             }
             run = ++_at;
         }
-        return false;
     }
 
     static bool Digit(char c) { return c >= '0' && c <= '9'; }

@@ -115,6 +115,41 @@ TEST(QuickJsonParserTest, NestingPastTheLimitGoesToTheLibrary) {
     EXPECT_TRUE(SameValue(BalanceJsonReader::Parse("f.json", deep), json::parse(deep)));
 }
 
+// Runs of spaces and of plain letters are passed a word at a time: a byte that ends the run (a quote, an
+// escape, a control or a non-ASCII byte, the text's end) is found at every place in the word and past it.
+TEST(QuickJsonParserTest, FindsTheEndOfARunAtEveryPlaceInAWord) {
+    for (int run = 0; run <= 20; ++run) {
+        const std::string letters(static_cast<std::size_t>(run), 'k');
+        const std::string spaces(static_cast<std::size_t>(run), ' ');
+        SCOPED_TRACE("run of " + std::to_string(run));
+        const std::string plain[] = {
+            "{" + spaces + "\"" + letters + "\":" + spaces + "\"" + letters + "\"" + spaces + "}",
+            "[\"" + letters + "\\n" + letters + "\", \"" + letters + "\\\\\"]",
+            "{\"" + letters + "\\\"x\": [\n" + spaces + "1,\n" + spaces + "\t2" + spaces + "\r\n]}",
+            spaces + "\"" + letters + "\"",
+            "[\"" + letters + "\x7f" + letters + "\"]",
+        };
+        for (const std::string& text : plain) {
+            SCOPED_TRACE(text);
+            const std::optional<json> quick = QuickJsonParser::TryParse(text);
+            ASSERT_TRUE(quick.has_value());
+            EXPECT_TRUE(SameValue(*quick, json::parse(text)));
+        }
+        const std::string refused[] = {
+            "[\"" + letters + "\x01\"]",
+            "[\"" + letters + "\xc3\xa9\"]",
+            "{\"" + letters + "\x7f\xff\": 1}",
+            "[\"" + letters,
+            "[" + spaces + "\v1]",
+            "{\"" + letters + "\t\": 1}",
+        };
+        for (const std::string& text : refused) {
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(QuickJsonParser::TryParse(text).has_value());
+        }
+    }
+}
+
 class QuickJsonShippedBalanceTest : public BalanceFilesFixture {};
 
 // Every shipped file is read quickly, to the very value the library reads.
