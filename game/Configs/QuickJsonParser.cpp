@@ -361,7 +361,31 @@ private:
     const char* _end;
 };
 
+void ClearFromLeaves(json& value, int depth) {
+    if (depth > QuickJsonParser::kMaxDepth) {
+        return;
+    }
+    if (value.is_array()) {
+        auto& elements = value.get_ref<json::array_t&>();
+        for (json& element : elements) {
+            ClearFromLeaves(element, depth + 1);
+        }
+        elements.clear();
+    } else if (value.is_object()) {
+        auto& members = value.get_ref<json::object_t&>();
+        for (auto& member : members) {
+            ClearFromLeaves(member.second, depth + 1);
+        }
+        members.clear();
+    }
+}
+
 }  // namespace
+
+void QuickJsonParser::Release(nlohmann::json& value) {
+    ClearFromLeaves(value, 0);
+    value = nullptr;
+}
 
 std::optional<nlohmann::json> QuickJsonParser::TryParse(std::string_view text) {
     json value;

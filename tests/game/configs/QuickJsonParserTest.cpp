@@ -150,6 +150,22 @@ TEST(QuickJsonParserTest, FindsTheEndOfARunAtEveryPlaceInAWord) {
     }
 }
 
+TEST(QuickJsonParserTest, ReleaseEmptiesAValueOfAnyNesting) {
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '[') + R"({"k": ["text", 1, {"n": null}]})" +
+               std::string(static_cast<std::size_t>(depth), ']');
+    };
+    for (const int depth : {0, 3, QuickJsonParser::kMaxDepth - 1, QuickJsonParser::kMaxDepth + 50}) {
+        SCOPED_TRACE(depth);
+        json value = json::parse(nested(depth));
+        QuickJsonParser::Release(value);
+        EXPECT_TRUE(value.is_null());
+    }
+    json scalar = "a text long enough to live on the heap";
+    QuickJsonParser::Release(scalar);
+    EXPECT_TRUE(scalar.is_null());
+}
+
 class QuickJsonShippedBalanceTest : public BalanceFilesFixture {};
 
 // Every shipped file is read quickly, to the very value the library reads.
