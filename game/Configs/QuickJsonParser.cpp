@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace Velto::Runeclash::Data {
 
@@ -18,7 +20,8 @@ using json = nlohmann::json;
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : _at(text.data()), _end(text.data() + text.size()) {}
+    explicit Reader(std::string_view text)
+        : _at(text.data()), _end(text.data() + text.size()), _scratch(QuickJsonParser::kMaxDepth + 2) {}
 
     bool Document(json& out) {
         SkipSpace();
@@ -189,15 +192,18 @@ private:
         }
         ++_at;  // '['
         out = json::array();
-        auto& elements = out.get_ref<json::array_t&>();
         SkipSpace();
         if (_at != _end && *_at == ']') {
             ++_at;
             return true;
         }
+        // The elements gather in this depth's scratch list, then move into a list of their exact size:
+        // no growing list reallocated and moved over as it fills.
+        std::vector<json>& items = _scratch[static_cast<std::size_t>(depth)];
+        items.clear();
         while (true) {
-            elements.emplace_back();
-            if (!Value(elements.back(), depth)) {
+            items.emplace_back();
+            if (!Value(items.back(), depth)) {
                 return false;
             }
             SkipSpace();
@@ -211,6 +217,10 @@ private:
             }
             if (*_at == ']') {
                 ++_at;
+                auto& elements = out.get_ref<json::array_t&>();
+                elements.reserve(items.size());
+                std::move(items.begin(), items.end(), std::back_inserter(elements));
+                items.clear();
                 return true;
             }
             return false;
@@ -309,25 +319,33 @@ private:
         }
         const char* integerEnd = _at;
         bool decimal = false;
+        const char* fractionStart = _at;
+        const char* fractionEnd = _at;
         if (_at != _end && *_at == '.') {
             decimal = true;
             ++_at;
             if (_at == _end || !Digit(*_at)) {
                 return false;
             }
+            fractionStart = _at;
             while (_at != _end && Digit(*_at)) {
                 ++_at;
             }
+            fractionEnd = _at;
         }
+        const char* exponentStart = _at;
+        bool exponentNegative = false;
         if (_at != _end && (*_at == 'e' || *_at == 'E')) {
             decimal = true;
             ++_at;
             if (_at != _end && (*_at == '+' || *_at == '-')) {
+                exponentNegative = *_at == '-';
                 ++_at;
             }
             if (_at == _end || !Digit(*_at)) {
                 return false;
             }
+            exponentStart = _at;
             while (_at != _end && Digit(*_at)) {
                 ++_at;
             }
@@ -349,16 +367,59 @@ private:
             return true;
         }
         double value = 0.0;
-        const auto [end, error] = std::from_chars(start, _at, value);
-        if (error != std::errc() || end != _at || !std::isfinite(value)) {
+        const char* integerStart = negative ? start + 1 : start;
+        if (!ExactDecimal(integerStart, integerEnd, fractionStart, fractionEnd, exponentStart, _at,
+                          exponentNegative, value)) {
+            const auto [end, error] = std::from_chars(integerStart, _at, value);
+            if (error != std::errc() || end != _at || !std::isfinite(value)) {
+                return false;
+            }
+        }
+        out = negative ? -value : value;
+        return true;
+    }
+
+    // The value of digits [.digits][e[-]digits] (no sign) when a single product or quotient of two doubles
+    // gives it exactly rounded: a significand of at most 2^53 and a power of ten of at most 22 are both
+    // exact, and one IEEE operation on exact operands rounds correctly, to the very double from_chars gives.
+    static bool ExactDecimal(const char* integerStart, const char* integerEnd, const char* fractionStart,
+                             const char* fractionEnd, const char* exponentStart, const char* exponentEnd,
+                             bool exponentNegative, double& value) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        constexpr int kMaxPower = 22;
+        if ((integerEnd - integerStart) + (fractionEnd - fractionStart) > 18 ||
+            exponentEnd - exponentStart > 4) {
             return false;
         }
-        out = value;
+        std::uint64_t significand = 0;
+        for (const char* p = integerStart; p != integerEnd; ++p) {
+            significand = significand * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+        for (const char* p = fractionStart; p != fractionEnd; ++p) {
+            significand = significand * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+        if (significand > (std::uint64_t{1} << 53)) {
+            return false;
+        }
+        int exponent = 0;
+        for (const char* p = exponentStart; p != exponentEnd; ++p) {
+            exponent = exponent * 10 + (*p - '0');
+        }
+        exponent = (exponentNegative ? -exponent : exponent) - static_cast<int>(fractionEnd - fractionStart);
+        if (exponent < -kMaxPower || exponent > kMaxPower) {
+            return false;
+        }
+        const auto exact = static_cast<double>(significand);
+        value = exponent < 0 ? exact / kPowers[-exponent] : exact * kPowers[exponent];
         return true;
     }
 
     const char* _at;
     const char* _end;
+    // One list per depth (sized once: a nested list must not move its parent's).
+    std::vector<std::vector<json>> _scratch;
 };
 
 void ClearFromLeaves(json& value, int depth) {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -148,6 +151,49 @@ TEST(QuickJsonParserTest, FindsTheEndOfARunAtEveryPlaceInAWord) {
             EXPECT_FALSE(QuickJsonParser::TryParse(text).has_value());
         }
     }
+}
+
+// Decimals of every length and scale read to the very double the library reads, on both sides of the
+// quick exact reckoning's limits (a significand of 2^53, a power of ten of 22).
+TEST(QuickJsonParserTest, DecimalsReadToTheLibrarysDouble) {
+    std::string text = "[";
+    const char* fixed[] = {"9007199254740992.0",
+                           "9007199254740993.0",
+                           "900719925474099.3e1",
+                           "1e22",
+                           "1e23",
+                           "1.5e-22",
+                           "1.5e-23",
+                           "0.000001",
+                           "123456789012345678e-5",
+                           "1234567890123456789e-5",
+                           "0e999",
+                           "-0.0e-5",
+                           "4.35",
+                           "0.1e+22",
+                           "12e-0000",
+                           "3.4e00001"};
+    for (const char* number : fixed) {
+        text += number;
+        text += ",";
+    }
+    // A spread of values printed with 1 to 17 significant digits, plain and with exponents.
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double magnitude = std::ldexp(static_cast<double>(state >> 11), -53) *
+                                 std::pow(10.0, static_cast<double>(static_cast<int>(state % 40) - 20));
+        char buffer[64];
+        const int digits = 1 + i % 17;
+        std::snprintf(buffer, sizeof buffer, i % 3 == 0 ? "%.*e" : "%.*f",
+                      i % 3 == 0 ? digits - 1 : 1 + digits % 8, (i % 2 == 0 ? 1.0 : -1.0) * magnitude);
+        text += buffer;
+        text += ",";
+    }
+    text.back() = ']';
+    const std::optional<json> quick = QuickJsonParser::TryParse(text);
+    ASSERT_TRUE(quick.has_value());
+    EXPECT_TRUE(SameValue(*quick, json::parse(text)));
 }
 
 TEST(QuickJsonParserTest, ReleaseEmptiesAValueOfAnyNesting) {
