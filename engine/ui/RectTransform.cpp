@@ -60,6 +60,14 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& value) {
     transform().SetLocalPosition({xy.x, xy.y, local.z});
 }
 
+void RectTransform::SetSizeDeltaAndAnchoredPosition(const glm::vec2& size, const glm::vec2& position) {
+    Sync();
+    _sizeDelta = size;
+    const glm::vec3 local = transform().localPosition();
+    const glm::vec2 xy = _syncedReference + position;
+    transform().SetLocalPosition({xy.x, xy.y, local.z});
+}
+
 glm::vec2 RectTransform::offsetMin() const {
     return anchoredPosition() - _sizeDelta * _pivot;
 }
