@@ -94,7 +94,7 @@ void Container::InjectGameObject(GameObject& root) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
         if (component->IsAlive()) {
-            if (auto* injectable = dynamic_cast<IInjectable*>(component)) {
+            if (auto* injectable = ComponentCast::To<IInjectable>(component)) {
                 injectable->InjectFrom(*scope);
             }
         }
@@ -116,7 +116,7 @@ void Container::AddContract(const std::type_info& contract, Registration& regist
     if (!added) {
         throw RegistrationException("'" + TypeName(contract) +
                                     "' is already registered in this container (by '" +
-                                    it->second.registration->typeName + "').");
+                                    TypeName(*it->second.registration->type) + "').");
     }
 }
 
@@ -152,7 +152,7 @@ void* Container::ResolveRaw(const std::type_info& contract, bool required) {
     }
     std::string message = "Nothing is registered for contract '" + TypeName(contract) + "'";
     if (!_buildStack.empty()) {
-        message += " (needed to build '" + _buildStack.back()->typeName + "')";
+        message += " (needed to build '" + TypeName(*_buildStack.back()->type) + "')";
     }
     throw ResolutionException(message + ".", TypeName(contract));
 }
@@ -165,9 +165,9 @@ void* Container::Instance(Registration& registration, const std::type_info& cont
         std::string chain;
         auto first = std::find(_buildStack.begin(), _buildStack.end(), &registration);
         for (auto it = first; it != _buildStack.end(); ++it) {
-            chain += (*it)->typeName + " -> ";
+            chain += TypeName(*(*it)->type) + " -> ";
         }
-        chain += registration.typeName;
+        chain += TypeName(*registration.type);
         throw ResolutionException("Circular dependency: " + chain + ".", TypeName(contract));
     }
     registration.building = true;

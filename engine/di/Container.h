@@ -113,7 +113,8 @@ private:
     friend class ContainerBuilder;
 
     struct Registration {
-        std::string typeName;
+        // Named (demangled) only when a message needs it.
+        const std::type_info* type = nullptr;
         void* instance = nullptr;              // as the registered type
         std::shared_ptr<void> keepAlive;       // for existing objects handed over as shared pointers
         void* (*build)(Container&) = nullptr;  // nullptr for existing objects

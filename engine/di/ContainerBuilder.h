@@ -101,7 +101,7 @@ private:
     std::unique_ptr<Container::Registration> Prepared() {
         ThrowIfBuilt();
         auto registration = std::make_unique<Container::Registration>();
-        registration->typeName = TypeName<T>();
+        registration->type = &typeid(T);
         return registration;
     }
 

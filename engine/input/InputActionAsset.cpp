@@ -78,6 +78,10 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view js
     } catch (const nlohmann::json::parse_error& error) {
         throw std::invalid_argument(std::string("Input actions cannot be read: ") + error.what());
     }
+    return FromJson(root);
+}
+
+std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const nlohmann::json& root) {
     if (!root.is_object()) {
         throw std::invalid_argument("Input actions: the description must be an object");
     }
@@ -89,8 +93,9 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view js
                           Text(a, "expectedControlType"), Text(a, "interactions"),
                           Flag(a, "initialStateCheck"));
         }
+        std::vector<InputBinding> bindings;
         for (const nlohmann::json& b : List(mapJson, "bindings")) {
-            InputBinding binding;
+            InputBinding& binding = bindings.emplace_back();
             binding.name = Text(b, "name");
             binding.id = Text(b, "id");
             binding.path = Text(b, "path");
@@ -101,8 +106,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view js
             binding.isPartOfComposite = Flag(b, "isPartOfComposite");
             // Fails here, not at the first press, when the interaction is unknown.
             (void)InputInteraction::Parse(binding.interactions);
-            map.AddBinding(std::move(binding));
         }
+        map.AddBindings(std::move(bindings));
     }
     for (const nlohmann::json& s : List(root, "controlSchemes")) {
         InputControlScheme scheme;

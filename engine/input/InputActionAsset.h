@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputBinding.h"
@@ -37,6 +39,8 @@ public:
 
     // Throws std::invalid_argument naming what is wrong when the text is not such a description.
     static std::unique_ptr<InputActionAsset> FromJson(std::string_view json);
+    // The same from a description already parsed (one read once and built from many times).
+    static std::unique_ptr<InputActionAsset> FromJson(const nlohmann::json& root);
 
     const std::string& name() const { return _name; }
 

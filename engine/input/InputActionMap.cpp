@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -38,7 +39,7 @@ InputAction& InputActionMap::AddAction(std::string name, InputActionType type, s
     return *_actions.back();
 }
 
-void InputActionMap::AddBinding(InputBinding binding) {
+void InputActionMap::CheckBinding(const InputBinding& binding) const {
     if (!binding.isPartOfComposite) {
         const bool known = std::any_of(_actions.begin(), _actions.end(),
                                        [&](const auto& action) { return action->name() == binding.action; });
@@ -47,7 +48,22 @@ void InputActionMap::AddBinding(InputBinding binding) {
                                         _name + "': '" + binding.action + "'");
         }
     }
+}
+
+void InputActionMap::AddBinding(InputBinding binding) {
+    CheckBinding(binding);
     _bindings.push_back(std::move(binding));
+    for (const auto& action : _actions) {
+        action->RefreshBindings();
+    }
+}
+
+void InputActionMap::AddBindings(std::vector<InputBinding> bindings) {
+    for (const InputBinding& binding : bindings) {
+        CheckBinding(binding);
+    }
+    _bindings.reserve(_bindings.size() + bindings.size());
+    std::move(bindings.begin(), bindings.end(), std::back_inserter(_bindings));
     for (const auto& action : _actions) {
         action->RefreshBindings();
     }

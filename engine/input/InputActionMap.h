@@ -35,6 +35,9 @@ public:
                            bool initialStateCheck = false);
     // Throws std::invalid_argument when the binding names no action of this map (composite parts excepted).
     void AddBinding(InputBinding binding);
+    // As AddBinding for each, with the actions brought up to date once at the end (AddBinding does it per
+    // binding); throws before adding any when one names no action.
+    void AddBindings(std::vector<InputBinding> bindings);
 
     std::vector<InputAction*> actions() const;
     const std::vector<InputBinding>& bindings() const { return _bindings; }
@@ -52,6 +55,8 @@ public:
     void SetDevices(std::optional<std::vector<InputDeviceKind>> devices);
 
 private:
+    void CheckBinding(const InputBinding& binding) const;
+
     std::string _name;
     std::string _id;
     InputActionAsset* _asset;

@@ -41,9 +41,10 @@ void RectTransform::SetPivot(const glm::vec2& value) {
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& value) {
+    // The anchor reference is the parent's rect at this element's anchors and pivot: its own size does not
+    // move it, so one sync before the change is all it takes.
     Sync();
     _sizeDelta = value;
-    Sync();
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
@@ -56,6 +57,14 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& value) {
     Sync();
     const glm::vec3 local = transform().localPosition();
     const glm::vec2 xy = _syncedReference + value;
+    transform().SetLocalPosition({xy.x, xy.y, local.z});
+}
+
+void RectTransform::SetSizeDeltaAndAnchoredPosition(const glm::vec2& size, const glm::vec2& position) {
+    Sync();
+    _sizeDelta = size;
+    const glm::vec3 local = transform().localPosition();
+    const glm::vec2 xy = _syncedReference + position;
     transform().SetLocalPosition({xy.x, xy.y, local.z});
 }
 

@@ -51,6 +51,9 @@ public:
     void SetSizeDelta(const glm::vec2& value);
     glm::vec2 anchoredPosition() const;
     void SetAnchoredPosition(const glm::vec2& value);
+    // SetSizeDelta then SetAnchoredPosition, reading the parent's rect once (the size does not move the
+    // anchor reference): what a new element is given.
+    void SetSizeDeltaAndAnchoredPosition(const glm::vec2& size, const glm::vec2& position);
     // The lower left and upper right corners relative to their anchors.
     glm::vec2 offsetMin() const;
     void SetOffsetMin(const glm::vec2& value);

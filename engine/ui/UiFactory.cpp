@@ -37,9 +37,8 @@ RectTransform& UiFactory::CreateRect(engine::Transform& parent, const std::strin
                                      const glm::vec2& size) {
     engine::GameObject& object = parent.gameObject().CreateChild(name);
     RectTransform& rt = RectTransform::Of(object);
-    rt.SetSizeDelta(size);
     // A new object sits at the parent's pivot, which need not be its centre.
-    rt.SetAnchoredPosition({0.0f, 0.0f});
+    rt.SetSizeDeltaAndAnchoredPosition(size, {0.0f, 0.0f});
     return rt;
 }
 

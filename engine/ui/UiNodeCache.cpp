@@ -43,24 +43,24 @@ void UiNodeCache::Fill(UiNode& node, const engine::GameObject& object) {
             continue;
         }
         if (node.rect == nullptr) {
-            node.rect = dynamic_cast<RectTransform*>(c);
+            node.rect = engine::ComponentCast::To<RectTransform>(c);
         }
         if (node.canvas == nullptr) {
-            node.canvas = dynamic_cast<Canvas*>(c);
+            node.canvas = engine::ComponentCast::To<Canvas>(c);
         }
         if (node.group == nullptr) {
-            node.group = dynamic_cast<CanvasGroup*>(c);
+            node.group = engine::ComponentCast::To<CanvasGroup>(c);
         }
         if (node.mask == nullptr) {
-            node.mask = dynamic_cast<Mask*>(c);
+            node.mask = engine::ComponentCast::To<Mask>(c);
         }
-        if (auto* g = dynamic_cast<Graphic*>(c)) {
+        if (auto* g = engine::ComponentCast::To<Graphic>(c)) {
             node.graphics.push_back(g);
         }
-        if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
+        if (auto* e = engine::ComponentCast::To<ILayoutElement>(c)) {
             node.elements.push_back({e, c});
         }
-        if (auto* l = dynamic_cast<ILayoutController*>(c)) {
+        if (auto* l = engine::ComponentCast::To<ILayoutController>(c)) {
             node.controllers.push_back({l, c});
         }
     }

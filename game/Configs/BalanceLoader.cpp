@@ -12,6 +12,7 @@
 
 #include "game/Configs/BalanceJsonReader.h"
 #include "game/Configs/BalanceLoadError.h"
+#include "game/Configs/QuickJsonParser.h"
 #include "game/Configs/Upgrades/DiceUpgradeNewDice.h"
 #include "game/Configs/Upgrades/DiceUpgradeSide.h"
 #include "game/Configs/Upgrades/SkillUpgradeCardConfig.h"
@@ -154,6 +155,13 @@ glm::vec4 ParseColor(const BalanceJsonReader& r, std::string_view key) {
 class LoadSession {
 public:
     explicit LoadSession(const BalanceFileReader& reader) : _reader(reader) {}
+    LoadSession(const LoadSession&) = delete;
+    LoadSession& operator=(const LoadSession&) = delete;
+    ~LoadSession() {
+        for (auto& [path, document] : _documents) {
+            QuickJsonParser::Release(*document);
+        }
+    }
 
     // A parsed file and its name; both stay in place for the whole load.
     struct Document {

@@ -19,6 +19,11 @@ public:
     static constexpr int kMaxDepth = 200;
 
     static std::optional<nlohmann::json> TryParse(std::string_view text);
+
+    // Empties a value from its leaves up (it is left null). The library's own teardown first moves every
+    // value of a tree onto a stack of its own, which costs about a third of what reading the file did.
+    // Nesting deeper than kMaxDepth is left to the library.
+    static void Release(nlohmann::json& value);
 };
 
 }  // namespace Velto::Runeclash::Data

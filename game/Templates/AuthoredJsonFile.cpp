@@ -1,20 +1,29 @@
 #include "game/Templates/AuthoredJsonFile.h"
 
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "game/Configs/QuickJsonParser.h"
 
 nlohmann::json AuthoredJsonFile::Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw std::invalid_argument(path.string() + ": cannot be read");
     }
-    nlohmann::json json;
+    // The whole text first: the library reads a stream a letter at a time through a general input layer.
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (std::optional<nlohmann::json> quick = Velto::Runeclash::Data::QuickJsonParser::TryParse(text)) {
+        return std::move(*quick);
+    }
     try {
-        in >> json;
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         throw std::invalid_argument(path.string() + ": not JSON (" + e.what() + ")");
     }
-    return json;
 }
 
 void AuthoredJsonFile::Fail(const std::string& file, const std::string& field, const nlohmann::json& value,

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Core/InputSystem/IEditorActions.h"
 #include "game/Core/InputSystem/IPlayerActions.h"
 
@@ -69,9 +71,16 @@ constexpr std::string_view kDescription = R"json(
     ]
 })json";
 
+// Read once a process: a scene of the game makes its own player input, and reading the text costs more than
+// building the actions from it.
+const nlohmann::json& ParsedDescription() {
+    static const nlohmann::json parsed = nlohmann::json::parse(kDescription);
+    return parsed;
+}
+
 }  // namespace
 
-PlayerInput::PlayerInput() : _asset(engine::input::InputActionAsset::FromJson(kDescription)) {
+PlayerInput::PlayerInput() : _asset(engine::input::InputActionAsset::FromJson(ParsedDescription())) {
     _player = _asset->FindActionMap("Player", true);
     _playerTouchPosition = _player->FindAction("TouchPosition", true);
     _playerTouchDelta = _player->FindAction("TouchDelta", true);

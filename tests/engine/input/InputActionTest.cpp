@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,24 @@ TEST_F(InputActionTest, FrameQueriesHoldForTheFrameOfTheChangeOnly) {
     Release(Key::A);
     Step();
     EXPECT_TRUE(action.WasReleasedThisFrame());
+    EXPECT_FALSE(action.IsPressed());
+}
+
+// Bindings added together reach an enabled action as ones added one by one do; one naming no action stops
+// the lot before any is added.
+TEST_F(InputActionTest, BindingsAddedTogetherDriveAnEnabledAction) {
+    InputAction& action = Add(InputActionType::Button);
+    action.Enable();
+    map().AddBindings({Bind("A", "<Keyboard>/a"), Bind("A", "<Keyboard>/b")});
+    EXPECT_THROW(map().AddBindings({Bind("A", "<Keyboard>/c"), Bind("Missing", "<Keyboard>/d")}),
+                 std::invalid_argument);
+    EXPECT_EQ(map().bindings().size(), 2u);
+    Press(Key::B);
+    Step();
+    EXPECT_TRUE(action.WasPressedThisFrame());
+    Release(Key::B);
+    Press(Key::C);
+    Step();
     EXPECT_FALSE(action.IsPressed());
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
@@ -83,6 +85,14 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
         const glm::vec2 expectedPivot = Screen(c.min + c.size * c.pivot);
         EXPECT_NEAR(pivotWorld.x, expectedPivot.x, 1e-3f);
         EXPECT_NEAR(pivotWorld.y, expectedPivot.y, 1e-3f);
+        // Size and position given in one call land on the very same floats.
+        RectTransform& once =
+            RectTransform::Of(parent.gameObject().CreateChild(std::string(c.name) + " at once"));
+        once.SetAnchors(c.anchorMin, c.anchorMax);
+        once.SetPivot(c.pivot);
+        once.SetSizeDeltaAndAnchoredPosition(c.sizeDelta, c.anchoredPosition);
+        EXPECT_TRUE(once.sizeDelta() == rt.sizeDelta());
+        EXPECT_TRUE(once.transform().localPosition() == rt.transform().localPosition());
     }
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -113,6 +116,100 @@ TEST(QuickJsonParserTest, NestingPastTheLimitGoesToTheLibrary) {
     const std::string deep = nested(QuickJsonParser::kMaxDepth + 1);
     EXPECT_FALSE(QuickJsonParser::TryParse(deep).has_value());
     EXPECT_TRUE(SameValue(BalanceJsonReader::Parse("f.json", deep), json::parse(deep)));
+}
+
+// Runs of spaces and of plain letters are passed a word at a time: a byte that ends the run (a quote, an
+// escape, a control or a non-ASCII byte, the text's end) is found at every place in the word and past it.
+TEST(QuickJsonParserTest, FindsTheEndOfARunAtEveryPlaceInAWord) {
+    for (int run = 0; run <= 20; ++run) {
+        const std::string letters(static_cast<std::size_t>(run), 'k');
+        const std::string spaces(static_cast<std::size_t>(run), ' ');
+        SCOPED_TRACE("run of " + std::to_string(run));
+        const std::string plain[] = {
+            "{" + spaces + "\"" + letters + "\":" + spaces + "\"" + letters + "\"" + spaces + "}",
+            "[\"" + letters + "\\n" + letters + "\", \"" + letters + "\\\\\"]",
+            "{\"" + letters + "\\\"x\": [\n" + spaces + "1,\n" + spaces + "\t2" + spaces + "\r\n]}",
+            spaces + "\"" + letters + "\"",
+            "[\"" + letters + "\x7f" + letters + "\"]",
+        };
+        for (const std::string& text : plain) {
+            SCOPED_TRACE(text);
+            const std::optional<json> quick = QuickJsonParser::TryParse(text);
+            ASSERT_TRUE(quick.has_value());
+            EXPECT_TRUE(SameValue(*quick, json::parse(text)));
+        }
+        const std::string refused[] = {
+            "[\"" + letters + "\x01\"]",
+            "[\"" + letters + "\xc3\xa9\"]",
+            "{\"" + letters + "\x7f\xff\": 1}",
+            "[\"" + letters,
+            "[" + spaces + "\v1]",
+            "{\"" + letters + "\t\": 1}",
+        };
+        for (const std::string& text : refused) {
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(QuickJsonParser::TryParse(text).has_value());
+        }
+    }
+}
+
+// Decimals of every length and scale read to the very double the library reads, on both sides of the
+// quick exact reckoning's limits (a significand of 2^53, a power of ten of 22).
+TEST(QuickJsonParserTest, DecimalsReadToTheLibrarysDouble) {
+    std::string text = "[";
+    const char* fixed[] = {"9007199254740992.0",
+                           "9007199254740993.0",
+                           "900719925474099.3e1",
+                           "1e22",
+                           "1e23",
+                           "1.5e-22",
+                           "1.5e-23",
+                           "0.000001",
+                           "123456789012345678e-5",
+                           "1234567890123456789e-5",
+                           "0e999",
+                           "-0.0e-5",
+                           "4.35",
+                           "0.1e+22",
+                           "12e-0000",
+                           "3.4e00001"};
+    for (const char* number : fixed) {
+        text += number;
+        text += ",";
+    }
+    // A spread of values printed with 1 to 17 significant digits, plain and with exponents.
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double magnitude = std::ldexp(static_cast<double>(state >> 11), -53) *
+                                 std::pow(10.0, static_cast<double>(static_cast<int>(state % 40) - 20));
+        char buffer[64];
+        const int digits = 1 + i % 17;
+        std::snprintf(buffer, sizeof buffer, i % 3 == 0 ? "%.*e" : "%.*f",
+                      i % 3 == 0 ? digits - 1 : 1 + digits % 8, (i % 2 == 0 ? 1.0 : -1.0) * magnitude);
+        text += buffer;
+        text += ",";
+    }
+    text.back() = ']';
+    const std::optional<json> quick = QuickJsonParser::TryParse(text);
+    ASSERT_TRUE(quick.has_value());
+    EXPECT_TRUE(SameValue(*quick, json::parse(text)));
+}
+
+TEST(QuickJsonParserTest, ReleaseEmptiesAValueOfAnyNesting) {
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '[') + R"({"k": ["text", 1, {"n": null}]})" +
+               std::string(static_cast<std::size_t>(depth), ']');
+    };
+    for (const int depth : {0, 3, QuickJsonParser::kMaxDepth - 1, QuickJsonParser::kMaxDepth + 50}) {
+        SCOPED_TRACE(depth);
+        json value = json::parse(nested(depth));
+        QuickJsonParser::Release(value);
+        EXPECT_TRUE(value.is_null());
+    }
+    json scalar = "a text long enough to live on the heap";
+    QuickJsonParser::Release(scalar);
+    EXPECT_TRUE(scalar.is_null());
 }
 
 class QuickJsonShippedBalanceTest : public BalanceFilesFixture {};
