@@ -178,7 +178,8 @@ std::vector<glm::vec3> Knot(bool throughTheGrid) {
 
 TEST(NavigationDeterminismTest, PairByPairAndThroughTheGridPushesAddUpAlike) {
     const std::vector<glm::vec3> few = Knot(false);
-    ASSERT_NE(few[0], glm::vec3(0.03f, 0.0f, 0.03f));  // pushed
+    // Agent 0's pushes added in the order of its neighbours' cells (3, 2, 1), not in agent order (1, 2, 3).
+    EXPECT_EQ(few[0], glm::vec3(0x1.dada24p-7f, 0.0f, -0x1.44ba7cp-5f));
     EXPECT_EQ(few, Knot(true));
 }
 
