@@ -1,5 +1,7 @@
 #include "engine/ui/UiNodeCache.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,28 +44,45 @@ void UiNodeCache::Fill(UiNode& node, const engine::GameObject& object) {
         if (!c->IsAlive()) {
             continue;
         }
+        const Casts& casts = CastsOf(*c);
         if (node.rect == nullptr) {
-            node.rect = dynamic_cast<RectTransform*>(c);
+            node.rect = casts.rect.From<RectTransform>(c);
         }
         if (node.canvas == nullptr) {
-            node.canvas = dynamic_cast<Canvas*>(c);
+            node.canvas = casts.canvas.From<Canvas>(c);
         }
         if (node.group == nullptr) {
-            node.group = dynamic_cast<CanvasGroup*>(c);
+            node.group = casts.group.From<CanvasGroup>(c);
         }
         if (node.mask == nullptr) {
-            node.mask = dynamic_cast<Mask*>(c);
+            node.mask = casts.mask.From<Mask>(c);
         }
-        if (auto* g = dynamic_cast<Graphic*>(c)) {
+        if (auto* g = casts.graphic.From<Graphic>(c)) {
             node.graphics.push_back(g);
         }
-        if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
+        if (auto* e = casts.element.From<ILayoutElement>(c)) {
             node.elements.push_back({e, c});
         }
-        if (auto* l = dynamic_cast<ILayoutController*>(c)) {
+        if (auto* l = casts.controller.From<ILayoutController>(c)) {
             node.controllers.push_back({l, c});
         }
     }
+}
+
+const UiNodeCache::Casts& UiNodeCache::CastsOf(engine::Component& component) {
+    const std::type_index type(typeid(component));
+    if (const auto found = _casts.find(type); found != _casts.end()) {
+        return found->second;
+    }
+    Casts casts;
+    casts.rect = Cast::Of(&component, dynamic_cast<RectTransform*>(&component));
+    casts.canvas = Cast::Of(&component, dynamic_cast<Canvas*>(&component));
+    casts.group = Cast::Of(&component, dynamic_cast<CanvasGroup*>(&component));
+    casts.mask = Cast::Of(&component, dynamic_cast<Mask*>(&component));
+    casts.graphic = Cast::Of(&component, dynamic_cast<Graphic*>(&component));
+    casts.element = Cast::Of(&component, dynamic_cast<ILayoutElement*>(&component));
+    casts.controller = Cast::Of(&component, dynamic_cast<ILayoutController*>(&component));
+    return _casts.emplace(type, casts).first->second;
 }
 
 void UiNodeCache::Trim() {

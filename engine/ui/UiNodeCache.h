@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -52,9 +54,39 @@ public:
     void Trim();
 
 private:
-    static void Fill(UiNode& node, const engine::GameObject& object);
+    // Where a cast of a component to one of the UI's types lands, the same for every component of one
+    // class: found by dynamic_cast once per class, then applied as an offset.
+    struct Cast {
+        std::ptrdiff_t offset = 0;
+        bool valid = false;
+
+        template <class T>
+        static Cast Of(const engine::Component* from, const T* to) {
+            if (to == nullptr) {
+                return {};
+            }
+            return {reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from), true};
+        }
+        template <class T>
+        T* From(engine::Component* component) const {
+            return valid ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset) : nullptr;
+        }
+    };
+    struct Casts {
+        Cast rect;
+        Cast canvas;
+        Cast group;
+        Cast mask;
+        Cast graphic;
+        Cast element;
+        Cast controller;
+    };
+
+    void Fill(UiNode& node, const engine::GameObject& object);
+    const Casts& CastsOf(engine::Component& component);
 
     std::unordered_map<const engine::GameObject*, UiNode> _nodes;
+    std::unordered_map<std::type_index, Casts> _casts;  // by the component's class
     std::size_t _asked = 0;
 };
 
