@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/async/FrameResume.h"
 #include "engine/async/UnobservedErrors.h"
 #include "engine/async/detail/PromiseBase.h"
 #include "engine/async/detail/TaskState.h"
@@ -86,6 +87,26 @@ Task<> TaskScheduler::Enqueue(Wait wait, const CancellationToken& token) {
     return Task<>(std::move(state));
 }
 
+void TaskScheduler::AddResume(FrameResume& waiter) {
+    Wait wait;
+    wait.resume = &waiter;
+    wait.framesLeft = waiter._frames;
+    wait.startFrame = CurrentFrame();
+    wait.kind = WaitKind::Resume;
+    _waits.push_back(std::move(wait));
+}
+
+void TaskScheduler::DropResume(const FrameResume& waiter) {
+    // Rare (a cancellation): a search of the pending waits, the ones being checked included.
+    for (std::vector<Wait>* waits : {&_waits, &_checking}) {
+        for (Wait& wait : *waits) {
+            if (wait.resume == &waiter) {
+                wait.resume = nullptr;
+            }
+        }
+    }
+}
+
 bool TaskScheduler::IsDue(Wait& wait) const {
     switch (wait.kind) {
         case WaitKind::Frames:
@@ -97,6 +118,7 @@ bool TaskScheduler::IsDue(Wait& wait) const {
             wait.elapsed += _world.GetClock().unscaledDeltaTime();
             return wait.elapsed + wait.tolerance >= wait.duration;
         case WaitKind::Condition:
+        case WaitKind::Resume:
             break;
     }
     return wait.isDue();
@@ -118,6 +140,22 @@ void TaskScheduler::RunContinuations() {
     const int frame = CurrentFrame();
     for (std::size_t i = 0; i < _checking.size(); ++i) {
         Wait& wait = _checking[i];
+        if (wait.kind == WaitKind::Resume) {
+            FrameResume* waiter = wait.resume;
+            if (waiter == nullptr) {
+                continue;  // cancelled
+            }
+            if (wait.startFrame != frame && --wait.framesLeft <= 0) {
+                wait.resume = nullptr;
+                waiter->ResumeDue();
+            } else {
+                if (kept != i) {
+                    _checking[kept] = std::move(wait);
+                }
+                ++kept;
+            }
+            continue;
+        }
         if (wait.state.expired() || wait.rawState->IsDone()) {
             continue;  // no one holds the task any more, or it was cancelled
         }

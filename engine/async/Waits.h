@@ -5,6 +5,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/DelayType.h"
+#include "engine/async/FrameResume.h"
 #include "engine/async/Task.h"
 
 namespace engine {
@@ -22,6 +23,14 @@ namespace engine::async {
 Task<> NextFrame(const CancellationToken& token = {});
 // After `frames` frames (none: ends at once).
 Task<> DelayFrames(int frames, const CancellationToken& token = {});
+// `co_await AwaitNextFrame(token)` and `co_await AwaitFrames(frames, token)` wait as NextFrame and
+// DelayFrames do, with no task made (see FrameResume): for coroutines that wait a frame at a time.
+inline FrameResume AwaitNextFrame(const CancellationToken& token = {}) {
+    return FrameResume(1, token);
+}
+inline FrameResume AwaitFrames(int frames, const CancellationToken& token = {}) {
+    return FrameResume(frames, token);
+}
 
 // At the first frame at which the frame times summed since the call reach `seconds` (game time stands still
 // while the time scale is 0; real time does not). The frame of the call does not count. A duration that is

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -331,16 +334,28 @@ void World::CallRunning(PhaseLists::Phase phase, void (Component::*call)()) {
     std::vector<unsigned char>& mayRun = _phaseLists.MayRun(phase);
     const std::size_t count = list.size();
     const char* name = CallbackName(call);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (mayRun[i] == 0) {
-            continue;
+    for (std::size_t i = 0; i < count;) {
+        // Most entries cannot run: eight bytes are passed at a time.
+        if (i + sizeof(std::uint64_t) <= count) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, mayRun.data() + i, sizeof word);
+            if (word == 0) {
+                i += sizeof word;
+                continue;
+            }
+            if constexpr (std::endian::native == std::endian::little) {
+                i += static_cast<std::size_t>(std::countr_zero(word)) / 8;  // the first set byte
+            }
         }
-        Component* c = list[i];
-        if (Runs(c)) {
-            c->Call(call, name);
-        } else {
-            mayRun[i] = 0;
+        if (mayRun[i] != 0) {
+            Component* c = list[i];
+            if (Runs(c)) {
+                c->Call(call, name);
+            } else {
+                mayRun[i] = 0;
+            }
         }
+        ++i;
     }
 }
 

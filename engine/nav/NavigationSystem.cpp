@@ -76,6 +76,23 @@ void NavigationSystem::Compact() {
     _holes = 0;
 }
 
+void NavigationSystem::Push(std::size_t i, std::size_t j) {
+    const float reach = _radii[i] + _radii[j];
+    glm::vec3 apart(_positions[i].x - _positions[j].x, 0.0f, _positions[i].z - _positions[j].z);
+    const float distance = std::sqrt(apart.x * apart.x + apart.z * apart.z);
+    // Coincident agents part along x: the earlier one to -x, the later one to +x.
+    const glm::vec3 normal = distance > 1e-6f ? apart / distance : glm::vec3(-1.0f, 0.0f, 0.0f);
+    const float overlap = reach - distance;
+    float shareA = 0.5f;
+    if (_priorities[i] < _priorities[j]) {
+        shareA = 0.0f;
+    } else if (_priorities[i] > _priorities[j]) {
+        shareA = 1.0f;
+    }
+    _pushes[i] += normal * (overlap * shareA);
+    _pushes[j] -= normal * (overlap * (1.0f - shareA));
+}
+
 void NavigationSystem::Step(float dt) {
     Compact();
     ++_positionsVersion;
@@ -157,12 +174,19 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
     }
     const int sizeX = static_cast<int>(std::floor((maxX - minX) / cellSize)) + 1;
     const int sizeZ = static_cast<int>(std::floor((maxZ - minZ) / cellSize)) + 1;
+    // Positions lie within the bounds, so the quotients are not negative and truncation is their floor.
     const auto cellX = [&](float x) {
-        return std::clamp(static_cast<int>(std::floor((x - minX) / cellSize)), 0, sizeX - 1);
+        return std::clamp(static_cast<int>((x - minX) / cellSize), 0, sizeX - 1);
     };
     const auto cellZ = [&](float z) {
-        return std::clamp(static_cast<int>(std::floor((z - minZ) / cellSize)), 0, sizeZ - 1);
+        return std::clamp(static_cast<int>((z - minZ) / cellSize), 0, sizeZ - 1);
     };
+    if (count <= kFewAgents) {
+        AvoidFew(agents, sizeX, [&](std::size_t i) {
+            return static_cast<std::int64_t>(cellZ(_positions[i].z)) * sizeX + cellX(_positions[i].x);
+        });
+        return;
+    }
     const std::size_t cells = static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeZ);
     _cellStart.assign(cells + 1, 0);
     _keys.resize(count);
@@ -193,25 +217,66 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
                     continue;
                 }
                 const float reach = _radii[i] + _radii[j];
-                glm::vec3 apart(_positions[i].x - _positions[j].x, 0.0f, _positions[i].z - _positions[j].z);
-                const float distanceSquared = apart.x * apart.x + apart.z * apart.z;
-                if (distanceSquared >= reach * reach) {
-                    continue;
+                const float dx = _positions[i].x - _positions[j].x;
+                const float dz = _positions[i].z - _positions[j].z;
+                if (dx * dx + dz * dz < reach * reach) {
+                    Push(i, j);
                 }
-                const float distance = std::sqrt(distanceSquared);
-                // Coincident agents part along x: the earlier one to -x, the later one to +x.
-                const glm::vec3 normal = distance > 1e-6f ? apart / distance : glm::vec3(-1.0f, 0.0f, 0.0f);
-                const float overlap = reach - distance;
-                float shareA = 0.5f;
-                if (_priorities[i] < _priorities[j]) {
-                    shareA = 0.0f;
-                } else if (_priorities[i] > _priorities[j]) {
-                    shareA = 1.0f;
-                }
-                _pushes[i] += normal * (overlap * shareA);
-                _pushes[j] -= normal * (overlap * (1.0f - shareA));
             }
         }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_pushes[i].x != 0.0f || _pushes[i].z != 0.0f) {
+            agents[i]->transform().SetPosition(_field.Clamp(_positions[i] + _pushes[i]));
+        }
+    }
+}
+
+template <class KeyOf>
+void NavigationSystem::AvoidFew(const std::vector<NavMeshAgent*>& agents, int sizeX, const KeyOf& keyOf) {
+    const std::size_t count = agents.size();
+    _keys.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        _keys[i] = keyOf(i);
+    }
+    // The overlapping pairs of agents in neighbouring cells, as the grid walk finds them...
+    _pairs.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const float xi = _positions[i].x;
+        const float zi = _positions[i].z;
+        const float ri = _radii[i];
+        const std::int64_t keyI = _keys[i];
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const float reach = ri + _radii[j];
+            const float dx = xi - _positions[j].x;
+            const float dz = zi - _positions[j].z;
+            if (dx * dx + dz * dz >= reach * reach) {
+                continue;
+            }
+            const std::int64_t keyJ = _keys[j];
+            const std::int64_t rows = keyI / sizeX - keyJ / sizeX;
+            const std::int64_t columns = keyI % sizeX - keyJ % sizeX;
+            if (rows >= -1 && rows <= 1 && columns >= -1 && columns <= 1) {
+                _pairs.push_back(Pair{static_cast<int>(i), static_cast<int>(j), keyJ});
+            }
+        }
+    }
+    if (_pairs.empty()) {
+        return;
+    }
+    // ...then pushed in the grid walk's order (by the first agent, then by the second one's cell and place),
+    // so the pushes add up exactly as they do there.
+    std::sort(_pairs.begin(), _pairs.end(), [](const Pair& a, const Pair& b) {
+        if (a.first != b.first) {
+            return a.first < b.first;
+        }
+        if (a.secondKey != b.secondKey) {
+            return a.secondKey < b.secondKey;
+        }
+        return a.second < b.second;
+    });
+    for (const Pair& pair : _pairs) {
+        Push(static_cast<std::size_t>(pair.first), static_cast<std::size_t>(pair.second));
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (_pushes[i].x != 0.0f || _pushes[i].z != 0.0f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,10 @@ class NavMeshAgent;
 // Deterministic: the same agents in the same order give the same positions.
 class NavigationSystem {
 public:
+    // Up to this many avoiding agents every pair is tested directly (cheaper than filling the grid); the
+    // pairs found are pushed in the grid walk's order, so both ways give the same positions.
+    static constexpr std::size_t kFewAgents = 20;
+
     explicit NavigationSystem(World& world);
     ~NavigationSystem();
     NavigationSystem(const NavigationSystem&) = delete;
@@ -56,6 +61,15 @@ public:
 private:
     void Compact();
     void Avoid(const std::vector<NavMeshAgent*>& agents);
+    template <class KeyOf>
+    void AvoidFew(const std::vector<NavMeshAgent*>& agents, int sizeX, const KeyOf& keyOf);
+    // Pushes the overlapping agents i < j (of the step's avoiding list) apart.
+    void Push(std::size_t i, std::size_t j);
+    struct Pair {
+        int first;
+        int second;
+        std::int64_t secondKey;  // the second agent's cell
+    };
 
     World& _world;
     NavField _field;
@@ -72,6 +86,7 @@ private:
     std::vector<int> _order;          // avoiding agents grouped by cell, in agent order within a cell
     std::vector<int> _cellStart;
     std::vector<int> _fill;
+    std::vector<Pair> _pairs;
     std::uint64_t _positionsVersion = 0;
 };
 

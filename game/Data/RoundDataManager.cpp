@@ -125,6 +125,6 @@ engine::async::Task<> RoundDataManager::UpdateRound() {
                 UpgradeReached.Invoke(TypeTriggerUpgrade::Classic);
             }
         }
-        co_await engine::async::NextFrame(token);
+        co_await engine::async::AwaitNextFrame(token);
     }
 }

@@ -53,8 +53,7 @@ engine::async::Task<> Timer::Countdown() {
                 }
             }
             _estimateChanged.Invoke(_currentCooldown);
-            engine::async::Task<> frame = engine::async::NextFrame(token);
-            co_await frame;
+            co_await engine::async::AwaitNextFrame(token);
         }
     } catch (const engine::async::OperationCanceledException&) {
         // Cancelled by Cancel (the holder is going): ends here, like a deactivated countdown.

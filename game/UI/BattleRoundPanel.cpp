@@ -100,9 +100,12 @@ std::string BattleRoundPanel::WaveLabel(int spawned, int count) {
     return "wave  " + std::to_string(spawned < 1 ? 1 : spawned) + "/" + std::to_string(count);
 }
 
+std::int64_t BattleRoundPanel::ExpWhole(float progress) {
+    return static_cast<std::int64_t>(std::isfinite(progress) ? std::floor(progress) : 0.0f);
+}
+
 std::string BattleRoundPanel::ExpLabel(float progress, int cap) {
-    const float whole = std::isfinite(progress) ? std::floor(progress) : 0.0f;
-    return std::to_string(static_cast<std::int64_t>(whole)) + "/" + std::to_string(cap) + " xp";
+    return std::to_string(ExpWhole(progress)) + "/" + std::to_string(cap) + " xp";
 }
 
 float BattleRoundPanel::ExpShare(float progress, int cap) {
@@ -147,6 +150,7 @@ engine::async::Task<> BattleRoundPanel::OnShow() {
 engine::async::Task<> BattleRoundPanel::OnHide() {
     if (engine::ui::Text* text = _expText.Get()) {
         text->SetText("");
+        _expShownOn = 0;
         text->SetFontSize(kExpFontSize);
     }
     if (engine::ui::Slider* bar = _sliderUpgradeProgress.Get()) {
@@ -159,7 +163,14 @@ void BattleRoundPanel::Update() {
     if (_roundManager != nullptr) {
         const RoundData& round = _roundManager->CurrentRound();
         if (engine::ui::Text* text = _expText.Get()) {
-            text->SetText(ExpLabel(round.Progress, round.ExpCap));
+            const std::int64_t whole = ExpWhole(round.Progress);
+            if (text->GetInstanceID() != _expShownOn || whole != _expShownWhole ||
+                round.ExpCap != _expShownCap) {
+                text->SetText(ExpLabel(round.Progress, round.ExpCap));
+                _expShownOn = text->GetInstanceID();
+                _expShownWhole = whole;
+                _expShownCap = round.ExpCap;
+            }
         }
         if (engine::ui::Slider* bar = _sliderUpgradeProgress.Get()) {
             bar->SetValueWithoutNotify(ExpShare(round.Progress, round.ExpCap));

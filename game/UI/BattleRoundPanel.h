@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ public:
     static std::string WaveLabel(int spawned, int count);
     // "{progress rounded down}/{cap} xp".
     static std::string ExpLabel(float progress, int cap);
+    // The progress rounded down (0 when it is not a number).
+    static std::int64_t ExpWhole(float progress);
     // The bar's share: progress / cap, 0 for a cap of 0 or less (or a share that is not a number).
     static float ExpShare(float progress, int cap);
     // 22 + 3 x (1 - |r - 1|) with r = t mod 2, rounded to whole points.
@@ -114,6 +117,11 @@ private:
     engine::ui::CanvasGroupFeedback* _canvasGroupSliderExp = nullptr;
     engine::ui::CanvasGroupFeedback* _canvasGroupHealthBarsContainer = nullptr;
     float _lastSliderValue = 1.0f;
+    // What the experience text shows (by the text's instance id; 0: unknown), so it is formatted only when
+    // the whole experience or the cap changes.
+    int _expShownOn = 0;
+    std::int64_t _expShownWhole = 0;
+    int _expShownCap = 0;
     engine::EventHandlerId _upgradeReachedHandler = 0;
     engine::EventHandlerId _sliderHandler = 0;
     bool _subscribed = false;

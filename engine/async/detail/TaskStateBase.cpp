@@ -22,7 +22,9 @@ struct ResumeNowReset {
     bool previous;
 };
 
-void Dispatch(Continuation& continuation, bool post) {
+}  // namespace
+
+void DispatchContinuation(Continuation& continuation, bool post) {
     TaskScheduler* scheduler = nullptr;
     if (continuation.link) {
         scheduler = continuation.link->scheduler;
@@ -45,8 +47,6 @@ void Dispatch(Continuation& continuation, bool post) {
         ReportUnobservedError(std::current_exception());
     }
 }
-
-}  // namespace
 
 TaskStateBase::ResumeNowScope::ResumeNowScope() : _previous(g_resumeNow) {
     g_resumeNow = true;
@@ -102,7 +102,7 @@ void TaskStateBase::Abandon() {
 
 void TaskStateBase::AddContinuation(Continuation continuation) {
     if (IsDone()) {
-        Dispatch(continuation, false);
+        DispatchContinuation(continuation, false);
         return;
     }
     if (!_hasFirst) {
@@ -135,9 +135,9 @@ void TaskStateBase::Finish(TaskStatus status, bool post) {
     _hasFirst = false;
     auto more = std::move(_more);
     _more.clear();
-    Dispatch(first, post);
+    DispatchContinuation(first, post);
     for (Continuation& continuation : more) {
-        Dispatch(continuation, post);
+        DispatchContinuation(continuation, post);
     }
 }
 

@@ -65,4 +65,9 @@ private:
     bool _observed = false;
 };
 
+// Runs a continuation of an ended wait: with `post` it goes to its scheduler's queue (unless a
+// ResumeNowScope is open), otherwise it runs now; dropped when its scheduler is gone. Errors it throws go to
+// the unobserved-error report.
+void DispatchContinuation(Continuation& continuation, bool post);
+
 }  // namespace engine::async::detail

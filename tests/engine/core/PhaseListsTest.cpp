@@ -241,6 +241,29 @@ TEST_F(PhaseListsTest, ChangesOfAnEarlierComponentWaitForTheNextFrame) {
     EXPECT_THAT(TakeLog(), ElementsAre("earlier:Update", "actor:Update"));
 }
 
+// Long runs of components that cannot run are passed quickly; one enabled during the walk, inside such a run
+// or in the list's tail, is still reached in order.
+TEST_F(PhaseListsTest, ComponentsEnabledAmongManyIdleOnesAreReachedInTheSameWalk) {
+    std::vector<UpdateOnly*> all;
+    for (int i = 0; i < 20; ++i) {
+        all.push_back(&Make<UpdateOnly>("c" + std::to_string(i)));
+    }
+    Step();  // all start
+    TakeLog();
+    for (int i = 0; i < 20; ++i) {
+        all[static_cast<std::size_t>(i)]->SetEnabled(i == 0 || i == 9 || i == 19);
+    }
+    Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("c0:Update", "c9:Update", "c19:Update"));
+    all[0]->onUpdate = [&] {
+        all[0]->onUpdate = nullptr;
+        all[13]->SetEnabled(true);
+        all[17]->SetEnabled(true);
+    };
+    Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("c0:Update", "c9:Update", "c13:Update", "c17:Update", "c19:Update"));
+}
+
 // Destroying at once during a walk leaves a hole: nobody after it is skipped, and order holds afterwards.
 TEST_F(PhaseListsTest, ImmediateDestructionDuringAWalkSkipsNobody) {
     auto& actor = Make<UpdateOnly>("actor");

@@ -145,4 +145,42 @@ TEST(NavigationDeterminismTest, TheSameCrowdEndsInTheSamePlaces) {
     EXPECT_EQ(Crowd(0), Crowd(0));
 }
 
+// One step of a small knot (agent 0 overlapping 1, 2 and 3, whose cells come in the order 3, 2, 1) inside
+// the bounds set by two lone agents, alone (tested pair by pair) and with a row of lone agents added so the
+// grid is used: the pushes must add up in the same order both ways, so the knot ends exactly alike.
+std::vector<glm::vec3> Knot(bool throughTheGrid) {
+    engine::World world;
+    // Near the origin, where a position keeps the last bits of its push.
+    const std::vector<glm::vec3> spots{{0.03f, 0.0f, 0.03f},   {0.64f, 0.0f, 0.67f}, {0.46f, 0.0f, 0.76f},
+                                       {-0.70f, 0.0f, -0.41f}, {-5.5f, 0.0f, -5.5f}, {4.5f, 0.0f, 4.5f}};
+    std::vector<NavMeshAgent*> agents;
+    const auto add = [&](const glm::vec3& at) {
+        engine::GameObject& object = engine::GameObject::Create("Agent");
+        object.transform().SetPosition(at);
+        agents.push_back(&object.AddComponent<NavMeshAgent>());
+    };
+    for (const glm::vec3& spot : spots) {
+        add(spot);
+    }
+    if (throughTheGrid) {
+        for (std::size_t i = 0; agents.size() <= NavigationSystem::kFewAgents; ++i) {
+            add(glm::vec3(-5.0f + 1.2f * static_cast<float>(i % 8), 0.0f,
+                          -5.0f + 1.5f * static_cast<float>(1 + i / 8)));
+        }
+    }
+    world.Step(1.0f / 60.0f);
+    std::vector<glm::vec3> knot;
+    for (std::size_t i = 0; i < 4; ++i) {
+        knot.push_back(agents[i]->transform().position());
+    }
+    return knot;
+}
+
+TEST(NavigationDeterminismTest, PairByPairAndThroughTheGridPushesAddUpAlike) {
+    const std::vector<glm::vec3> few = Knot(false);
+    // Agent 0's pushes added in the order of its neighbours' cells (3, 2, 1), not in agent order (1, 2, 3).
+    EXPECT_EQ(few[0], glm::vec3(0x1.dada24p-7f, 0.0f, -0x1.44ba7cp-5f));
+    EXPECT_EQ(few, Knot(true));
+}
+
 }  // namespace

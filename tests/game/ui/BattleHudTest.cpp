@@ -167,6 +167,32 @@ TEST_F(BattleHudTest, ExperienceTextRoundsDownAndTheBarShowsTheShare) {
     EXPECT_NEAR(hud->_sliderUpgradeProgress->value(), 0.39f, 1e-5f);
 }
 
+// The text is made anew only when what it shows changes, and again after the hide step emptied it.
+TEST_F(BattleHudTest, ExperienceTextFollowsTheWholeExperienceAndTheCapAndComesBackAfterAHide) {
+    BootGame();
+    StartRound();
+    struct Case {
+        float progress;
+        int cap;
+        const char* shown;
+    };
+    for (const Case& c : {Case{3.2f, 10, "3/10 xp"}, Case{3.9f, 10, "3/10 xp"}, Case{3.9f, 12, "3/12 xp"},
+                          Case{4.0f, 12, "4/12 xp"}, Case{0.0f, 12, "0/12 xp"}}) {
+        Round().Progress = c.progress;
+        Round().ExpCap = c.cap;
+        hud->Update();
+        EXPECT_EQ(hud->_expText->text(), c.shown) << c.progress << " of " << c.cap;
+    }
+    hud->Hide();
+    Step(2);
+    ASSERT_EQ(hud->_expText->text(), "");
+    hud->Show();
+    Round().Progress = 0.0f;
+    Round().ExpCap = 12;
+    hud->Update();
+    EXPECT_EQ(hud->_expText->text(), "0/12 xp");
+}
+
 TEST_F(BattleHudTest, AnExperienceCapOfZeroShowsAnEmptyBar) {
     BootGame();
     StartRound();
