@@ -130,15 +130,20 @@ void Autoplayer::Look() {
                  entries);
         return;
     }
-    // A round that ended starts a fresh visit of the lobby.
-    if (static_cast<int>(_runner.Results().size()) > _reported && _step != LobbyStep::Upgrade) {
+    // A round that ended starts a fresh visit of the lobby, once: the visit may end on another tab than the
+    // Battle tab (a tutorial opening the shop), so the round's line may still be due when it goes on.
+    const int ended = static_cast<int>(_runner.Results().size());
+    if (ended != _visitRound) {
+        _visitRound = ended;
         _step = LobbyStep::Upgrade;
         _upgradePages = 0;
         _ignored.clear();
     }
-    // A round's line once its screens are done and the lobby's battle button is back (or, at the latest, when
-    // the next battle is on).
-    const bool lobby = !RoundScreens(entries) && ScreenButtonPresser::Find(entries, "Start", "BattleButton");
+    // A round's line once its screens are done and the lobby is back, on whichever tab (or, at the latest,
+    // when the next battle is on).
+    const bool lobby =
+        !RoundScreens(entries) &&
+        (ScreenButtonPresser::Find(entries, "Start", "BattleButton") || Shows(entries, "Switcher"));
     if (static_cast<int>(_runner.Results().size()) > _reported && (_runner.BattleRunning() || lobby)) {
         PrintRound();
         if (_reported >= _rounds) {

@@ -98,6 +98,7 @@ private:
     int _pressRepeats = 0;
     std::set<std::string> _ignored;  // presses that changed nothing, until the next round
     int _reported = 0;               // rounds printed
+    int _visitRound = 0;             // the rounds ended when the lobby's visit last began
     LobbyStep _step = LobbyStep::Upgrade;
     int _upgradePages = 0;
     int _tiles = 0;

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "game/Autoplay/Autoplayer.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameRunner.h"
+#include "game/Data/PlayerSave.h"
 #include "game/UI/UiListing.h"
 #include "support/TempFolder.h"
 
@@ -69,6 +71,38 @@ TEST(AutoplayerTest, ALobbyThatNeverAnswersIsReportedAfterThirtySecondsWithItsEl
 
     autoplayer.PrintSummary();
     EXPECT_NE(out.str().find("error: stuck: "), std::string::npos);
+}
+
+// The shop's tutorial opens on the lobby after the third level is won and leaves the player on the Shop
+// tab. The autoplayer must then go on to the fourth level's battle, not round the other tabs.
+TEST(AutoplayerTest, AfterTheShopsTutorialTheNextBattleIsPlayed) {
+    TempFolder data;
+    {
+        // The tutorials up to the spell book's done; two levelled dice that win the third level.
+        std::ofstream save(data.Path() / "save.json");
+        save << R"({"CurrentStepSave": {"value": 3}, "Dice": {"value": {"CurrentVersion": 1, "Available": [)"
+             << R"({"CurrentVersion": 0, "Id": 1, "UpgradeLevel": 6},)"
+             << R"({"CurrentVersion": 0, "Id": 2, "UpgradeLevel": 6}]}}})";
+    }
+    GameRunner::Options options = LobbyLevel(data);
+    options.balance->DebugTutorialDisable = false;
+    options.level = 2;
+    GameRunner runner;
+    runner.Boot(options);
+    std::ostringstream out;
+    Autoplayer autoplayer(runner, out, 2);
+    for (int frame = 0; frame < 60 * 300 && autoplayer.Frame(); ++frame) {
+        runner.World().Step(kDt);
+    }
+    ASSERT_FALSE(autoplayer.Stuck()) << autoplayer.StuckText() << "\n" << out.str();
+    ASSERT_EQ(autoplayer.RoundsReported(), 2) << out.str();
+    ASSERT_NE(out.str().find("round 1 level 3 Win"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("round 2 level 4 "), std::string::npos) << out.str();
+    EXPECT_EQ(runner.App()
+                  .ProjectContainer()
+                  .Resolve<Velto::Runeclash::Data::PlayerSave>()
+                  .GetCurrentStepTutorial(),
+              4);
 }
 
 }  // namespace
