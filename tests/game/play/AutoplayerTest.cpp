@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Autoplay/Autoplayer.h"
 #include "game/Configs/BalanceLoader.h"
 #include "game/Core/GameRunner.h"
 #include "game/Data/PlayerSave.h"
+#include "game/UI/Switcher/PanelSwitcher.h"
+#include "game/UI/Switcher/SwitcherButtonType.h"
 #include "game/UI/UiListing.h"
 #include "support/TempFolder.h"
 
@@ -71,6 +74,52 @@ TEST(AutoplayerTest, ALobbyThatNeverAnswersIsReportedAfterThirtySecondsWithItsEl
 
     autoplayer.PrintSummary();
     EXPECT_NE(out.str().find("error: stuck: "), std::string::npos);
+}
+
+// A lobby that goes round two tabs by itself (as a tab bar stuck in a tutorial's clicks would) with its
+// battle button gone: the listing changes all the time, but nothing moves the play on, which is stuck too.
+TEST(AutoplayerTest, ALoopBetweenTwoTabsIsReportedThoughTheListingKeepsChanging) {
+    using Velto::Runeclash::UI::SwitcherButtonType;
+    TempFolder data;
+    GameRunner runner;
+    runner.Boot(LobbyLevel(data));
+    std::ostringstream out;
+    Autoplayer autoplayer(runner, out, 3);
+    Velto::Runeclash::UI::PanelSwitcher* switcher = nullptr;
+
+    int loopSince = -1;
+    int frame = 0;
+    for (; frame < 60 * 600 && (loopSince < 0 || frame - loopSince < 60 * 120); ++frame) {
+        runner.World().Step(kDt);
+        if (!autoplayer.Frame()) {
+            break;
+        }
+        if (loopSince < 0 && out.str().find("round 1 level 2 ") != std::string::npos) {
+            for (const auto& entry :
+                 Velto::Runeclash::UI::UiListing::Collect(runner.World().Extension<engine::ui::UiSystem>())) {
+                if (entry.screen == "Start" && entry.element.name == "BattleButton") {
+                    entry.element.object->SetActive(false);
+                    loopSince = frame;
+                }
+            }
+            ASSERT_GE(loopSince, 0) << "the lobby lists its battle button";
+            switcher = runner.World().Scenes().FindObjectOfType<Velto::Runeclash::UI::PanelSwitcher>();
+            ASSERT_NE(switcher, nullptr);
+        }
+        if (loopSince >= 0 && (frame - loopSince) % 90 == 0) {
+            const bool upgrade = (frame - loopSince) / 90 % 2 == 0;
+            switcher->ClickButton(
+                static_cast<int>(upgrade ? SwitcherButtonType::Upgrade : SwitcherButtonType::SkillBook));
+        }
+    }
+    ASSERT_GE(loopSince, 0) << out.str();
+    ASSERT_TRUE(autoplayer.Stuck()) << "not caught in " << (frame - loopSince) / 60 << " s\n" << out.str();
+    EXPECT_EQ(autoplayer.RoundsReported(), 1);
+    EXPECT_GE(frame - loopSince, 30 * 60);
+    EXPECT_LT(frame - loopSince, 90 * 60);
+    const std::string& text = autoplayer.StuckText();
+    EXPECT_NE(text.find("s outside a battle"), std::string::npos) << text;
+    EXPECT_NE(text.find("Switcher"), std::string::npos) << text;
 }
 
 // The shop's tutorial opens on the lobby after the third level is won and leaves the player on the Shop
