@@ -48,7 +48,7 @@ Autoplayer::~Autoplayer() = default;
 
 void Autoplayer::Attach() {
     _attached = true;
-    _lastAnswer = _frames;
+    _progress.Mark(_frames);
     engine::di::Container* scene = _runner.App().GameSceneContainer();
     auto* ui = scene != nullptr ? scene->TryResolve<Velto::Runeclash::UI::UIHandler>() : nullptr;
     auto* endReward = ui != nullptr ? ui->GetPanel<Velto::Runeclash::UI::BattleEndRewardPanel>() : nullptr;
@@ -79,7 +79,7 @@ bool Autoplayer::Frame() {
     _touch.Update();
     _keySwiper->Update();
     if (_runner.BattleRunning()) {
-        _lastAnswer = _frames;
+        _progress.Mark(_frames);
         const int frames = engine::Time::frameCount() - _runner.BattleStartFrame();
         const int level =
             _runner.App().ProjectContainer().Resolve<Velto::Runeclash::Data::PlayerSave>().GetCurrentLevel();
@@ -120,25 +120,28 @@ void Autoplayer::Look() {
     for (const auto& entry : entries) {
         key += entry.screen + "/" + entry.element.name + (entry.element.interactable ? "+" : "-") + "\n";
     }
-    if (key != _listingKey) {
-        _listingKey = key;
-        _lastAnswer = _frames;
-    }
-    if (!_runner.BattleRunning() && _frames - _lastAnswer > static_cast<int>(kStuckSeconds * kFrameRate)) {
+    _listingKey = key;
+    _progress.State(ProgressKey(), _frames);
+    if (!_runner.BattleRunning() && _progress.Since(_frames) > static_cast<int>(kStuckSeconds * kFrameRate)) {
         SetStuck("no element answered for " + std::to_string(static_cast<int>(kStuckSeconds)) +
-                     " s outside a battle",
+                     " s outside a battle (nothing moved the play on)",
                  entries);
         return;
     }
-    // A round that ended starts a fresh visit of the lobby.
-    if (static_cast<int>(_runner.Results().size()) > _reported && _step != LobbyStep::Upgrade) {
+    // A round that ended starts a fresh visit of the lobby, once: the visit may end on another tab than the
+    // Battle tab (a tutorial opening the shop), so the round's line may still be due when it goes on.
+    const int ended = static_cast<int>(_runner.Results().size());
+    if (ended != _visitRound) {
+        _visitRound = ended;
         _step = LobbyStep::Upgrade;
         _upgradePages = 0;
         _ignored.clear();
     }
-    // A round's line once its screens are done and the lobby's battle button is back (or, at the latest, when
-    // the next battle is on).
-    const bool lobby = !RoundScreens(entries) && ScreenButtonPresser::Find(entries, "Start", "BattleButton");
+    // A round's line once its screens are done and the lobby is back, on whichever tab (or, at the latest,
+    // when the next battle is on).
+    const bool lobby =
+        !RoundScreens(entries) &&
+        (ScreenButtonPresser::Find(entries, "Start", "BattleButton") || Shows(entries, "Switcher"));
     if (static_cast<int>(_runner.Results().size()) > _reported && (_runner.BattleRunning() || lobby)) {
         PrintRound();
         if (_reported >= _rounds) {
@@ -232,6 +235,7 @@ bool Autoplayer::Tap(const Entries& entries, std::string_view screen, std::strin
         _pressKey = press;
         _pressListing = _listingKey;
         _pressFrame = _frames;
+        _progress.Press(ScreensKey(entries), _frames);
         return _touch.Tap(entry.element.window);
     }
     return false;
@@ -322,6 +326,37 @@ bool Autoplayer::PlayLobby(const Entries& entries) {
         }
     }
     return Tap(entries, "Start", "BattleButton") || Tap(entries, "Switcher", "TabBattle");
+}
+
+std::string Autoplayer::ProgressKey() const {
+    std::ostringstream key;
+    key << _runner.Results().size() << " " << _reported << " " << _runner.BattleRunning() << " tutorial "
+        << _runner.App()
+               .ProjectContainer()
+               .Resolve<Velto::Runeclash::Data::PlayerSave>()
+               .GetCurrentStepTutorial();
+    for (const CoreTutorial::TutorialManager* runner :
+         _runner.World().Scenes().FindObjectsOfType<CoreTutorial::TutorialManager>()) {
+        key << " " << runner->NumberStep << (runner->IsShowing() ? "+" : "-");
+    }
+    for (int i = 0; i < AutoplayLedger::kCount; ++i) {
+        const auto& account = _ledger->Of(static_cast<Velto::Velto_Runeclash::Skills::TypeResource>(i));
+        key << " " << account.granted << "/" << account.spent;
+    }
+    key << " dice" << DiceText();
+    return key.str();
+}
+
+std::string Autoplayer::ScreensKey(const Entries& entries) {
+    std::set<std::string> screens;
+    for (const auto& entry : entries) {
+        screens.insert(entry.screen);
+    }
+    std::string key;
+    for (const auto& screen : screens) {
+        key += screen + ",";
+    }
+    return key;
 }
 
 std::string Autoplayer::DiceText() const {

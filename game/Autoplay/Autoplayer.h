@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Autoplay/AutoplayProgress.h"
 #include "game/Autoplay/ScreenTouch.h"
 #include "game/Core/GameRunner.h"
 #include "game/UI/UiListing.h"
@@ -29,10 +30,12 @@ class KeySwiper;
 // rewards; LiveText), and at the end a summary (with the errors the engine's report took) and the
 // currencies' ledger (AutoplayLedger). Once the game scene has started it prints what the profile held:
 //   autoplay from level 3 Gems 4 Gold 120 Blue 30 Green 0 Purple 0 Yellow 0 dice 1:2 2:1
-// Stuck: outside a battle no element answers (the listing stays the same) for kStuckSeconds, or a battle
-// lasts longer than its level's limit (BattleLimitSeconds), both counted in frames of the fixed 60 a
-// second, so a pause that stops game time is caught; it then stops with an error that names the screens
-// shown and their elements.
+// Stuck: outside a battle nothing moves the play on for kStuckSeconds (AutoplayProgress: a battle started
+// or ended, a round's line, a tutorial's step, a change of the currencies or dice, a press on a screen not
+// among those of the last presses; a listing that keeps changing is not enough), or a battle lasts longer
+// than its level's limit (BattleLimitSeconds), both counted in frames of the fixed 60 a second, so a pause
+// that stops game time is caught; it then stops with an error that names the screens shown and their
+// elements.
 class Autoplayer {
 public:
     static constexpr int kFrameRate = 60;
@@ -81,6 +84,11 @@ private:
     // loaded and held, task frames and waits, handlers on the game's event bus).
     std::string LiveText() const;
     void SetStuck(const std::string& why, const Entries& entries);
+    // What a player gains, as one text: rounds ended and printed, the battle on, the tutorials' steps, the
+    // currencies' history, the dice.
+    std::string ProgressKey() const;
+    // The names of the screens listed, in order.
+    static std::string ScreensKey(const Entries& entries);
 
     GameRunner& _runner;
     std::ostream& _out;
@@ -89,8 +97,8 @@ private:
     std::unique_ptr<KeySwiper> _keySwiper;
     std::unique_ptr<AutoplayLedger> _ledger;
     bool _attached = false;
-    int _frames = 0;          // frames seen, at the fixed rate
-    int _lastAnswer = 0;      // the frame the listing last changed (or a battle last ran)
+    int _frames = 0;  // frames seen, at the fixed rate
+    AutoplayProgress _progress;
     std::string _listingKey;  // screen, name and interactable of every listed element
     std::string _pressKey;    // "screen/name" of the last press, and the listing it was made on
     std::string _pressListing;
@@ -98,6 +106,7 @@ private:
     int _pressRepeats = 0;
     std::set<std::string> _ignored;  // presses that changed nothing, until the next round
     int _reported = 0;               // rounds printed
+    int _visitRound = 0;             // the rounds ended when the lobby's visit last began
     LobbyStep _step = LobbyStep::Upgrade;
     int _upgradePages = 0;
     int _tiles = 0;

@@ -1,5 +1,6 @@
 // The autoplayer run as a player's game would be, headless, from a fresh profile in a folder of its own.
-//   era   plays until the first era is won (at least eight levels): no stuck state and no error reported;
+//   era   plays until the first era is won (at least eight levels), through every tutorial on the way: no
+//         stuck state and no error reported;
 //         the saved level and dice are those of the last round's line; each currency's ledger adds up
 //         (start + granted - spent = now) and the save holds what the ledger ends on.
 //   kill  kills the game (SIGKILL) at seeded moments and starts it again on the same folder: each time the
@@ -36,6 +37,8 @@ namespace {
 
 // A debug, sanitised game plays a round in well under this on a loaded machine.
 constexpr double kRoundSeconds = 600.0;
+// The first era's tutorials: the first battle, the Upgrade tab, the spell book, the shop.
+constexpr int kTutorials = 4;
 constexpr const char* kCurrencies[] = {"Gems", "Gold", "Blue", "Green", "Purple", "Yellow"};
 constexpr const char* kSavedNames[] = {"Rubin", "Gold", "Blue", "Green", "Purple", "Yellow"};
 
@@ -97,11 +100,9 @@ std::string Text(const std::map<int, int>& dice) {
 
 std::vector<std::string> Command(const std::string& exe, const std::filesystem::path& data, int rounds,
                                  int seed) {
-    // Without tutorials for now: at the shop's tutorial (the fourth level) the autoplayer goes round the
-    // lobby's tabs without ever reaching the battle, and its stuck watch does not see it.
-    return {exe,          "--headless",           "--no-splash", "--no-tutorials",
-            "--autoplay", std::to_string(rounds), "--seed",      std::to_string(seed),
-            "--data",     data.string()};
+    // With the tutorials, as a new player meets them.
+    return {exe,      "--headless",         "--no-splash", "--autoplay", std::to_string(rounds),
+            "--seed", std::to_string(seed), "--data",      data.string()};
 }
 
 // Plays to its end; the exit status.
@@ -183,6 +184,9 @@ void Era(const std::string& exe, const std::filesystem::path& out, int rounds) {
     }
     const Holdings saved = FromSave(*save);
     Check(saved.level >= 9, "the first era is behind: level " + std::to_string(saved.level) + " is saved");
+    const nlohmann::json step = scripted::Record(*save, "CurrentStepSave");
+    Check(step.is_number_integer() && step.get<int>() == kTutorials,
+          "every tutorial was gone through (tutorial step " + step.dump() + " saved)");
     Check(saved.level == last->level && saved.level == summary->level,
           "the saved level is the one the rounds reached (" + std::to_string(saved.level) + ", last round " +
               std::to_string(last->level) + ", summary " + std::to_string(summary->level) + ")");
