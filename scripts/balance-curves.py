@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Writes the enemy side of the default balance from a few curves (assets/balance/README.md, "Curves"):
+
+    scripts/balance-curves.py [--assets DIR]
+
+- levels.json: each level's waves. A level's strength is a budget of enemies, counted in the era's basic
+  melee enemy (a ranged one counts 1, a heavy one HEAVY_COST): ERA_BUDGET of its era times
+  (1 + LEVEL_GROWTH x p^LEVEL_POWER, p its place in the era from 0). Its waves (WAVES_FIRST, one more every second level of
+  the era, at most ERA_WAVES) share the budget rising, wave n by weight n; from the third wave on a wave
+  takes one heavy enemy per HEAVY_EVERY of its share, and from the second on a ranged one for every fourth
+  melee one. The delay before the next wave starts at ERA_DELAY and shortens by DELAY_STEP a level.
+- environment.json: the enemy tower's health, TOWER_BASE of the era times (1 + TOWER_GROWTH x place).
+- unit_templates.json: each enemy's statistics are its era's ENEMY_ERA_SCALE times its kind's base
+  (ENEMY_BASE), so one factor moves an era.
+Only these fields are rewritten; everything else in the files stays as it is.
+"""
+import argparse
+import json
+import os
+
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+parser.add_argument("--assets", default=os.path.join(root, "assets"))
+parser.add_argument("--set", action="append", default=[], metavar="NAME=VALUE",
+                    help="try another value of a curve's constant, such as LEVEL_GROWTH=0.3 or "
+                         "ERA_BUDGET=[8,20,26,32] (the files are written with it; the script keeps its own)")
+args = parser.parse_args()
+folder = os.path.join(args.assets, "balance")
+
+ERA_LEVELS = [8, 8, 8, 12]
+# The enemies of each era: basic melee, ranged, heavy (names of EnemyPrefabs).
+ERA_ENEMIES = [
+    ("Caveman", "Stone Thrower", "Mammoth Rider"),
+    ("Mummy", "Desert Archer", "Anubis Guard"),
+    ("Brigand", "Bandit Archer", "Black Knight"),
+    ("Raider", "Gunner", "Juggernaut"),
+]
+ERA_BUDGET = [4, 10, 12, 14]
+LEVEL_GROWTH = 0.6
+LEVEL_POWER = 1.5
+HEAVY_COST = 5
+HEAVY_EVERY = 8
+WAVES_FIRST = 3
+ERA_WAVES = [6, 6, 7, 8]
+ERA_DELAY = [16.0, 15.0, 14.0, 13.0]
+DELAY_STEP = 0.5
+DELAY_LEAST = 10.0
+TOWER_BASE = [500, 1100, 2300, 4750]
+TOWER_GROWTH = 0.18
+# Statistics of the era's enemies: kind -> base, then times the era's scale (health and damage).
+ENEMY_BASE = {
+    0: {"Health": 60.0, "Damage": 10.0},
+    1: {"Health": 40.0, "Damage": 9.0},
+    2: {"Health": 300.0, "Damage": 30.0},
+}
+ENEMY_ERA_SCALE = [1.0, 2.2, 4.6, 9.5]
+ENEMY_STRENGTH = 2.4
+
+
+for assignment in args.set:
+    name, _, text = assignment.partition("=")
+    if name not in globals() or not name.isupper():
+        parser.error(f"--set: no constant {name}")
+    globals()[name] = json.loads(text)
+
+
+def levels():
+    """(era, place in era) for each level from the first."""
+    for era, size in enumerate(ERA_LEVELS):
+        for place in range(size):
+            yield era, place
+
+
+def level_waves(era, place):
+    melee, ranged, heavy = ERA_ENEMIES[era]
+    budget = ERA_BUDGET[era] * (1.0 + LEVEL_GROWTH * place**LEVEL_POWER)
+    count = min(ERA_WAVES[era], WAVES_FIRST + place // 2)
+    weights = list(range(1, count + 1))
+    delay = max(DELAY_LEAST, ERA_DELAY[era] - DELAY_STEP * place)
+    waves = []
+    for n, weight in enumerate(weights):
+        share = budget * weight / sum(weights)
+        heavies = int(share // HEAVY_EVERY) if n >= 2 else 0
+        rest = max(1.0, share - heavies * HEAVY_COST)
+        ranges = int(rest // 5) if n >= 1 else 0
+        melees = max(1, round(rest - ranges))
+        entries = [{"UnitPrefab": melee, "Count": melees}]
+        if ranges:
+            entries.append({"UnitPrefab": ranged, "Count": ranges})
+        if heavies:
+            entries.append({"UnitPrefab": heavy, "Count": heavies})
+        waves.append({"DelayStart": delay, "Propirties": entries})
+    return {"EnemiesWaves": waves}
+
+
+def layout(value, depth=0):
+    """JSON as the balance files are laid out: objects and lists of objects one entry a line, lists of
+    plain values on one line."""
+    pad = "  " * depth
+    if isinstance(value, dict) and value:
+        items = [f"{pad}  {json.dumps(k)}: {layout(v, depth + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + f"\n{pad}}}"
+    if isinstance(value, list) and any(isinstance(v, (dict, list)) for v in value):
+        items = [f"{pad}  {layout(v, depth + 1)}" for v in value]
+        return "[\n" + ",\n".join(items) + f"\n{pad}]"
+    if isinstance(value, list):
+        return "[" + ", ".join(json.dumps(v) for v in value) + "]"
+    return json.dumps(value)
+
+
+def main():
+    all_levels = [level_waves(era, place) for era, place in levels()]
+    lines = ["["]
+    for i, level in enumerate(all_levels):
+        lines.append("  {")
+        lines.append('    "EnemiesWaves": [')
+        for j, wave in enumerate(level["EnemiesWaves"]):
+            entries = ",\n".join(f"          {json.dumps(e)}" for e in wave["Propirties"])
+            lines.append("      {")
+            lines.append(f'        "DelayStart": {wave["DelayStart"]},')
+            lines.append('        "Propirties": [')
+            lines.append(entries)
+            lines.append("        ]")
+            lines.append("      }" + ("," if j + 1 < len(level["EnemiesWaves"]) else ""))
+        lines.append("    ]")
+        lines.append("  }" + ("," if i + 1 < len(all_levels) else ""))
+    lines.append("]")
+    with open(os.path.join(folder, "levels.json"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+    with open(os.path.join(folder, "environment.json")) as f:
+        environment = json.load(f)
+    towers = [round(TOWER_BASE[era] * (1.0 + TOWER_GROWTH * place) / 10) * 10 for era, place in levels()]
+    environment["EnemyTowers"] = [{"Health": h} for h in towers]
+    with open(os.path.join(folder, "environment.json"), "w") as f:
+        f.write("{\n")
+        f.write(f'  "Environments": {json.dumps(environment["Environments"])},\n')
+        f.write('  "EnemyTowers": [\n')
+        f.write(",\n".join(f'    {{"Health": {h}}}' for h in towers))
+        f.write("\n  ]\n}\n")
+
+    prefabs_path = os.path.join(folder, "game_balance.json")
+    with open(prefabs_path) as f:
+        prefab_of = {e["Name"]: e["Prefab"] for e in json.load(f)["EnemyPrefabs"]}
+    path = os.path.join(folder, "unit_templates.json")
+    with open(path) as f:
+        templates = json.load(f)
+    by_name = {t["Name"]: t for t in templates}
+    for era, names in enumerate(ERA_ENEMIES):
+        for kind, name in enumerate(names):
+            stats = by_name[prefab_of[name]]["Config"]["Stats"][0]
+            for field, base in ENEMY_BASE[kind].items():
+                stats[field] = round(base * ENEMY_ERA_SCALE[era] * ENEMY_STRENGTH, 2)
+    with open(path, "w") as f:
+        f.write(layout(templates) + "\n")
+
+
+main()
