@@ -36,8 +36,8 @@ ERA_ENEMIES = [
     ("Raider", "Gunner", "Juggernaut"),
 ]
 ERA_BUDGET = [4, 10, 12, 14]
-LEVEL_GROWTH = 0.6
-LEVEL_POWER = 1.5
+LEVEL_GROWTH = 0.45
+LEVEL_POWER = 2.0
 HEAVY_COST = 5
 HEAVY_EVERY = 8
 WAVES_FIRST = 3
