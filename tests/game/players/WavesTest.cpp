@@ -153,6 +153,12 @@ TEST_P(EnemyHealthTest, ScalesByTheLevelFactorAndTheModifier) {
     const HealthCase& c = GetParam();
     DVR::DifficultyMultplierString().SetValue(c.factors);
     auto balance = BalanceWithWaves(Waves(1, 10.0f));
+    // The cases are worked out for a template health of 60, whatever the shipped enemy has.
+    for (auto& unitTemplate : balance->UnitTemplates) {
+        if (unitTemplate.Name == "EnemyCaveman") {
+            unitTemplate.Config->Stats.at(0).Health = 60.0f;
+        }
+    }
     // The level index whose factor applies is the one being played.
     while (static_cast<int>(balance->Levels.size()) <= c.levelIndex) {
         balance->Levels.push_back(balance->Levels.front());
