@@ -5,24 +5,29 @@
 
 - levels.json: each level's waves. A level's strength is a budget of enemies, counted in the era's basic
   melee enemy (a ranged one counts 1, a heavy one HEAVY_COST): ERA_BUDGET of its era times
-  (1 + LEVEL_GROWTH x p^LEVEL_POWER, p its place in the era from 0). Its waves (WAVES_FIRST, one more every second level of
+  (1 + LEVEL_GROWTH of the era x p^LEVEL_POWER, p its place in the era from 0). Its waves (WAVES_FIRST, one more every second level of
   the era, at most ERA_WAVES) share the budget rising, wave n by weight n; from the third wave on a wave
   takes one heavy enemy per HEAVY_EVERY of its share, and from the second on a ranged one for every fourth
   melee one. The delay before the next wave starts at ERA_DELAY and shortens by DELAY_STEP a level.
 - environment.json: the enemy tower's health, TOWER_BASE of the era times (1 + TOWER_GROWTH x place).
+- dice/<colour>/era<N>.json: a level-up's price (ExpCap), UPGRADE_COST of the level times the era's
+  UPGRADE_COST_ERA and UPGRADE_COST_SCALE: the paid level-ups come on top of the one free level-up a die
+  gets each round.
 - unit_templates.json: each enemy's statistics are its era's ENEMY_ERA_SCALE times its kind's base
   (ENEMY_BASE), so one factor moves an era.
 Only these fields are rewritten; everything else in the files stays as it is.
 """
 import argparse
+import glob
 import json
 import os
+import re
 
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
 parser.add_argument("--assets", default=os.path.join(root, "assets"))
 parser.add_argument("--set", action="append", default=[], metavar="NAME=VALUE",
-                    help="try another value of a curve's constant, such as LEVEL_GROWTH=0.3 or "
+                    help="try another value of a curve's constant, such as LEVEL_POWER=1.5 or "
                          "ERA_BUDGET=[8,20,26,32] (the files are written with it; the script keeps its own)")
 args = parser.parse_args()
 folder = os.path.join(args.assets, "balance")
@@ -35,9 +40,9 @@ ERA_ENEMIES = [
     ("Brigand", "Bandit Archer", "Black Knight"),
     ("Raider", "Gunner", "Juggernaut"),
 ]
-ERA_BUDGET = [4, 10, 12, 14]
-LEVEL_GROWTH = 0.45
-LEVEL_POWER = 2.0
+ERA_BUDGET = [4, 12, 13, 14]
+LEVEL_GROWTH = [0.33, 0.28, 0.22, 0.11]
+LEVEL_POWER = 2.5
 HEAVY_COST = 5
 HEAVY_EVERY = 8
 WAVES_FIRST = 3
@@ -55,6 +60,10 @@ ENEMY_BASE = {
 }
 ENEMY_ERA_SCALE = [1.0, 2.2, 4.6, 9.5]
 ENEMY_STRENGTH = 2.4
+# A die's level-up price in its colour's currency: the base for each level, times its era's factor.
+UPGRADE_COST = [20, 40, 70, 110, 160, 220, 300, 400, 520, 660, 820, 1000]
+UPGRADE_COST_ERA = [1.0, 1.5, 2.0, 2.5]
+UPGRADE_COST_SCALE = 3.0
 
 
 for assignment in args.set:
@@ -73,7 +82,7 @@ def levels():
 
 def level_waves(era, place):
     melee, ranged, heavy = ERA_ENEMIES[era]
-    budget = ERA_BUDGET[era] * (1.0 + LEVEL_GROWTH * place**LEVEL_POWER)
+    budget = ERA_BUDGET[era] * (1.0 + LEVEL_GROWTH[era] * place**LEVEL_POWER)
     count = min(ERA_WAVES[era], WAVES_FIRST + place // 2)
     weights = list(range(1, count + 1))
     delay = max(DELAY_LEAST, ERA_DELAY[era] - DELAY_STEP * place)
@@ -153,6 +162,16 @@ def main():
                 stats[field] = round(base * ENEMY_ERA_SCALE[era] * ENEMY_STRENGTH, 2)
     with open(path, "w") as f:
         f.write(layout(templates) + "\n")
+
+    for path in sorted(glob.glob(os.path.join(folder, "dice", "*", "era*.json"))):
+        era = int(re.search(r"era(\d+)\.json$", path).group(1)) - 1
+        with open(path) as f:
+            text = f.read()
+        prices = iter(round(c * UPGRADE_COST_ERA[era] * UPGRADE_COST_SCALE) for c in UPGRADE_COST)
+        # Only the numbers change, so the file keeps its layout.
+        text = re.sub(r'"ExpCap": \d+', lambda m: f'"ExpCap": {next(prices)}', text)
+        with open(path, "w") as f:
+            f.write(text)
 
 
 main()
