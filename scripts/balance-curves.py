@@ -14,7 +14,7 @@
   UPGRADE_COST_ERA and UPGRADE_COST_SCALE: the paid level-ups come on top of the one free level-up a die
   gets each round.
 - unit_templates.json: each enemy's statistics are its era's ENEMY_ERA_SCALE times its kind's base
-  (ENEMY_BASE), so one factor moves an era.
+  (ENEMY_BASE), so one factor moves an era; a kill's experience is ENEMY_REWARD of its kind.
 Only these fields are rewritten; everything else in the files stays as it is.
 """
 import argparse
@@ -40,7 +40,7 @@ ERA_ENEMIES = [
     ("Brigand", "Bandit Archer", "Black Knight"),
     ("Raider", "Gunner", "Juggernaut"),
 ]
-ERA_BUDGET = [4, 12, 13, 14]
+ERA_BUDGET = [4, 15, 14, 14]
 LEVEL_GROWTH = [0.33, 0.28, 0.22, 0.11]
 LEVEL_POWER = 2.5
 HEAVY_COST = 5
@@ -59,7 +59,10 @@ ENEMY_BASE = {
     2: {"Health": 300.0, "Damage": 30.0},
 }
 ENEMY_ERA_SCALE = [1.0, 2.2, 4.6, 9.5]
-ENEMY_STRENGTH = 2.4
+# The battle experience a kill brings (Reward), by kind: fewer, stronger enemies than a plain count would
+# give still fill the experience bar, so the round's level-ups (its card offers) keep their pace.
+ENEMY_REWARD = [3, 3, 8]  # basic melee, ranged, heavy
+ENEMY_STRENGTH = 2.6
 # A die's level-up price in its colour's currency: the base for each level, times its era's factor.
 UPGRADE_COST = [20, 40, 70, 110, 160, 220, 300, 400, 520, 660, 820, 1000]
 UPGRADE_COST_ERA = [1.0, 1.5, 2.0, 2.5]
@@ -160,6 +163,7 @@ def main():
             stats = by_name[prefab_of[name]]["Config"]["Stats"][0]
             for field, base in ENEMY_BASE[kind].items():
                 stats[field] = round(base * ENEMY_ERA_SCALE[era] * ENEMY_STRENGTH, 2)
+            stats["Reward"] = ENEMY_REWARD[kind]
     with open(path, "w") as f:
         f.write(layout(templates) + "\n")
 
