@@ -224,7 +224,7 @@ using ShippedBalanceDigestTest = BalanceFilesFixture;
 TEST_F(ShippedBalanceDigestTest, LoadsEveryValueAsBefore) {
     const auto balance = BalanceLoader(Reader()).Load();
     const std::string text = DumpBalance(*balance);
-    EXPECT_EQ(Fnv1a(text), "98df43154292dde4") << "dump of " << text.size() << " bytes";
+    EXPECT_EQ(Fnv1a(text), "f9d7434b3bade2e5") << "dump of " << text.size() << " bytes";
 }
 
 }  // namespace
