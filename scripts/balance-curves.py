@@ -41,7 +41,7 @@ ERA_ENEMIES = [
     ("Raider", "Gunner", "Juggernaut"),
 ]
 ERA_BUDGET = [4, 15, 14, 14]
-LEVEL_GROWTH = [0.33, 0.28, 0.22, 0.11]
+LEVEL_GROWTH = [0.38, 0.28, 0.22, 0.11]
 LEVEL_POWER = 2.5
 HEAVY_COST = 5
 HEAVY_EVERY = 8
