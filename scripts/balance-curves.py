@@ -11,8 +11,8 @@
   melee one. The delay before the next wave starts at ERA_DELAY and shortens by DELAY_STEP a level.
 - environment.json: the enemy tower's health, TOWER_BASE of the era times (1 + TOWER_GROWTH x place).
 - dice/<colour>/era<N>.json: a level-up's price (ExpCap), UPGRADE_COST of the level times the era's
-  UPGRADE_COST_ERA and UPGRADE_COST_SCALE: the paid level-ups come on top of the one free level-up a die
-  gets each round.
+  UPGRADE_COST_ERA and UPGRADE_COST_SCALE (but the first level-up's, which the first win pays for): the
+  paid level-ups come on top of the one free level-up a die gets each round.
 - unit_templates.json: each enemy's statistics are its era's ENEMY_ERA_SCALE times its kind's base
   (ENEMY_BASE), so one factor moves an era; a kill's experience is ENEMY_REWARD of its kind.
 Only these fields are rewritten; everything else in the files stays as it is.
@@ -171,7 +171,9 @@ def main():
         era = int(re.search(r"era(\d+)\.json$", path).group(1)) - 1
         with open(path) as f:
             text = f.read()
-        prices = iter(round(c * UPGRADE_COST_ERA[era] * UPGRADE_COST_SCALE) for c in UPGRADE_COST)
+        # The first level-up keeps its price: the first win pays for the upgrade tutorial's level-up.
+        prices = iter(round(c * UPGRADE_COST_ERA[era] * (UPGRADE_COST_SCALE if level else 1.0))
+                      for level, c in enumerate(UPGRADE_COST))
         # Only the numbers change, so the file keeps its layout.
         text = re.sub(r'"ExpCap": \d+', lambda m: f'"ExpCap": {next(prices)}', text)
         with open(path, "w") as f:
