@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
 """Writes the enemy side of the default balance from a few curves (assets/balance/README.md, "Curves"):
 
-    scripts/balance-curves.py [--assets DIR]
+    scripts/balance-curves.py [--assets DIR] [--set NAME=VALUE ...]
 
 - levels.json: each level's waves. A level's strength is a budget of enemies, counted in the era's basic
   melee enemy (a ranged one counts 1, a heavy one HEAVY_COST): ERA_BUDGET of its era times
-  (1 + LEVEL_GROWTH of the era x p^LEVEL_POWER, p its place in the era from 0). Its waves (WAVES_FIRST, one more every second level of
-  the era, at most ERA_WAVES) share the budget rising, wave n by weight n; from the third wave on a wave
-  takes one heavy enemy per HEAVY_EVERY of its share, and from the second on a ranged one for every fourth
-  melee one. The delay before the next wave starts at ERA_DELAY and shortens by DELAY_STEP a level.
+  (1 + LEVEL_GROWTH of the era x p^LEVEL_POWER), p the level's place in the era from 0. Its waves
+  (WAVES_FIRST, one more every second level of the era, at most ERA_WAVES) share the budget rising, wave n
+  by weight n; from the third wave on a wave takes one heavy enemy per HEAVY_EVERY of its share, and from
+  the second on one in five of the rest is a ranged enemy. The delay before the next wave starts at
+  ERA_DELAY and shortens by DELAY_STEP a level, down to DELAY_LEAST.
 - environment.json: the enemy tower's health, TOWER_BASE of the era times (1 + TOWER_GROWTH x place).
 - dice/<colour>/era<N>.json: a level-up's price (ExpCap), UPGRADE_COST of the level times the era's
   UPGRADE_COST_ERA and UPGRADE_COST_SCALE (but the first level-up's, which the first win pays for): the
   paid level-ups come on top of the one free level-up a die gets each round.
-- unit_templates.json: each enemy's statistics are its era's ENEMY_ERA_SCALE times its kind's base
-  (ENEMY_BASE), so one factor moves an era; a kill's experience is ENEMY_REWARD of its kind.
+- unit_templates.json: each enemy's health and damage are its kind's base (ENEMY_BASE) times its era's
+  ENEMY_ERA_SCALE and ENEMY_STRENGTH; a kill's experience (Reward) is ENEMY_REWARD of its kind.
 Only these fields are rewritten; everything else in the files stays as it is.
 """
 import argparse
@@ -52,12 +53,12 @@ DELAY_STEP = 0.5
 DELAY_LEAST = 10.0
 TOWER_BASE = [500, 1100, 2300, 4750]
 TOWER_GROWTH = 0.18
-# Statistics of the era's enemies: kind -> base, then times the era's scale (health and damage).
-ENEMY_BASE = {
-    0: {"Health": 60.0, "Damage": 10.0},
-    1: {"Health": 40.0, "Damage": 9.0},
-    2: {"Health": 300.0, "Damage": 30.0},
-}
+# Health and damage of an era's basic melee, ranged and heavy enemy before the era's scale.
+ENEMY_BASE = [
+    {"Health": 60.0, "Damage": 10.0},
+    {"Health": 40.0, "Damage": 9.0},
+    {"Health": 300.0, "Damage": 30.0},
+]
 ENEMY_ERA_SCALE = [1.0, 2.2, 4.6, 9.5]
 # The battle experience a kill brings (Reward), by kind: fewer, stronger enemies than a plain count would
 # give still fill the experience bar, so the round's level-ups (its card offers) keep their pace.
@@ -151,8 +152,7 @@ def main():
         f.write(",\n".join(f'    {{"Health": {h}}}' for h in towers))
         f.write("\n  ]\n}\n")
 
-    prefabs_path = os.path.join(folder, "game_balance.json")
-    with open(prefabs_path) as f:
+    with open(os.path.join(folder, "game_balance.json")) as f:
         prefab_of = {e["Name"]: e["Prefab"] for e in json.load(f)["EnemyPrefabs"]}
     path = os.path.join(folder, "unit_templates.json")
     with open(path) as f:
