@@ -89,9 +89,9 @@ TEST(HeadlessBattleTest, TheFirstLevelPlaysFromItsStartToTheRoundsEnd) {
     EXPECT_EQ(result.result, "Win");
     EXPECT_EQ(result.wavesReached, 3);
     EXPECT_EQ(result.wavesCount, 3);
-    // The first level's waves hold 1, 2, and 3 + 1 enemies; every one of them fell.
-    EXPECT_EQ(result.red.spawned, 7);
-    EXPECT_EQ(result.red.killed, 7);
+    // The first level's waves hold 1, 1 and 2 enemies; every one of them fell.
+    EXPECT_EQ(result.red.spawned, 4);
+    EXPECT_EQ(result.red.killed, 4);
     EXPECT_GT(result.blue.spawned, 0);
     EXPECT_LE(result.blue.killed, result.blue.spawned);
     EXPECT_GT(result.gameSeconds, 10.0f);

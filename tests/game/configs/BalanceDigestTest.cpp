@@ -224,7 +224,7 @@ using ShippedBalanceDigestTest = BalanceFilesFixture;
 TEST_F(ShippedBalanceDigestTest, LoadsEveryValueAsBefore) {
     const auto balance = BalanceLoader(Reader()).Load();
     const std::string text = DumpBalance(*balance);
-    EXPECT_EQ(Fnv1a(text), "6738992d64ea2dbb") << "dump of " << text.size() << " bytes";
+    EXPECT_EQ(Fnv1a(text), "0358442deb1e706a") << "dump of " << text.size() << " bytes";
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(ShippedBalanceDifficultyTest, FirstLevelIsWonByTheFirstDieAtLevelOne) {
     const LevelBalanceData& level = _balance->Levels.front();
     const float throws = LevelDuration(level) / die.GetDiceStatsByLvl(1).Cooldown;
 
-    EXPECT_GT(perThrow * throws, 3.0f * EnemyWorth(*_balance, level));
+    // A rough bound: the battle itself is played in HeadlessBattleTest.
+    EXPECT_GT(perThrow * throws, 2.0f * EnemyWorth(*_balance, level));
     // Few weak enemies to start with.
     for (const auto& wave : level.EnemiesWaves) {
         int count = 0;

@@ -12,19 +12,19 @@
 namespace idle_upgrade_test {
 namespace {
 
-// Blue's level table: the cap of level 7 is 300, level 12 is its MAX row.
-constexpr int kCapOf7 = 300;
+// Blue's level table: the cap of level 7 is 900, level 12 is its MAX row.
+constexpr int kCapOf7 = 900;
 constexpr int kBlueMax = 12;
 
 using CubeStatsPanelTest = UpgradeScreenFixture;
 
-TEST_F(CubeStatsPanelTest, At250Of300TheFigureIsOrangeTheButtonGreyAndFreeLevelUpsReplaceIt) {
+TEST_F(CubeStatsPanelTest, At750Of900TheFigureIsOrangeTheButtonGreyAndFreeLevelUpsReplaceIt) {
     BootAt(1);  // free level-ups start at the third level: not yet
     SetLevel(kBlue, 7);
-    SetExperience(TypeResource::Blue, 250);
+    SetExperience(TypeResource::Blue, 750);
     OpenDie(kBlue);
-    EXPECT_EQ(ProgressText(), "<color=orange>250</color>/300");
-    EXPECT_EQ(Page()._rewardButtonProgressTexts.front()->text(), "250/300");
+    EXPECT_EQ(ProgressText(), "<color=orange>750</color>/900");
+    EXPECT_EQ(Page()._rewardButtonProgressTexts.front()->text(), "750/900");
     EXPECT_EQ(Page()._levelText->text(), "LVL 7");
     EXPECT_TRUE(UpgradeShown());
     EXPECT_FALSE(UpgradePressable());
@@ -78,8 +78,8 @@ TEST_P(CubeStatsLevelUpTest, APressSpendsTheCapOnlyWhenTheDieCanRise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CubeStatsLevelUpTest,
-    ::testing::Values(LevelUpCase{"ExactCap", 7, kCapOf7, 8, 0}, LevelUpCase{"BelowCap", 7, 250, 7, 250},
-                      LevelUpCase{"SpareAfterTheCap", 7, 650, 8, 350},
+    ::testing::Values(LevelUpCase{"ExactCap", 7, kCapOf7, 8, 0}, LevelUpCase{"BelowCap", 7, 750, 7, 750},
+                      LevelUpCase{"SpareAfterTheCap", 7, kCapOf7 + 350, 8, 350},
                       LevelUpCase{"MaxWithSpareExperience", kBlueMax, 50000, kBlueMax, 50000}),
     [](const auto& info) { return std::string(info.param.name); });
 

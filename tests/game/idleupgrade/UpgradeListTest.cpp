@@ -42,19 +42,19 @@ TEST_F(UpgradeListTest, FourOwnedDiceMoveTheLockedSectionToItsSecondPlace) {
 TEST_F(UpgradeListTest, ATileShowsItsLevelExperienceAndWhetherALevelUpIsAffordable) {
     BootAt(1);
     SetLevel(kBlue, 7);
-    SetExperience(TypeResource::Blue, 150);
+    SetExperience(TypeResource::Blue, 450);
     Screen().ShowMainUpgrades();
     Step();
     CubeView& tile = Tile(kBlue);
     EXPECT_EQ(tile._levelText->text(), "7");
-    EXPECT_EQ(tile._progressText->text(), "150/300");
+    EXPECT_EQ(tile._progressText->text(), "450/900");
     EXPECT_FLOAT_EQ(tile._progressSlider->value(), 0.5f);
     EXPECT_FALSE(tile.UpgradeIconsShown());
     EXPECT_FALSE(tile.RewardIndicatorShown()) << "free level-ups start at the third level";
     // At level 7 all three units are unlocked: the picture of the third.
     EXPECT_EQ(tile._backImage->sprite(), Dice(kBlue)->DiceIconsConfig->CubeViewPresentIcons[2]);
 
-    SetExperience(TypeResource::Blue, 400);
+    SetExperience(TypeResource::Blue, 1000);
     Screen().ShowMainUpgrades();
     Step();
     EXPECT_TRUE(tile.UpgradeIconsShown());

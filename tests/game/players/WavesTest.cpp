@@ -54,7 +54,14 @@ TEST_F(WavesTest, OffTheTimerTheNextWaveWaitsForEveryEnemyToDie) {
 }
 
 TEST_F(WavesTest, TheLastWaveIsAlsoFollowedByReadyThenTheTaskWaitsForTheLastEnemyAndEnds) {
-    BootBattle(BalanceWithWaves(Waves(2, 2.0f)));
+    auto balance = BalanceWithWaves(Waves(2, 2.0f));
+    // The kills bring no experience here: a level-up's offer would be published after the waves' end.
+    for (auto& unitTemplate : balance->UnitTemplates) {
+        if (unitTemplate.Name == "EnemyCaveman") {
+            unitTemplate.Config->Stats.at(0).Reward = 0;
+        }
+    }
+    BootBattle(std::move(balance));
     StepSeconds(0.6f);
     EXPECT_EQ(TimeOf("RoundEnemyWaveSpawned(1)") >= 0.0f, true);
     StepSeconds(2.6f);
@@ -153,6 +160,12 @@ TEST_P(EnemyHealthTest, ScalesByTheLevelFactorAndTheModifier) {
     const HealthCase& c = GetParam();
     DVR::DifficultyMultplierString().SetValue(c.factors);
     auto balance = BalanceWithWaves(Waves(1, 10.0f));
+    // The cases are worked out for a template health of 60, whatever the shipped enemy has.
+    for (auto& unitTemplate : balance->UnitTemplates) {
+        if (unitTemplate.Name == "EnemyCaveman") {
+            unitTemplate.Config->Stats.at(0).Health = 60.0f;
+        }
+    }
     // The level index whose factor applies is the one being played.
     while (static_cast<int>(balance->Levels.size()) <= c.levelIndex) {
         balance->Levels.push_back(balance->Levels.front());
