@@ -1,7 +1,5 @@
 #include "engine/ui/UiNodeCache.h"
 
-#include <typeinfo>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
