@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
         Check(!Lists(game.listing(), "TakeAll"), "no take-all button at the round's first offer");
         const std::filesystem::path png = out / "game_cards_round_start.png";
         std::filesystem::remove(png);
+        // The cards are listed as they begin to grow in: half a second of frames shows them whole, however
+        // slowly a loaded machine draws.
+        Check(game.WaitFrames(30, kAnswerSeconds), "the game draws on while the offer shows");
         game.Send("screenshot " + png.string());
         Check(game.WaitFor("Screenshot saved to", kAnswerSeconds), "screenshot of the first offer");
         if (const auto image = engine::render::PngFile::Read(png)) {
