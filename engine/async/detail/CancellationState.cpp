@@ -27,6 +27,13 @@ std::uint64_t CancellationState::Add(std::function<void()> callback) {
 }
 
 void CancellationState::Remove(std::uint64_t id) {
+    // The newest registration (a wait that ends before any other registers) goes without a search or sweep.
+    if (!_canceled && !_callbacks.empty() && _callbacks.back().id == id && _callbacks.back().live) {
+        const std::function<void()> released = std::move(_callbacks.back().callback);
+        _callbacks.pop_back();
+        --_liveCount;
+        return;
+    }
     auto it = std::lower_bound(_callbacks.begin(), _callbacks.end(), id,
                                [](const Entry& entry, std::uint64_t key) { return entry.id < key; });
     if (it == _callbacks.end() || it->id != id || !it->live) {

@@ -72,6 +72,24 @@ TEST(CancellationTokenTest, ManyRegistrationsComeAndGoAndTheRestRunInOrder) {
     EXPECT_EQ(log, (std::vector<int>{13, 23, 33, 43, 53, 63, 73, 83, 93, 100}));
 }
 
+// A wait a frame at a time registers and removes the newest callback over and over, among older ones.
+TEST(CancellationTokenTest, NewestRegistrationsComeAndGoAmongOlderOnesAndTheRestRunInOrder) {
+    CancellationTokenSource source;
+    std::vector<int> log;
+    const auto add = [&](int mark) { return source.Token().Register([&log, mark] { log.push_back(mark); }); };
+    CancellationRegistration kept = add(1);
+    CancellationRegistration older = add(2);
+    CancellationRegistration newest = add(3);
+    older.Dispose();   // not the newest: left marked among the others
+    newest.Dispose();  // the newest: the older one left marked is at the end now
+    for (int frame = 0; frame < 5; ++frame) {
+        CancellationRegistration wait = add(10 + frame);
+    }
+    CancellationRegistration last = add(20);
+    source.Cancel();
+    EXPECT_EQ(log, (std::vector<int>{1, 20}));
+}
+
 TEST(CancellationTokenTest, ACallbackThatRemovesAnotherWhileItsCaptureGoesLeavesTheRestIntact) {
     CancellationTokenSource source;
     std::vector<std::string> log;
