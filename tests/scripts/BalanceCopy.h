@@ -57,4 +57,27 @@ inline bool WeakTowerAssets(const std::filesystem::path& from, const std::filesy
     return true;
 }
 
+// A copy whose enemy towers fall at the first hits (5 health) and whose player's tower stands through any
+// wave (a million health at every level), so that a round is won with any dice.
+inline bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!CopyAssets(from, to)) {
+        return false;
+    }
+    const std::filesystem::path environment = to / "balance" / "environment.json";
+    nlohmann::json data = nlohmann::json::parse(ReadText(environment), nullptr, false);
+    if (!data.is_object() || !data.contains("EnemyTowers") || !data["EnemyTowers"].is_array()) {
+        std::printf("%s holds no enemy towers\n", environment.c_str());
+        return false;
+    }
+    for (auto& tower : data["EnemyTowers"]) {
+        tower["Health"] = 5;
+    }
+    std::ofstream(environment) << data.dump(1);
+    const std::filesystem::path tower = to / "balance" / "player_tower.json";
+    const std::string strong =
+        std::regex_replace(ReadText(tower), std::regex("\"Health\"\\s*:\\s*[0-9.]+"), "\"Health\": 1000000");
+    std::ofstream(tower) << strong;
+    return true;
+}
+
 }  // namespace scripted

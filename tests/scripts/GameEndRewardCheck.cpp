@@ -46,6 +46,7 @@ using scripted::Box;
 using scripted::Count;
 using scripted::Listed;
 using scripted::ScriptedProcess;
+using scripted::WeakEnemyAssets;
 
 namespace {
 
@@ -53,23 +54,6 @@ constexpr double kBootSeconds = 120.0;
 constexpr double kAnswerSeconds = 120.0;
 // How long a shown state may take to come (game time runs slower than the clock on a loaded machine).
 constexpr double kStateSeconds = 180.0;
-
-bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (!scripted::CopyAssets(from, to)) {
-        return false;
-    }
-    const std::filesystem::path environment = to / "balance" / "environment.json";
-    nlohmann::json data = nlohmann::json::parse(scripted::ReadText(environment), nullptr, false);
-    if (!data.is_object() || !data.contains("EnemyTowers") || !data["EnemyTowers"].is_array()) {
-        std::printf("%s holds no enemy towers\n", environment.c_str());
-        return false;
-    }
-    for (auto& tower : data["EnemyTowers"]) {
-        tower["Health"] = 5;
-    }
-    std::ofstream(environment) << data.dump(1);
-    return true;
-}
 
 struct Report {
     std::optional<Box> key;

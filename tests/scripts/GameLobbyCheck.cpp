@@ -36,6 +36,7 @@ using namespace screenshot_checks;
 using scripted::Click;
 using scripted::Listed;
 using scripted::ScriptedProcess;
+using scripted::WeakEnemyAssets;
 
 namespace {
 
@@ -278,24 +279,6 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
         Check(game.WaitGameSeconds(0.3, kAnswerSeconds), "the round's time runs again");
     }
     Check(game.Stop() == 0, "the game quits cleanly");
-}
-
-// A copy of the balance whose enemy towers fall at the first hits.
-bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (!scripted::CopyAssets(from, to)) {
-        return false;
-    }
-    const std::filesystem::path environment = to / "balance" / "environment.json";
-    nlohmann::json data = nlohmann::json::parse(scripted::ReadText(environment), nullptr, false);
-    if (!data.is_object() || !data.contains("EnemyTowers") || !data["EnemyTowers"].is_array()) {
-        std::printf("%s holds no enemy towers\n", environment.c_str());
-        return false;
-    }
-    for (auto& tower : data["EnemyTowers"]) {
-        tower["Health"] = 5;
-    }
-    std::ofstream(environment) << data.dump(1);
-    return true;
 }
 
 void NewAge(const std::string& exe, const std::filesystem::path& out,
