@@ -36,9 +36,9 @@ namespace {
 constexpr int kSplashFrame = 20;
 // The round's opening offer, after the splash and the card screen's fade.
 constexpr int kOfferFrame = 240;
-// About twenty seconds into the first battle, when the first waves meet the player's units; the first is
-// tried first.
-constexpr std::array<int, 6> kBattleFrames = {1150, 1300, 1450, 1600, 1750, 1900};
+// About half a minute into the first battle, when the first level's third wave (two of its four enemies)
+// meets the player's units, past the first level-up's offer; the first is tried first.
+constexpr std::array<int, 6> kBattleFrames = {2150, 2300, 2450, 2600, 2750, 2900};
 
 using Pixel = glm::u8vec4;
 
@@ -343,19 +343,22 @@ void CheckBattle(const std::string& game, const std::string& folder, int offerTi
     int frame = 0;
     for (const int tried : kBattleFrames) {
         frame = tried;
-        run = RunGame(game, path, frame, "--picks first");
+        run = RunGame(game, path, frame, "--picks first --ui-list");
         const auto shot = PngFile::Read(path);
         // The frame must pass what is checked below: at least half of each side's units seen.
         const auto mostSeen = [&](const std::string& what, const std::function<bool(const Pixel&)>& colour) {
             const int seen = SeenUnits(run, *shot, what, colour);
             return seen > 0 && 2 * seen >= static_cast<int>(run.points.count(what));
         };
-        if (shot && mostSeen("BlueUnit", IsBlue) && mostSeen("RedUnit", IsRed) &&
+        const bool offerShown = std::any_of(run.listing.begin(), run.listing.end(),
+                                            [](const scripted::Listed& e) { return e.screen == "Cards"; });
+        if (shot && !offerShown && mostSeen("BlueUnit", IsBlue) && mostSeen("RedUnit", IsRed) &&
             run.points.count("BlueBar") > 0 && run.points.count("RedBar") > 0) {
             break;
         }
-        std::printf("note: frame %d shows %zu blue and %zu red units\n", frame, run.points.count("BlueUnit"),
-                    run.points.count("RedUnit"));
+        std::printf("note: frame %d shows %zu blue and %zu red units%s\n", frame,
+                    run.points.count("BlueUnit"), run.points.count("RedUnit"),
+                    offerShown ? " under an offer" : "");
     }
     Check(run.HasPrefix("Window: "), "the game opened a window");
     Check(run.Has("Screenshot saved to " + path + " at frame " + std::to_string(frame)),
