@@ -57,8 +57,8 @@ inline bool WeakTowerAssets(const std::filesystem::path& from, const std::filesy
     return true;
 }
 
-// A copy whose enemy towers fall at the first hits (5 health) and whose player's tower stands through any
-// wave (a million health at every level), so that a round is won with any dice.
+// A copy whose enemy towers fall at the first hits (5 health) and whose enemies fall at one (1 health, 1
+// damage), so that a round is won with any dice at any level.
 inline bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (!CopyAssets(from, to)) {
         return false;
@@ -73,10 +73,23 @@ inline bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesy
         tower["Health"] = 5;
     }
     std::ofstream(environment) << data.dump(1);
-    const std::filesystem::path tower = to / "balance" / "player_tower.json";
-    const std::string strong =
-        std::regex_replace(ReadText(tower), std::regex("\"Health\"\\s*:\\s*[0-9.]+"), "\"Health\": 1000000");
-    std::ofstream(tower) << strong;
+
+    const std::filesystem::path templates = to / "balance" / "unit_templates.json";
+    nlohmann::json units = nlohmann::json::parse(ReadText(templates), nullptr, false);
+    if (!units.is_array()) {
+        std::printf("%s holds no list of unit templates\n", templates.c_str());
+        return false;
+    }
+    for (auto& unit : units) {
+        if (!unit.value("Name", std::string()).starts_with("Enemy")) {
+            continue;
+        }
+        for (auto& stats : unit["Config"]["Stats"]) {
+            stats["Health"] = 1;
+            stats["Damage"] = 1;
+        }
+    }
+    std::ofstream(templates) << units.dump(1);
     return true;
 }
 
