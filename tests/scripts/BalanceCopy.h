@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -54,6 +55,37 @@ inline bool WeakTowerAssets(const std::filesystem::path& from, const std::filesy
     data[levelIndex]["EnemiesWaves"][0] = {{"DelayStart", 60.0},
                                            {"Propirties", {{{"UnitPrefab", "Caveman"}, {"Count", 14}}}}};
     std::ofstream(levels) << data.dump(1);
+    return true;
+}
+
+// In the copy at `to`, every enemy (a template EnemyPrefabs names) falls to one blow: at the shipped strength
+// a new player's dice lose the levels past the first few before they reach the tower. False, said, when
+// the files do not hold what is changed.
+inline bool OneBlowEnemies(const std::filesystem::path& to) {
+    const std::filesystem::path root = to / "balance" / "game_balance.json";
+    const nlohmann::json balance = nlohmann::json::parse(ReadText(root), nullptr, false);
+    if (!balance.is_object() || !balance.contains("EnemyPrefabs") || !balance["EnemyPrefabs"].is_array()) {
+        std::printf("%s holds no enemy prefabs\n", root.c_str());
+        return false;
+    }
+    std::set<std::string> enemies;
+    for (const auto& enemy : balance["EnemyPrefabs"]) {
+        enemies.insert(enemy.value("Prefab", std::string()));
+    }
+    const std::filesystem::path units = to / "balance" / "unit_templates.json";
+    nlohmann::json templates = nlohmann::json::parse(ReadText(units), nullptr, false);
+    if (!templates.is_array()) {
+        std::printf("%s holds no unit templates\n", units.c_str());
+        return false;
+    }
+    for (auto& unit : templates) {
+        if (enemies.count(unit.value("Name", std::string())) != 0) {
+            for (auto& stats : unit["Config"]["Stats"]) {
+                stats["Health"] = 1;
+            }
+        }
+    }
+    std::ofstream(units) << templates.dump(1);
     return true;
 }
 

@@ -26,7 +26,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,33 +69,8 @@ bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::p
     }
     std::ofstream(environment) << data.dump(1);
 
-    // And enemies that fall to one blow: a new player's dice lose the fourth level to the shipped ones before
-    // reaching the tower.
-    const std::filesystem::path root = to / "balance" / "game_balance.json";
-    const nlohmann::json balance = nlohmann::json::parse(scripted::ReadText(root), nullptr, false);
-    if (!balance.is_object() || !balance.contains("EnemyPrefabs") || !balance["EnemyPrefabs"].is_array()) {
-        std::printf("%s holds no enemy prefabs\n", root.c_str());
-        return false;
-    }
-    std::set<std::string> enemies;
-    for (const auto& enemy : balance["EnemyPrefabs"]) {
-        enemies.insert(enemy.value("Prefab", std::string()));
-    }
-    const std::filesystem::path units = to / "balance" / "unit_templates.json";
-    nlohmann::json templates = nlohmann::json::parse(scripted::ReadText(units), nullptr, false);
-    if (!templates.is_array()) {
-        std::printf("%s holds no unit templates\n", units.c_str());
-        return false;
-    }
-    for (auto& unit : templates) {
-        if (enemies.count(unit.value("Name", std::string())) != 0) {
-            for (auto& stats : unit["Config"]["Stats"]) {
-                stats["Health"] = 1;
-            }
-        }
-    }
-    std::ofstream(units) << templates.dump(1);
-    return true;
+    // And enemies that fall to one blow: a new player's dice lose the fourth level to the shipped ones.
+    return scripted::OneBlowEnemies(to);
 }
 
 struct Report {

@@ -280,7 +280,7 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
     Check(game.Stop() == 0, "the game quits cleanly");
 }
 
-// A copy of the balance whose enemy towers fall at the first hits.
+// A copy of the balance whose enemy towers fall at the first hits and whose enemies at one blow.
 bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (!scripted::CopyAssets(from, to)) {
         return false;
@@ -295,7 +295,7 @@ bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::p
         tower["Health"] = 5;
     }
     std::ofstream(environment) << data.dump(1);
-    return true;
+    return scripted::OneBlowEnemies(to);
 }
 
 void NewAge(const std::string& exe, const std::filesystem::path& out,
