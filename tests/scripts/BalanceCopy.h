@@ -58,9 +58,9 @@ inline bool WeakTowerAssets(const std::filesystem::path& from, const std::filesy
     return true;
 }
 
-// In the copy at `to`, every enemy (a template EnemyPrefabs names) falls to one blow: at the shipped strength
-// a new player's dice lose the levels past the first few before they reach the tower. False, said, when
-// the files do not hold what is changed.
+// In the copy at `to`, every enemy (a template EnemyPrefabs names) falls to one blow and does no harm: at the
+// shipped strength and numbers a new player's dice lose the levels past the first few before they reach the
+// tower. False, said, when the files do not hold what is changed.
 inline bool OneBlowEnemies(const std::filesystem::path& to) {
     const std::filesystem::path root = to / "balance" / "game_balance.json";
     const nlohmann::json balance = nlohmann::json::parse(ReadText(root), nullptr, false);
@@ -82,6 +82,7 @@ inline bool OneBlowEnemies(const std::filesystem::path& to) {
         if (enemies.count(unit.value("Name", std::string())) != 0) {
             for (auto& stats : unit["Config"]["Stats"]) {
                 stats["Health"] = 1;
+                stats["Damage"] = 0;
             }
         }
     }

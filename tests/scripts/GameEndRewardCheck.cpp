@@ -69,7 +69,8 @@ bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::p
     }
     std::ofstream(environment) << data.dump(1);
 
-    // And enemies that fall to one blow: a new player's dice lose the fourth level to the shipped ones.
+    // And harmless enemies that fall to one blow: a new player's dice lose the fourth level to the shipped
+    // ones.
     return scripted::OneBlowEnemies(to);
 }
 

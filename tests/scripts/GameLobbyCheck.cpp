@@ -280,7 +280,7 @@ void Lobby(const std::string& exe, const std::filesystem::path& out) {
     Check(game.Stop() == 0, "the game quits cleanly");
 }
 
-// A copy of the balance whose enemy towers fall at the first hits and whose enemies at one blow.
+// A copy of the balance whose enemy towers fall at the first hits and whose enemies at one blow, harmless.
 bool WeakEnemyAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (!scripted::CopyAssets(from, to)) {
         return false;
