@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/scripts/BalanceCopy.h"
 #include "tests/scripts/SaveFile.h"
 #include "tests/scripts/ScreenshotChecks.h"
 #include "tests/scripts/ScriptedProcess.h"
@@ -99,10 +100,15 @@ std::string Text(const std::map<int, int>& dice) {
 }
 
 std::vector<std::string> Command(const std::string& exe, const std::filesystem::path& data, int rounds,
-                                 int seed) {
+                                 int seed, const std::filesystem::path& assets = {}) {
     // With the tutorials, as a new player meets them.
-    return {exe,      "--headless",         "--no-splash", "--autoplay", std::to_string(rounds),
-            "--seed", std::to_string(seed), "--data",      data.string()};
+    std::vector<std::string> command = {
+        exe,      "--headless",         "--no-splash", "--autoplay", std::to_string(rounds),
+        "--seed", std::to_string(seed), "--data",      data.string()};
+    if (!assets.empty()) {
+        command.insert(command.end(), {"--assets", assets.string()});
+    }
+    return command;
 }
 
 // Plays to its end; the exit status.
@@ -293,8 +299,15 @@ void Soak(const std::string& exe, const std::filesystem::path& out, int rounds) 
     const std::filesystem::path data = out / "autoplay_soak.save";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
+    // The soak looks for what a round leaves behind, not at the balance: over enemies that fall at one blow
+    // every round is a short win, and two hundred of them fit a test run under the sanitizers (the shipped
+    // balance's later levels field hundreds of units a battle).
+    const char* shipped = std::getenv("RUNECLASH_ASSETS");
+    const std::filesystem::path assets = out / "autoplay_soak_assets";
+    Check(shipped != nullptr && scripted::WeakEnemyAssets(shipped, assets),
+          "a weak-enemy copy of the balance in " + assets.string());
     ScriptedProcess game;
-    Check(game.Start(Command(exe, data, rounds, 11)), "the game starts with --autoplay");
+    Check(game.Start(Command(exe, data, rounds, 11, assets)), "the game starts with --autoplay");
     const int status = PlayOut(game, rounds);
     Check(status == 0, "it plays its rounds to the end with status 0 (" + std::to_string(status) + ")");
     std::vector<std::vector<long long>> counts;  // per round
