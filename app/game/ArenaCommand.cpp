@@ -222,6 +222,8 @@ int ArenaCommand::Run(const Options& options, std::ostream& out, std::ostream& e
             windowOptions.screenshotPath = options.screenshotPath;
             windowOptions.screenshotFrame = options.screenshotFrame;
             windowOptions.quitAfterScreenshot = !options.screenshotPath.empty();
+            // A screenshot's frame shows the same moment of the fight on any machine.
+            windowOptions.fixedWindowDt = !options.screenshotPath.empty();
             window.emplace(world, windowOptions);
             if (window->Open()) {
                 err << "Window: " << window->window()->glVersion() << "\n";

@@ -210,6 +210,9 @@ int PlayCommand::Run(const Options& options, std::ostream& out) {
         appOptions.screenshotPath = options.screenshotPath;
         appOptions.screenshotFrame = options.screenshotFrame;
         appOptions.quitAfterScreenshot = !options.screenshotPath.empty();
+        // A screenshot's frame shows the same moment on any machine: real time would let a loaded machine's
+        // slower start-up frames move the battle on by less.
+        appOptions.fixedWindowDt = !options.screenshotPath.empty();
         engine::platform::Application app(world, appOptions);
         std::unique_ptr<engine::input::SdlInputSource> input;
         if (app.Open()) {

@@ -79,7 +79,9 @@ Options:
                            and, on the battle screen, "hud ExpBar X Y W H value V alpha A", "hud ExpFill
                            X Y W H", "hud WaveText X Y W H" (window pixels) and the texts shown ("text
                            WaveText wave  1/5", "text ExpText 12/40 xp")
-  --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1)
+  --screenshot-frame N     the frame of the screenshot, counting from 1 (default 1); with a screenshot each
+                           frame moves the game on by 1/60 s, unpaced, so a frame shows the same moment on
+                           any machine
   --ui-list                print the shown interactive elements whenever they change, flushed: a line
                            "ui-list N", then N lines "ui SCREEN X Y W H I NAME": the screen's name (as
                            "Cards"; "-" outside every screen), the rectangle in window pixels from the

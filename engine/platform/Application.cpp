@@ -124,12 +124,13 @@ bool Application::RunFrame() {
             return false;
         }
         render.SetScreenSize(_window->drawableSize());
-        _world.Step(_pacer.Tick(_options.maxDt));
+        const float realDt = _pacer.Tick(_options.maxDt);
+        _world.Step(_options.fixedWindowDt ? _options.headlessDt : realDt);
         _window->Swap();
         if (!_options.audioWhenAsked) {
             OpenAudio();
         }
-        if (_paced) {
+        if (_paced && !_options.fixedWindowDt) {
             _pacer.Wait(targetFrameRate());
         }
     } else {

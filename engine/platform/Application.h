@@ -23,7 +23,8 @@ namespace engine::platform {
 // replaces the null audio back end once the first frame is on the screen (or when OpenAudio() is called,
 // see ApplicationOptions::audioWhenAsked), so opening it never delays that frame; sounds played before go
 // to the null back end.
-// Without a window it steps a fixed dt as fast as it can, and the null back ends keep recording.
+// Without a window (or with ApplicationOptions::fixedWindowDt) it steps a fixed dt as fast as it can; without
+// a window the null back ends keep recording.
 // Before each frame it applies the world's ScreenSaver request to the system when it has changed (and
 // SDL's video runs). The window's focus gained and lost events (pumped or dispatched) set the world's
 // services::ApplicationFocus (world.Extension), so the game hears when the player leaves and comes back.

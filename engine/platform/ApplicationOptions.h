@@ -21,6 +21,9 @@ struct ApplicationOptions {
     float maxDt = 0.25f;
     // Headless frames step this fixed dt, as fast as they can.
     float headlessDt = 1.0f / 60.0f;
+    // Window frames step headlessDt too, unpaced, instead of the real time: frame N then shows the same
+    // moment on any machine, however loaded (a screenshot of a chosen frame).
+    bool fixedWindowDt = false;
     // Stop after this many frames; 0 runs until the world quits or the window closes.
     int maxFrames = 0;
     // Saves the window as a PNG at the end of frame screenshotFrame (counting from 1) when a path is given.

@@ -335,10 +335,10 @@ int CheckOffer(const std::string& game, const std::string& folder, const std::fi
 
 void CheckBattle(const std::string& game, const std::string& folder, int offerTitlePixels) {
     const std::string path = folder + "/game_battle.png";
-    // The opening offer is taken as a player would take it: a press on its first card. A window's frames
-    // follow real time, so on a busy machine the chosen frame may fall where one side has no unit in the
-    // field (between waves, or behind the next round's offer) or stand hidden behind the other side's; a few
-    // frames around it are tried then.
+    // The opening offer is taken as a player would take it: a press on its first card. A screenshot's frames
+    // step a fixed time, so the first frame shows the same moment on any machine; should a change of the
+    // balance move that moment to where one side has no unit in the field (between waves, or behind the next
+    // round's offer) or stands hidden behind the other side's, a few later frames are tried.
     Run run;
     int frame = 0;
     for (const int tried : kBattleFrames) {
@@ -411,15 +411,15 @@ void CheckBattle(const std::string& game, const std::string& folder, int offerTi
 }
 
 // Just after a throw: a unit flies from the die to its tower on a trail in the die's colour (blue for the
-// first die). The die throws every few seconds and a trail lives under half a second, so frames a third of a
-// second apart are tried from the first throw on until one catches a trail drawn in its colour (on a loaded
-// machine the start-up's frames vary, so the frame that catches one varies too).
+// first die). The die throws every few seconds and a trail lives under half a second; frame 640 catches one
+// in flight, and should a change of the timing move the throws, frames a third of a second apart are tried
+// after it until one catches a trail drawn in its colour.
 void CheckTrail(const std::string& game, const std::string& folder) {
     const std::string path = folder + "/game_trail.png";
     Run run;
     bool inFlight = false;
     int best = 0;
-    for (int frame = 440; frame <= 800 && best < 8; frame += 20) {
+    for (int frame = 640; frame <= 1000 && best < 8; frame += 20) {
         run = RunGame(game, path, frame, "--picks first");
         Image image;
         if (run.points.count("Trail") == 0 || !ReadPicture(path, image)) {

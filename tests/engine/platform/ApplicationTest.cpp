@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -169,6 +170,31 @@ TEST(WindowedApplicationTest, AskedForTheSoundDeviceWaitsForTheCall) {
     app.OpenAudio();
     EXPECT_TRUE(app.audioOpen());
     EXPECT_EQ(audio.nullBackend(), nullptr);
+}
+
+// A loaded machine's window frames still move the world on by the fixed dt, with no wait between them.
+TEST(WindowedApplicationTest, AFixedWindowDtStepsEveryFrameByItUnpaced) {
+    if (!Window::DisplayAvailable(nullptr)) {
+        GTEST_SKIP() << "no display";
+    }
+    EnvOverride env;
+    env.Set("SDL_AUDIODRIVER", "dummy");
+    engine::World world;
+    world.SetTargetFrameRate(1);  // paced, 20 frames would take twenty seconds
+    ApplicationOptions options;
+    options.audio = false;
+    options.fixedWindowDt = true;
+    options.headlessDt = 0.125f;
+    options.maxDt = 0.01f;
+    options.maxFrames = 20;
+    Application app(world, options);
+    ASSERT_TRUE(app.Open()) << app.headlessReason();
+    world.AddPhaseHandler(engine::FramePhase::Update,
+                          [&] { EXPECT_EQ(world.GetClock().deltaTime(), 0.125f); });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(app.Run(), 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(world.GetClock().realtimeSinceStartup(), 2.5f);
 }
 
 TEST(ApplicationTest, TargetFrameRateComesFromTheWorld) {
