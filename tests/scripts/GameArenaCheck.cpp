@@ -53,12 +53,8 @@ Run RunArena(const std::string& command) {
     Check(status == 0, "the arena ran to its end (status " + std::to_string(status) + ")");
     std::istringstream text(run.output);
     for (std::string line; std::getline(text, line);) {
-        std::istringstream words(line);
-        std::string word;
-        std::string what;
-        glm::vec2 at;
-        if (words >> word && word == "point" && words >> what >> at.x >> at.y) {
-            run.points.emplace(what, at);
+        if (const auto point = ParsePoint(line)) {
+            run.points.emplace(point->what, point->at);
         } else if (line.rfind('{', 0) == 0) {
             run.result = nlohmann::json::parse(line, nullptr, false);
         }

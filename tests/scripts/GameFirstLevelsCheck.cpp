@@ -162,13 +162,10 @@ struct Shot {
     std::vector<std::pair<int, int>> Points(const std::string& what) const {
         std::vector<std::pair<int, int>> points;
         for (const std::string& line : report) {
-            std::istringstream in(line);
-            std::string word;
-            std::string name;
-            double x = 0.0;
-            double y = 0.0;
-            if (in >> word >> name >> x >> y && word == "point" && name == what && image) {
-                points.emplace_back(static_cast<int>(x), image->height - 1 - static_cast<int>(y));
+            const auto point = ParsePoint(line);
+            if (point && point->what == what && image) {
+                points.emplace_back(static_cast<int>(point->at.x),
+                                    image->height - 1 - static_cast<int>(point->at.y));
             }
         }
         return points;

@@ -113,12 +113,8 @@ Run RunGame(const std::string& game, const std::string& png, int frame, const st
                 run.listing = pending;
             }
         }
-        std::istringstream words(line);
-        std::string word;
-        std::string what;
-        glm::vec2 at;
-        if (words >> word && word == "point" && words >> what >> at.x >> at.y) {
-            run.points.emplace(what, at);
+        if (const auto point = ParsePoint(line)) {
+            run.points.emplace(point->what, point->at);
         }
     }
     return run;

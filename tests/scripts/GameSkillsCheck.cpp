@@ -257,10 +257,8 @@ int main(int argc, char** argv) {
             shotTaken = shotTaken || image.has_value();
             std::optional<std::pair<float, float>> die;
             for (std::size_t i = pointsFrom; i < game.lines().size(); ++i) {
-                float x = 0.0f;
-                float y = 0.0f;
-                if (std::sscanf(game.lines()[i].c_str(), "point Die %f %f", &x, &y) == 2) {
-                    die = std::make_pair(x, y);
+                if (const auto point = ParsePoint(game.lines()[i]); point && point->what == "Die") {
+                    die = std::make_pair(point->at.x, point->at.y);
                     break;
                 }
             }

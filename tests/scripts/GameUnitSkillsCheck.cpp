@@ -85,14 +85,14 @@ Shot Screenshot(ScriptedProcess& game, const std::filesystem::path& png) {
             saved = true;
             continue;
         }
-        if (!saved || line.rfind("point ", 0) != 0) {
+        const auto point = saved ? ParsePoint(line) : std::nullopt;
+        if (!point) {
             continue;
         }
-        std::istringstream in(line.substr(6));
         Point p;
-        if (!(in >> p.what >> p.x >> p.y)) {
-            continue;
-        }
+        p.what = point->what;
+        p.x = point->at.x;
+        p.y = point->at.y;
         if (p.what == "BlueUnit" || p.what == "RedUnit") {
             unit = p.what;
         } else if (p.what.rfind("Effect:", 0) == 0) {

@@ -3,8 +3,11 @@
 // The pass/fail bookkeeping shared by the screenshot checkers: each check prints one line, and the process
 // exits non-zero when any failed.
 #include <cstdio>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 namespace screenshot_checks {
@@ -23,6 +26,23 @@ inline void Check(bool ok, const std::string& what) {
 
 inline std::string Describe(const glm::u8vec4& p) {
     return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+}
+
+// A line "point WHAT X Y" of a screenshot's report: where the camera put WHAT, in window pixels from the
+// lower left corner.
+struct ScreenPoint {
+    std::string what;
+    glm::vec2 at{0.0f};
+};
+
+inline std::optional<ScreenPoint> ParsePoint(const std::string& line) {
+    std::istringstream words(line);
+    std::string word;
+    ScreenPoint point;
+    if (words >> word && word == "point" && words >> point.what >> point.at.x >> point.at.y) {
+        return point;
+    }
+    return std::nullopt;
 }
 
 // Prints the verdict and gives the process's exit code.
