@@ -161,6 +161,8 @@ void ChooseProfile(const PlayCommand::Options& options, GameRunner::Options& run
         !options.tutorials || (off != nullptr && std::string(off) == "1")) {
         run.balance->DebugTutorialDisable = true;
     }
+    // The screens' layouts and the store's products come from the same folder as the balance.
+    run.assetsDir = options.assetsDir;
     run.dataDir = PlayCommand::DataFolder(options.dataDir);
     run.level = options.level;
     run.dice = options.dice;

@@ -99,6 +99,7 @@ int RoundDemo::Run(const Options& options, std::ostream& out) {
         appOptions.balance = Velto::Runeclash::Data::BalanceLoader(
                                  Velto::Runeclash::Data::BalanceLoader::DirectoryReader(options.assetsDir))
                                  .Load();
+        appOptions.assetsDir = options.assetsDir;
         appOptions.dataDir = save.path();
         app.Boot(appOptions);
 

@@ -130,9 +130,16 @@ void Era(const std::string& exe, const std::filesystem::path& out, int rounds) {
     const std::filesystem::path data = out / "autoplay_era.save";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
+    // The assets folder comes on the command line, not through the variable, and the check runs away from
+    // the project's root: every file the game reads must come from the folder it was given.
+    const char* variable = std::getenv("RUNECLASH_ASSETS");
+    const std::filesystem::path assets = variable != nullptr ? variable : "";
+    unsetenv("RUNECLASH_ASSETS");
+    Check(!assets.empty() && !std::filesystem::exists("assets"),
+          "the assets folder is given and none lies where the game starts");
     ScriptedProcess game;
     game.echo = true;
-    Check(game.Start(Command(exe, data, rounds, 7)), "the game starts with --autoplay");
+    Check(game.Start(Command(exe, data, rounds, 7, assets)), "the game starts with --autoplay");
     const int status = PlayOut(game, rounds);
     Check(status == 0, "it ends on its own with status 0 (" + std::to_string(status) + ")");
 
