@@ -201,6 +201,22 @@ void NavigationSystem::Avoid() {
     // Pushed in the order of a walk over the agents, each meeting the later agents of its own and its
     // neighbouring cells by cell and then by agent order, so the pushes add up the same whichever way the
     // pairs were found.
+    if (4 * count < (std::size_t{1} << kCodeBits)) {
+        // The three sort keys packed in one number each (agents and cells both fewer than 2^20: there are at
+        // most four cells an agent, or 1024), so the sort compares plain numbers.
+        _codes.clear();
+        for (const Pair& pair : _pairs) {
+            _codes.push_back((static_cast<std::uint64_t>(pair.first) << (2 * kCodeBits)) |
+                             (static_cast<std::uint64_t>(pair.secondKey) << kCodeBits) |
+                             static_cast<std::uint64_t>(pair.second));
+        }
+        std::sort(_codes.begin(), _codes.end());
+        constexpr std::uint64_t mask = (std::uint64_t{1} << kCodeBits) - 1;
+        for (const std::uint64_t code : _codes) {
+            Push(static_cast<std::size_t>(code >> (2 * kCodeBits)), static_cast<std::size_t>(code & mask));
+        }
+        return;
+    }
     std::sort(_pairs.begin(), _pairs.end(), [](const Pair& a, const Pair& b) {
         if (a.first != b.first) {
             return a.first < b.first;

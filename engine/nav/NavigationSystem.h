@@ -72,6 +72,8 @@ private:
         int second;
         std::int64_t secondKey;  // the second agent's cell
     };
+    // Bits of each part of a packed pair (see Avoid).
+    static constexpr int kCodeBits = 20;
     struct Body {
         NavMeshAgent* agent;
         glm::vec3 position;
@@ -97,6 +99,7 @@ private:
     std::vector<Packed> _sorted;      // their positions and radii in that order
     std::vector<int> _cellEnd;
     std::vector<Pair> _pairs;
+    std::vector<std::uint64_t> _codes;
     std::uint64_t _positionsVersion = 0;
 };
 
