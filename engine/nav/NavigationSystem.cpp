@@ -274,24 +274,27 @@ void NavigationSystem::FindPairsInGrid(int sizeX, int sizeZ) {
         _order[e] = static_cast<int>(i);
         _sorted[e] = Packed{_bodies[i].position.x, _bodies[i].position.z, _bodies[i].radius};
     }
-    const auto cellBegin = [&](std::int64_t key) {
-        return key == 0 ? 0 : _cellEnd[static_cast<std::size_t>(key) - 1];
-    };
+    // Read through plain pointers: the pairs' list growing cannot move them.
+    const Packed* sorted = _sorted.data();
+    const int* order = _order.data();
+    const std::int64_t* keys = _keys.data();
+    const int* cellEnd = _cellEnd.data();
+    const auto cellBegin = [&](std::int64_t key) { return key == 0 ? 0 : cellEnd[key - 1]; };
     const auto test = [&](int a, int b) {
-        const Packed& p = _sorted[static_cast<std::size_t>(a)];
-        const Packed& q = _sorted[static_cast<std::size_t>(b)];
+        const Packed& p = sorted[a];
+        const Packed& q = sorted[b];
         const float reach = p.radius + q.radius;
         const float dx = p.x - q.x;
         const float dz = p.z - q.z;
         return dx * dx + dz * dz < reach * reach;
     };
     const auto found = [&](int a, int b) {
-        const int i = _order[static_cast<std::size_t>(a)];
-        const int j = _order[static_cast<std::size_t>(b)];
+        const int i = order[a];
+        const int j = order[b];
         if (i < j) {
-            _pairs.push_back(Pair{i, j, _keys[static_cast<std::size_t>(j)]});
+            _pairs.push_back(Pair{i, j, keys[j]});
         } else {
-            _pairs.push_back(Pair{j, i, _keys[static_cast<std::size_t>(i)]});
+            _pairs.push_back(Pair{j, i, keys[i]});
         }
     };
     // Each occupied cell meets itself and the neighbours after it (the next cell of its row and the three
@@ -299,17 +302,17 @@ void NavigationSystem::FindPairsInGrid(int sizeX, int sizeZ) {
     int begin = 0;
     const int total = static_cast<int>(count);
     while (begin < total) {
-        const std::int64_t key = _keys[static_cast<std::size_t>(_order[static_cast<std::size_t>(begin)])];
-        const int end = _cellEnd[static_cast<std::size_t>(key)];
+        const std::int64_t key = keys[order[begin]];
+        const int end = cellEnd[key];
         const int cx = static_cast<int>(key % sizeX);
         const int cz = static_cast<int>(key / sizeX);
-        const int right = cx + 1 < sizeX ? _cellEnd[static_cast<std::size_t>(key) + 1] : end;
+        const int right = cx + 1 < sizeX ? cellEnd[key + 1] : end;
         int belowBegin = 0;
         int belowEnd = 0;
         if (cz + 1 < sizeZ) {
             const std::int64_t row = key + sizeX;
             belowBegin = cellBegin(cx > 0 ? row - 1 : row);
-            belowEnd = _cellEnd[static_cast<std::size_t>(cx + 1 < sizeX ? row + 1 : row)];
+            belowEnd = cellEnd[cx + 1 < sizeX ? row + 1 : row];
         }
         for (int a = begin; a < end; ++a) {
             for (int b = a + 1; b < right; ++b) {
