@@ -26,7 +26,9 @@ class NavMeshAgent;
 //     radii) is pushed apart along the line between them; the agent with the higher priority number gives
 //     way entirely, equal numbers share the push. Pushes are worked out from the positions after step 1 and
 //     applied together, so the result does not depend on who comes first. Pairs are found with a uniform
-//     grid, so the cost grows with the number of agents, not with its square;
+//     grid, so the cost grows with the number of agents, not with its square; the pushes on an agent add up
+//     in one fixed order (the pairs by first agent, then by the second agent's cell, then by the second
+//     agent), however the pairs were found;
 //  3. positions are kept on the field.
 // Deterministic: the same agents in the same order give the same positions.
 class NavigationSystem {
