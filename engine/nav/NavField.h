@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -14,8 +16,11 @@ struct NavField {
     bool Contains(const glm::vec3& point) const {
         return point.x >= min.x && point.x <= max.x && point.z >= min.y && point.z <= max.y;
     }
-    // The nearest point of the field (height kept).
-    glm::vec3 Clamp(const glm::vec3& point) const;
+    // The nearest point of the field (height kept). Inline: every pushed agent and every new destination
+    // is clamped.
+    glm::vec3 Clamp(const glm::vec3& point) const {
+        return {std::clamp(point.x, min.x, max.x), point.y, std::clamp(point.z, min.y, max.y)};
+    }
 };
 
 }  // namespace engine::nav

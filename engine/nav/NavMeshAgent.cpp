@@ -10,22 +10,6 @@
 
 namespace engine::nav {
 
-bool NavMeshAgent::isOnNavMesh() const {
-    if (!_registered || !IsAlive() || !isActiveAndEnabled()) {
-        return false;
-    }
-    return _system->field().Contains(transform().position());
-}
-
-bool NavMeshAgent::SetDestination(const glm::vec3& target) {
-    if (!isOnNavMesh()) {
-        return false;
-    }
-    _destination = _system->field().Clamp(target);
-    _hasPath = true;
-    return true;
-}
-
 float NavMeshAgent::remainingDistance() const {
     if (!_hasPath) {
         return 0.0f;

@@ -4,11 +4,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/LookRotationMemo.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/nav/ObstacleAvoidanceType.h"
 
 namespace engine::nav {
-
-class NavigationSystem;
 
 // Walks its object on the flat field towards a destination along a straight line, stopping within
 // stoppingDistance, and keeps clear of other avoiding agents. Agents move in the NavigationAnimation step of
@@ -25,8 +24,12 @@ public:
     float angularSpeed = 720.0f;    // degrees per second when turning to face the walk
     bool updateRotation = true;     // turns the object to face where it walks
 
-    // On the field: enabled, active and standing within the field's bounds.
-    bool isOnNavMesh() const;
+    // On the field: enabled, active and standing within the field's bounds. Inline, as SetDestination: the
+    // units ask every frame.
+    bool isOnNavMesh() const {
+        return _registered && IsAlive() && isActiveAndEnabled() &&
+               _system->field().Contains(transform().position());
+    }
 
     bool isStopped() const { return _isStopped; }
     // A stopped agent keeps its destination but does not walk.
@@ -34,7 +37,14 @@ public:
 
     // Sets the point to walk to; false (and nothing changes) when the agent is not on the field. A point off
     // the field is replaced by the nearest point on it.
-    bool SetDestination(const glm::vec3& target);
+    bool SetDestination(const glm::vec3& target) {
+        if (!isOnNavMesh()) {
+            return false;
+        }
+        _destination = _system->field().Clamp(target);
+        _hasPath = true;
+        return true;
+    }
     const glm::vec3& destination() const { return _destination; }
     bool hasPath() const { return _hasPath; }
     // Flat distance to the destination; 0 without a path.

@@ -77,91 +77,99 @@ void NavigationSystem::Compact() {
 }
 
 void NavigationSystem::Push(std::size_t i, std::size_t j) {
-    const float reach = _radii[i] + _radii[j];
-    glm::vec3 apart(_positions[i].x - _positions[j].x, 0.0f, _positions[i].z - _positions[j].z);
+    const float reach = _bodies[i].radius + _bodies[j].radius;
+    glm::vec3 apart(_bodies[i].position.x - _bodies[j].position.x, 0.0f,
+                    _bodies[i].position.z - _bodies[j].position.z);
     const float distance = std::sqrt(apart.x * apart.x + apart.z * apart.z);
     // Coincident agents part along x: the earlier one to -x, the later one to +x.
     const glm::vec3 normal = distance > 1e-6f ? apart / distance : glm::vec3(-1.0f, 0.0f, 0.0f);
     const float overlap = reach - distance;
     float shareA = 0.5f;
-    if (_priorities[i] < _priorities[j]) {
+    if (_bodies[i].priority < _bodies[j].priority) {
         shareA = 0.0f;
-    } else if (_priorities[i] > _priorities[j]) {
+    } else if (_bodies[i].priority > _bodies[j].priority) {
         shareA = 1.0f;
     }
-    _pushes[i] += normal * (overlap * shareA);
-    _pushes[j] -= normal * (overlap * (1.0f - shareA));
+    _bodies[i].push += normal * (overlap * shareA);
+    _bodies[j].push -= normal * (overlap * (1.0f - shareA));
 }
 
 void NavigationSystem::Step(float dt) {
     Compact();
     ++_positionsVersion;
-    _avoiding.clear();
-    // Straight walks, in creation order.
+    _bodies.clear();
+    // Straight walks, in creation order. The avoiding agents are packed with their positions after the
+    // walks: a root object's world position is the value its walk set; one below another object may be moved
+    // by a later walk of an agent above it, so it is read once all have walked.
+    bool readBack = false;
     for (NavMeshAgent* agent : _agents) {
         if (!Moves(*agent)) {
             continue;
         }
         Transform& transform = agent->transform();
-        const glm::vec3 position = transform.position();
+        glm::vec3 position = transform.position();
         if (!_field.Contains(position)) {
             agent->_velocity = glm::vec3(0.0f);
             continue;
         }
-        if (agent->avoids()) {
-            _avoiding.push_back(agent);
-        }
         if (agent->_isStopped || !agent->_hasPath || dt <= 0.0f) {
             agent->_velocity = glm::vec3(0.0f);
-            continue;
+        } else {
+            glm::vec3 flat(agent->_destination.x - position.x, 0.0f, agent->_destination.z - position.z);
+            const float distance = std::sqrt(flat.x * flat.x + flat.z * flat.z);
+            const float travel = std::min(agent->speed * dt, distance - agent->stoppingDistance);
+            if (travel <= 0.0f || distance <= 0.0f) {
+                agent->_velocity = glm::vec3(0.0f);
+            } else {
+                const glm::vec3 direction = flat / distance;
+                position = position + direction * travel;
+                transform.SetPosition(position);
+                agent->_velocity = direction * (travel / dt);
+                if (agent->updateRotation) {
+                    const glm::quat& wanted = agent->_facing.Get(direction);
+                    transform.SetRotation(
+                        Transform::RotateTowards(transform.rotation(), wanted, agent->angularSpeed * dt));
+                }
+            }
         }
-        glm::vec3 flat(agent->_destination.x - position.x, 0.0f, agent->_destination.z - position.z);
-        const float distance = std::sqrt(flat.x * flat.x + flat.z * flat.z);
-        const float travel = std::min(agent->speed * dt, distance - agent->stoppingDistance);
-        if (travel <= 0.0f || distance <= 0.0f) {
-            agent->_velocity = glm::vec3(0.0f);
-            continue;
-        }
-        const glm::vec3 direction = flat / distance;
-        transform.SetPosition(position + direction * travel);
-        agent->_velocity = direction * (travel / dt);
-        if (agent->updateRotation) {
-            const glm::quat& wanted = agent->_facing.Get(direction);
-            transform.SetRotation(
-                Transform::RotateTowards(transform.rotation(), wanted, agent->angularSpeed * dt));
+        if (agent->avoids()) {
+            readBack = readBack || agent->gameObject().parentObject() != nullptr;
+            _bodies.push_back(Body{agent, position, glm::vec3(0.0f), agent->radius, agent->_priority});
         }
     }
-    Avoid(_avoiding);
+    if (readBack) {
+        for (Body& body : _bodies) {
+            body.position = body.agent->transform().position();
+        }
+    }
+    Avoid();
+    for (const Body& body : _bodies) {
+        if (body.push.x != 0.0f || body.push.z != 0.0f) {
+            body.agent->transform().SetPosition(_field.Clamp(body.position + body.push));
+        }
+    }
 }
 
-void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
-    const std::size_t count = agents.size();
+void NavigationSystem::Avoid() {
+    const std::size_t count = _bodies.size();
     if (count < 2) {
         return;
     }
     float maxRadius = 0.0f;
-    // What the pair tests read, packed, so a test never touches the agents themselves.
-    _positions.resize(count);
-    _radii.resize(count);
-    _priorities.resize(count);
-    _pushes.assign(count, glm::vec3(0.0f));
-    for (std::size_t i = 0; i < count; ++i) {
-        const NavMeshAgent& agent = *agents[i];
-        _positions[i] = agent.transform().position();
-        _radii[i] = agent.radius;
-        _priorities[i] = agent.avoidancePriority();
-        maxRadius = std::max(maxRadius, agent.radius);
+    for (const Body& body : _bodies) {
+        maxRadius = std::max(maxRadius, body.radius);
     }
     if (maxRadius <= 0.0f) {
         return;
     }
     // Two agents overlap only within one cell of each other when cells are as wide as the largest reach. A
-    // dense grid over the agents' bounds (cells grow when they spread far), filled in agent order.
-    float minX = _positions[0].x;
-    float minZ = _positions[0].z;
+    // dense grid over the agents' bounds (cells grow when they spread far).
+    float minX = _bodies[0].position.x;
+    float minZ = _bodies[0].position.z;
     float maxX = minX;
     float maxZ = minZ;
-    for (const glm::vec3& p : _positions) {
+    for (const Body& body : _bodies) {
+        const glm::vec3& p = body.position;
         minX = std::min(minX, p.x);
         minZ = std::min(minZ, p.z);
         maxX = std::max(maxX, p.x);
@@ -175,97 +183,40 @@ void NavigationSystem::Avoid(const std::vector<NavMeshAgent*>& agents) {
     const int sizeX = static_cast<int>(std::floor((maxX - minX) / cellSize)) + 1;
     const int sizeZ = static_cast<int>(std::floor((maxZ - minZ) / cellSize)) + 1;
     // Positions lie within the bounds, so the quotients are not negative and truncation is their floor.
-    const auto cellX = [&](float x) {
-        return std::clamp(static_cast<int>((x - minX) / cellSize), 0, sizeX - 1);
-    };
-    const auto cellZ = [&](float z) {
-        return std::clamp(static_cast<int>((z - minZ) / cellSize), 0, sizeZ - 1);
-    };
-    if (count <= kFewAgents) {
-        AvoidFew(agents, sizeX, [&](std::size_t i) {
-            return static_cast<std::int64_t>(cellZ(_positions[i].z)) * sizeX + cellX(_positions[i].x);
-        });
-        return;
-    }
-    const std::size_t cells = static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeZ);
-    _cellStart.assign(cells + 1, 0);
     _keys.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        _keys[i] = static_cast<std::int64_t>(cellZ(_positions[i].z)) * sizeX + cellX(_positions[i].x);
-        ++_cellStart[static_cast<std::size_t>(_keys[i]) + 1];
+        const int cx = std::clamp(static_cast<int>((_bodies[i].position.x - minX) / cellSize), 0, sizeX - 1);
+        const int cz = std::clamp(static_cast<int>((_bodies[i].position.z - minZ) / cellSize), 0, sizeZ - 1);
+        _keys[i] = static_cast<std::int64_t>(cz) * sizeX + cx;
     }
-    for (std::size_t c = 0; c < cells; ++c) {
-        _cellStart[c + 1] += _cellStart[c];
-    }
-    _order.resize(count);
-    _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        _order[static_cast<std::size_t>(_fill[static_cast<std::size_t>(_keys[i])]++)] = static_cast<int>(i);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const int cx = static_cast<int>(_keys[i] % sizeX);
-        const int cz = static_cast<int>(_keys[i] / sizeX);
-        const int firstX = std::max(cx - 1, 0);
-        const int lastX = std::min(cx + 1, sizeX - 1);
-        for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, sizeZ - 1); ++nz) {
-            // The row's cells lie side by side in _order, so one walk visits them in the same order.
-            const std::size_t row = static_cast<std::size_t>(nz) * static_cast<std::size_t>(sizeX);
-            const int end = _cellStart[row + static_cast<std::size_t>(lastX) + 1];
-            for (int e = _cellStart[row + static_cast<std::size_t>(firstX)]; e < end; ++e) {
-                const auto j = static_cast<std::size_t>(_order[static_cast<std::size_t>(e)]);
-                if (j <= i) {
-                    continue;
-                }
-                const float reach = _radii[i] + _radii[j];
-                const float dx = _positions[i].x - _positions[j].x;
-                const float dz = _positions[i].z - _positions[j].z;
-                if (dx * dx + dz * dz < reach * reach) {
-                    Push(i, j);
-                }
-            }
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (_pushes[i].x != 0.0f || _pushes[i].z != 0.0f) {
-            agents[i]->transform().SetPosition(_field.Clamp(_positions[i] + _pushes[i]));
-        }
-    }
-}
-
-template <class KeyOf>
-void NavigationSystem::AvoidFew(const std::vector<NavMeshAgent*>& agents, int sizeX, const KeyOf& keyOf) {
-    const std::size_t count = agents.size();
-    _keys.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        _keys[i] = keyOf(i);
-    }
-    // The overlapping pairs of agents in neighbouring cells, as the grid walk finds them...
     _pairs.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const float xi = _positions[i].x;
-        const float zi = _positions[i].z;
-        const float ri = _radii[i];
-        const std::int64_t keyI = _keys[i];
-        for (std::size_t j = i + 1; j < count; ++j) {
-            const float reach = ri + _radii[j];
-            const float dx = xi - _positions[j].x;
-            const float dz = zi - _positions[j].z;
-            if (dx * dx + dz * dz >= reach * reach) {
-                continue;
-            }
-            const std::int64_t keyJ = _keys[j];
-            const std::int64_t rows = keyI / sizeX - keyJ / sizeX;
-            const std::int64_t columns = keyI % sizeX - keyJ % sizeX;
-            if (rows >= -1 && rows <= 1 && columns >= -1 && columns <= 1) {
-                _pairs.push_back(Pair{static_cast<int>(i), static_cast<int>(j), keyJ});
-            }
-        }
+    if (count <= kFewAgents) {
+        FindPairsFew(sizeX);
+    } else {
+        FindPairsInGrid(sizeX, sizeZ);
     }
     if (_pairs.empty()) {
         return;
     }
-    // ...then pushed in the grid walk's order (by the first agent, then by the second one's cell and place),
-    // so the pushes add up exactly as they do there.
+    // Pushed in the order of a walk over the agents, each meeting the later agents of its own and its
+    // neighbouring cells by cell and then by agent order, so the pushes add up the same whichever way the
+    // pairs were found.
+    if (4 * count < (std::size_t{1} << kCodeBits)) {
+        // The three sort keys packed in one number each (agents and cells both fewer than 2^20: there are at
+        // most four cells an agent, or 1024), so the sort compares plain numbers.
+        _codes.clear();
+        for (const Pair& pair : _pairs) {
+            _codes.push_back((static_cast<std::uint64_t>(pair.first) << (2 * kCodeBits)) |
+                             (static_cast<std::uint64_t>(pair.secondKey) << kCodeBits) |
+                             static_cast<std::uint64_t>(pair.second));
+        }
+        std::sort(_codes.begin(), _codes.end());
+        constexpr std::uint64_t mask = (std::uint64_t{1} << kCodeBits) - 1;
+        for (const std::uint64_t code : _codes) {
+            Push(static_cast<std::size_t>(code >> (2 * kCodeBits)), static_cast<std::size_t>(code & mask));
+        }
+        return;
+    }
     std::sort(_pairs.begin(), _pairs.end(), [](const Pair& a, const Pair& b) {
         if (a.first != b.first) {
             return a.first < b.first;
@@ -278,10 +229,104 @@ void NavigationSystem::AvoidFew(const std::vector<NavMeshAgent*>& agents, int si
     for (const Pair& pair : _pairs) {
         Push(static_cast<std::size_t>(pair.first), static_cast<std::size_t>(pair.second));
     }
+}
+
+void NavigationSystem::FindPairsFew(int sizeX) {
+    const std::size_t count = _bodies.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (_pushes[i].x != 0.0f || _pushes[i].z != 0.0f) {
-            agents[i]->transform().SetPosition(_field.Clamp(_positions[i] + _pushes[i]));
+        const float xi = _bodies[i].position.x;
+        const float zi = _bodies[i].position.z;
+        const float ri = _bodies[i].radius;
+        const std::int64_t keyI = _keys[i];
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const float reach = ri + _bodies[j].radius;
+            const float dx = xi - _bodies[j].position.x;
+            const float dz = zi - _bodies[j].position.z;
+            if (dx * dx + dz * dz >= reach * reach) {
+                continue;
+            }
+            const std::int64_t keyJ = _keys[j];
+            const std::int64_t rows = keyI / sizeX - keyJ / sizeX;
+            const std::int64_t columns = keyI % sizeX - keyJ % sizeX;
+            if (rows >= -1 && rows <= 1 && columns >= -1 && columns <= 1) {
+                _pairs.push_back(Pair{static_cast<int>(i), static_cast<int>(j), keyJ});
+            }
         }
+    }
+}
+
+void NavigationSystem::FindPairsInGrid(int sizeX, int sizeZ) {
+    const std::size_t count = _bodies.size();
+    const std::size_t cells = static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeZ);
+    // Agents grouped by cell (a counting sort, agent order kept within a cell), with what the pair tests
+    // read packed in that order. After the placement _cellEnd[c] is where cell c ends (and c + 1 begins).
+    _cellEnd.assign(cells + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        ++_cellEnd[static_cast<std::size_t>(_keys[i]) + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c) {
+        _cellEnd[c + 1] += _cellEnd[c];
+    }
+    _order.resize(count);
+    _sorted.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto e = static_cast<std::size_t>(_cellEnd[static_cast<std::size_t>(_keys[i])]++);
+        _order[e] = static_cast<int>(i);
+        _sorted[e] = Packed{_bodies[i].position.x, _bodies[i].position.z, _bodies[i].radius};
+    }
+    // Read through plain pointers: the pairs' list growing cannot move them.
+    const Packed* sorted = _sorted.data();
+    const int* order = _order.data();
+    const std::int64_t* keys = _keys.data();
+    const int* cellEnd = _cellEnd.data();
+    const auto cellBegin = [&](std::int64_t key) { return key == 0 ? 0 : cellEnd[key - 1]; };
+    const auto test = [&](int a, int b) {
+        const Packed& p = sorted[a];
+        const Packed& q = sorted[b];
+        const float reach = p.radius + q.radius;
+        const float dx = p.x - q.x;
+        const float dz = p.z - q.z;
+        return dx * dx + dz * dz < reach * reach;
+    };
+    const auto found = [&](int a, int b) {
+        const int i = order[a];
+        const int j = order[b];
+        if (i < j) {
+            _pairs.push_back(Pair{i, j, keys[j]});
+        } else {
+            _pairs.push_back(Pair{j, i, keys[i]});
+        }
+    };
+    // Each occupied cell meets itself and the neighbours after it (the next cell of its row and the three
+    // below it), so every pair of neighbouring cells is tested once.
+    int begin = 0;
+    const int total = static_cast<int>(count);
+    while (begin < total) {
+        const std::int64_t key = keys[order[begin]];
+        const int end = cellEnd[key];
+        const int cx = static_cast<int>(key % sizeX);
+        const int cz = static_cast<int>(key / sizeX);
+        const int right = cx + 1 < sizeX ? cellEnd[key + 1] : end;
+        int belowBegin = 0;
+        int belowEnd = 0;
+        if (cz + 1 < sizeZ) {
+            const std::int64_t row = key + sizeX;
+            belowBegin = cellBegin(cx > 0 ? row - 1 : row);
+            belowEnd = cellEnd[cx + 1 < sizeX ? row + 1 : row];
+        }
+        for (int a = begin; a < end; ++a) {
+            for (int b = a + 1; b < right; ++b) {
+                if (test(a, b)) {
+                    found(a, b);
+                }
+            }
+            for (int b = belowBegin; b < belowEnd; ++b) {
+                if (test(a, b)) {
+                    found(a, b);
+                }
+            }
+        }
+        begin = end;
     }
 }
 

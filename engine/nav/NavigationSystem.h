@@ -26,7 +26,9 @@ class NavMeshAgent;
 //     radii) is pushed apart along the line between them; the agent with the higher priority number gives
 //     way entirely, equal numbers share the push. Pushes are worked out from the positions after step 1 and
 //     applied together, so the result does not depend on who comes first. Pairs are found with a uniform
-//     grid, so the cost grows with the number of agents, not with its square;
+//     grid, so the cost grows with the number of agents, not with its square; the pushes on an agent add up
+//     in one fixed order (the pairs by first agent, then by the second agent's cell, then by the second
+//     agent), however the pairs were found;
 //  3. positions are kept on the field.
 // Deterministic: the same agents in the same order give the same positions.
 class NavigationSystem {
@@ -60,15 +62,31 @@ public:
 
 private:
     void Compact();
-    void Avoid(const std::vector<NavMeshAgent*>& agents);
-    template <class KeyOf>
-    void AvoidFew(const std::vector<NavMeshAgent*>& agents, int sizeX, const KeyOf& keyOf);
+    // Works out the pushes of the step's avoiding agents.
+    void Avoid();
+    // The overlapping pairs of neighbouring cells: tested pair by pair, or through the grid.
+    void FindPairsFew(int sizeX);
+    void FindPairsInGrid(int sizeX, int sizeZ);
     // Pushes the overlapping agents i < j (of the step's avoiding list) apart.
     void Push(std::size_t i, std::size_t j);
     struct Pair {
         int first;
         int second;
         std::int64_t secondKey;  // the second agent's cell
+    };
+    // Bits of each part of a packed pair (see Avoid).
+    static constexpr int kCodeBits = 20;
+    struct Body {
+        NavMeshAgent* agent;
+        glm::vec3 position;
+        glm::vec3 push;
+        float radius;
+        int priority;
+    };
+    struct Packed {
+        float x;
+        float z;
+        float radius;
     };
 
     World& _world;
@@ -77,16 +95,13 @@ private:
     std::vector<NavMeshAgent*> _agents;  // creation order; nullptr for removed ones until compaction
     int _holes = 0;
     // Reused between steps.
-    std::vector<NavMeshAgent*> _avoiding;
-    std::vector<glm::vec3> _positions;
-    std::vector<float> _radii;
-    std::vector<int> _priorities;
-    std::vector<glm::vec3> _pushes;
+    std::vector<Body> _bodies;        // the step's avoiding agents, in agent order
     std::vector<std::int64_t> _keys;  // cell of each avoiding agent
     std::vector<int> _order;          // avoiding agents grouped by cell, in agent order within a cell
-    std::vector<int> _cellStart;
-    std::vector<int> _fill;
+    std::vector<Packed> _sorted;      // their positions and radii in that order
+    std::vector<int> _cellEnd;
     std::vector<Pair> _pairs;
+    std::vector<std::uint64_t> _codes;
     std::uint64_t _positionsVersion = 0;
 };
 

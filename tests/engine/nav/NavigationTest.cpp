@@ -118,6 +118,27 @@ TEST_F(NavigationTest, AgentsWithoutAvoidanceNeitherPushNorArePushed) {
     EXPECT_NEAR(glm::distance(b.transform().position(), c.transform().position()), 1.0f, 1e-4f);
 }
 
+TEST_F(NavigationTest, AnAgentCarriedByALaterAgentsWalkIsPushedFromWhereTheWalkLeftIt) {
+    // The rider's agent comes first, so the carrier walks after it: the rider must still be pushed from the
+    // place the carrier's walk took it to.
+    engine::GameObject& carrierObject = engine::GameObject::Create("Carrier");
+    engine::GameObject& riderObject = engine::GameObject::Create("Rider");
+    riderObject.transform().SetParent(&carrierObject.transform(), false);
+    NavMeshAgent& rider = riderObject.AddComponent<NavMeshAgent>();
+    NavMeshAgent& carrier = carrierObject.AddComponent<NavMeshAgent>();
+    carrier.SetObstacleAvoidanceType(ObstacleAvoidanceType::None);
+    carrier.speed = 6.0f;  // 0.1 a frame
+    carrier.updateRotation = false;
+    ASSERT_TRUE(carrier.SetDestination(glm::vec3(10.0f, 0.0f, 0.0f)));
+    NavMeshAgent& other = MakeAgent(glm::vec3(1.0f, 0.0f, 0.0f));
+
+    Step();
+    // The rider stood at 0.1 after the walk, 0.9 from the other agent: each gives way by half the overlap.
+    EXPECT_NEAR(other.transform().position().x, 1.05f, 1e-5f);
+    EXPECT_NEAR(rider.transform().position().x, 0.05f, 1e-5f);
+    EXPECT_NEAR(carrier.transform().position().x, 0.1f, 1e-5f);
+}
+
 std::vector<glm::vec3> Crowd(int seedOffset) {
     engine::World world;
     std::vector<NavMeshAgent*> agents;
