@@ -234,8 +234,6 @@ void Animator::Advance(float dt) {
     const float from = _stateTime;
     _stateTime = from + advance;
     if (!state.clip.events.empty()) {
-        // Held: an event handler may replace the controller while its clip is being read.
-        const AnimatorControllerPtr keep = _controller;
         RaiseEvents(state.clip, from, _stateTime);
     }
 }
@@ -245,12 +243,21 @@ void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
         return;
     }
     const std::vector<AnimationEvent>& events = clip.events;
+    // Held from the first event raised on: its handler may replace the controller while its clip is being
+    // read. Most advances raise none and so touch no reference count.
+    AnimatorControllerPtr keep;
+    const auto raise = [&](const std::string& function) {
+        if (!keep) {
+            keep = _controller;
+        }
+        Raise(function);
+    };
     if (!clip.loop) {
         for (const auto& event : events) {
             if (from < event.time && event.time <= to) {
-                Raise(event.function);
+                raise(event.function);
             } else if (from == 0.0f && event.time == 0.0f) {
-                Raise(event.function);
+                raise(event.function);
             }
         }
         return;
@@ -266,7 +273,7 @@ void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
             const bool crossed = (static_cast<double>(from) < at && at <= static_cast<double>(to)) ||
                                  (from == 0.0f && at == 0.0);
             if (crossed) {
-                Raise(event.function);
+                raise(event.function);
             }
         }
     }
