@@ -168,58 +168,62 @@ void Animator::Enter(int state) {
     _settled = false;
 }
 
-void Animator::Advance(float dt) {
-    if (!_controller || _state < 0) {
-        return;
-    }
-    // No handler runs before the events are raised, so the controller stays put until then.
+void Animator::ApplyTransition() {
+    // No handler runs here, so the controller stays put.
     const AnimatorController& controller = *_controller;
     const auto& states = controller.states();
     const auto& parameters = controller.parameters();
     // Transitions from the current state first, then those from any state.
-    // Skipped while settled: no transition applied last time, and neither the values nor the state have
-    // changed since (the time matters only to transitions that wait for the clip's end).
-    if (!_settled) {
-        bool switched = false;
-        for (int pass = 0; pass < 2 && !switched; ++pass) {
-            for (const auto& transition : controller.transitions()) {
-                const bool fromAny = transition.fromIndex < 0;
-                if ((pass == 0 && (fromAny || transition.fromIndex != _state)) || (pass == 1 && !fromAny)) {
-                    continue;
-                }
-                if (fromAny && transition.toIndex == _state && !transition.canTransitionToSelf) {
-                    continue;
-                }
-                if (transition.exitTime &&
-                    _stateTime < states[static_cast<std::size_t>(_state)].clip.length) {
-                    continue;
-                }
-                bool holds = true;
-                for (const auto& condition : transition.conditions) {
-                    if (!Holds(condition)) {
-                        holds = false;
-                        break;
-                    }
-                }
-                if (!holds) {
-                    continue;
-                }
-                for (const auto& condition : transition.conditions) {
-                    const auto index = static_cast<std::size_t>(condition.parameterIndex);
-                    if (parameters[index].type == AnimatorParameterType::Trigger) {
-                        _values[index].flag = false;
-                    }
-                }
-                Enter(transition.toIndex);
-                switched = true;
-                break;
+    bool switched = false;
+    for (int pass = 0; pass < 2 && !switched; ++pass) {
+        for (const auto& transition : controller.transitions()) {
+            const bool fromAny = transition.fromIndex < 0;
+            if ((pass == 0 && (fromAny || transition.fromIndex != _state)) || (pass == 1 && !fromAny)) {
+                continue;
             }
-        }
-        if (!switched) {
-            _settled = !controller.hasExitTime();
+            if (fromAny && transition.toIndex == _state && !transition.canTransitionToSelf) {
+                continue;
+            }
+            if (transition.exitTime && _stateTime < states[static_cast<std::size_t>(_state)].clip.length) {
+                continue;
+            }
+            bool holds = true;
+            for (const auto& condition : transition.conditions) {
+                if (!Holds(condition)) {
+                    holds = false;
+                    break;
+                }
+            }
+            if (!holds) {
+                continue;
+            }
+            for (const auto& condition : transition.conditions) {
+                const auto index = static_cast<std::size_t>(condition.parameterIndex);
+                if (parameters[index].type == AnimatorParameterType::Trigger) {
+                    _values[index].flag = false;
+                }
+            }
+            Enter(transition.toIndex);
+            switched = true;
+            break;
         }
     }
+    if (!switched) {
+        _settled = !controller.hasExitTime();
+    }
+}
 
+void Animator::Advance(float dt) {
+    if (!_controller || _state < 0) {
+        return;
+    }
+    // Transitions are looked at only while not settled: no transition applied last time, and neither the
+    // values nor the state have changed since (the time matters only to transitions that wait for the
+    // clip's end). Most advances are settled, so the search is kept out of this path.
+    if (!_settled) {
+        ApplyTransition();
+    }
+    const auto& states = _controller->states();
     const auto& state = states[static_cast<std::size_t>(_state)];
     float stateSpeed = state.speed * speed;
     if (!state.speedParameter.empty()) {

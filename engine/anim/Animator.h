@@ -107,6 +107,8 @@ private:
 
     bool Holds(const AnimatorController::Condition& condition) const;
     void Enter(int state);
+    // Step 1 of an advance; kept out of line, as a settled advance skips it.
+    [[gnu::noinline]] void ApplyTransition();
     void RaiseEvents(const AnimationClip& clip, float from, float to);
     void Raise(const std::string& function);
 
