@@ -168,75 +168,48 @@ void Animator::Enter(int state) {
     _settled = false;
 }
 
-void Animator::Advance(float dt) {
-    if (!_controller || _state < 0) {
-        return;
-    }
-    // No handler runs before the events are raised, so the controller stays put until then.
+void Animator::ApplyTransition() {
+    // No handler runs here, so the controller stays put.
     const AnimatorController& controller = *_controller;
     const auto& states = controller.states();
     const auto& parameters = controller.parameters();
     // Transitions from the current state first, then those from any state.
-    // Skipped while settled: no transition applied last time, and neither the values nor the state have
-    // changed since (the time matters only to transitions that wait for the clip's end).
-    if (!_settled) {
-        bool switched = false;
-        for (int pass = 0; pass < 2 && !switched; ++pass) {
-            for (const auto& transition : controller.transitions()) {
-                const bool fromAny = transition.fromIndex < 0;
-                if ((pass == 0 && (fromAny || transition.fromIndex != _state)) || (pass == 1 && !fromAny)) {
-                    continue;
-                }
-                if (fromAny && transition.toIndex == _state && !transition.canTransitionToSelf) {
-                    continue;
-                }
-                if (transition.exitTime &&
-                    _stateTime < states[static_cast<std::size_t>(_state)].clip.length) {
-                    continue;
-                }
-                bool holds = true;
-                for (const auto& condition : transition.conditions) {
-                    if (!Holds(condition)) {
-                        holds = false;
-                        break;
-                    }
-                }
-                if (!holds) {
-                    continue;
-                }
-                for (const auto& condition : transition.conditions) {
-                    const auto index = static_cast<std::size_t>(condition.parameterIndex);
-                    if (parameters[index].type == AnimatorParameterType::Trigger) {
-                        _values[index].flag = false;
-                    }
-                }
-                Enter(transition.toIndex);
-                switched = true;
-                break;
+    bool switched = false;
+    for (int pass = 0; pass < 2 && !switched; ++pass) {
+        for (const auto& transition : controller.transitions()) {
+            const bool fromAny = transition.fromIndex < 0;
+            if ((pass == 0 && (fromAny || transition.fromIndex != _state)) || (pass == 1 && !fromAny)) {
+                continue;
             }
+            if (fromAny && transition.toIndex == _state && !transition.canTransitionToSelf) {
+                continue;
+            }
+            if (transition.exitTime && _stateTime < states[static_cast<std::size_t>(_state)].clip.length) {
+                continue;
+            }
+            bool holds = true;
+            for (const auto& condition : transition.conditions) {
+                if (!Holds(condition)) {
+                    holds = false;
+                    break;
+                }
+            }
+            if (!holds) {
+                continue;
+            }
+            for (const auto& condition : transition.conditions) {
+                const auto index = static_cast<std::size_t>(condition.parameterIndex);
+                if (parameters[index].type == AnimatorParameterType::Trigger) {
+                    _values[index].flag = false;
+                }
+            }
+            Enter(transition.toIndex);
+            switched = true;
+            break;
         }
-        if (!switched) {
-            _settled = !controller.hasExitTime();
-        }
     }
-
-    const auto& state = states[static_cast<std::size_t>(_state)];
-    float stateSpeed = state.speed * speed;
-    if (!state.speedParameter.empty()) {
-        stateSpeed *= state.speedParameterIndex >= 0
-                          ? _values[static_cast<std::size_t>(state.speedParameterIndex)].number
-                          : 0.0f;
-    }
-    const float advance = dt * stateSpeed;
-    if (advance <= 0.0f) {
-        return;
-    }
-    const float from = _stateTime;
-    _stateTime = from + advance;
-    if (!state.clip.events.empty()) {
-        // Held: an event handler may replace the controller while its clip is being read.
-        const AnimatorControllerPtr keep = _controller;
-        RaiseEvents(state.clip, from, _stateTime);
+    if (!switched) {
+        _settled = !controller.hasExitTime();
     }
 }
 
@@ -245,12 +218,21 @@ void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
         return;
     }
     const std::vector<AnimationEvent>& events = clip.events;
+    // Held from the first event raised on: its handler may replace the controller while its clip is being
+    // read. Most advances raise none and so touch no reference count.
+    AnimatorControllerPtr keep;
+    const auto raise = [&](const std::string& function) {
+        if (!keep) {
+            keep = _controller;
+        }
+        Raise(function);
+    };
     if (!clip.loop) {
         for (const auto& event : events) {
             if (from < event.time && event.time <= to) {
-                Raise(event.function);
+                raise(event.function);
             } else if (from == 0.0f && event.time == 0.0f) {
-                Raise(event.function);
+                raise(event.function);
             }
         }
         return;
@@ -266,7 +248,7 @@ void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
             const bool crossed = (static_cast<double>(from) < at && at <= static_cast<double>(to)) ||
                                  (from == 0.0f && at == 0.0);
             if (crossed) {
-                Raise(event.function);
+                raise(event.function);
             }
         }
     }

@@ -107,6 +107,8 @@ private:
 
     bool Holds(const AnimatorController::Condition& condition) const;
     void Enter(int state);
+    // Step 1 of an advance; kept out of line, as a settled advance skips it.
+    [[gnu::noinline]] void ApplyTransition();
     void RaiseEvents(const AnimationClip& clip, float from, float to);
     void Raise(const std::string& function);
 
@@ -119,5 +121,35 @@ private:
     bool _registered = false;
     int _slot = -1;
 };
+
+// Inline: the frame's step calls it for every animator, and most advances are short.
+inline void Animator::Advance(float dt) {
+    if (!_controller || _state < 0) {
+        return;
+    }
+    // Transitions are looked at only while not settled: no transition applied last time, and neither the
+    // values nor the state have changed since (the time matters only to transitions that wait for the
+    // clip's end). Most advances are settled, so the search is kept out of this path.
+    if (!_settled) {
+        ApplyTransition();
+    }
+    const auto& states = _controller->states();
+    const auto& state = states[static_cast<std::size_t>(_state)];
+    float stateSpeed = state.speed * speed;
+    if (!state.speedParameter.empty()) {
+        stateSpeed *= state.speedParameterIndex >= 0
+                          ? _values[static_cast<std::size_t>(state.speedParameterIndex)].number
+                          : 0.0f;
+    }
+    const float advance = dt * stateSpeed;
+    if (advance <= 0.0f) {
+        return;
+    }
+    const float from = _stateTime;
+    _stateTime = from + advance;
+    if (!state.clip.events.empty()) {
+        RaiseEvents(state.clip, from, _stateTime);
+    }
+}
 
 }  // namespace engine::anim

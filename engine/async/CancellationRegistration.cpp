@@ -10,13 +10,6 @@ CancellationRegistration::CancellationRegistration(std::weak_ptr<detail::Cancell
                                                    std::uint64_t id)
     : _state(std::move(state)), _id(id) {}
 
-CancellationRegistration::~CancellationRegistration() {
-    Dispose();
-}
-
-CancellationRegistration::CancellationRegistration(CancellationRegistration&& other) noexcept
-    : _state(std::move(other._state)), _id(std::exchange(other._id, 0)) {}
-
 CancellationRegistration& CancellationRegistration::operator=(CancellationRegistration&& other) noexcept {
     if (this != &other) {
         Dispose();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace engine::async {
 
@@ -15,8 +16,14 @@ class CancellationRegistration {
 public:
     CancellationRegistration() = default;
     CancellationRegistration(std::weak_ptr<detail::CancellationState> state, std::uint64_t id);
-    ~CancellationRegistration();
-    CancellationRegistration(CancellationRegistration&& other) noexcept;
+    // Inline: most registrations are moved and dropped empty (the scheduler's waits), which costs no call.
+    ~CancellationRegistration() {
+        if (_id != 0) {
+            Dispose();
+        }
+    }
+    CancellationRegistration(CancellationRegistration&& other) noexcept
+        : _state(std::move(other._state)), _id(std::exchange(other._id, 0)) {}
     CancellationRegistration& operator=(CancellationRegistration&& other) noexcept;
     CancellationRegistration(const CancellationRegistration&) = delete;
     CancellationRegistration& operator=(const CancellationRegistration&) = delete;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/async/FrameLoop.h"
 #include "engine/async/FrameResume.h"
 #include "engine/async/UnobservedErrors.h"
 #include "engine/async/detail/PromiseBase.h"
@@ -23,6 +24,10 @@ TaskScheduler::~TaskScheduler() {
     std::vector<Wait> waits = std::move(_waits);
     _waits.clear();
     for (Wait& wait : waits) {
+        if (wait.loop != nullptr) {
+            wait.loop->_queued = false;
+            continue;
+        }
         if (auto state = wait.state.lock()) {
             state->Abandon();
         }
@@ -107,6 +112,25 @@ void TaskScheduler::DropResume(const FrameResume& waiter) {
     }
 }
 
+void TaskScheduler::AddLoop(FrameLoop& loop) {
+    Wait wait;
+    wait.loop = &loop;
+    wait.startFrame = CurrentFrame();
+    wait.kind = WaitKind::Loop;
+    _waits.push_back(std::move(wait));
+}
+
+void TaskScheduler::DropLoop(const FrameLoop& loop) {
+    // Rare (a loop stopped while queued): the ones being checked are only let go, as the run walks them by
+    // index; the others leave the list, so the pending count drops at once.
+    for (Wait& wait : _checking) {
+        if (wait.loop == &loop) {
+            wait.loop = nullptr;
+        }
+    }
+    std::erase_if(_waits, [&loop](const Wait& wait) { return wait.loop == &loop; });
+}
+
 bool TaskScheduler::IsDue(Wait& wait) const {
     switch (wait.kind) {
         case WaitKind::Frames:
@@ -119,6 +143,7 @@ bool TaskScheduler::IsDue(Wait& wait) const {
             return wait.elapsed + wait.tolerance >= wait.duration;
         case WaitKind::Condition:
         case WaitKind::Resume:
+        case WaitKind::Loop:
             break;
     }
     return wait.isDue();
@@ -148,6 +173,22 @@ void TaskScheduler::RunContinuations() {
             if (wait.startFrame != frame && --wait.framesLeft <= 0) {
                 wait.resume = nullptr;
                 waiter->ResumeDue();
+            } else {
+                if (kept != i) {
+                    _checking[kept] = std::move(wait);
+                }
+                ++kept;
+            }
+            continue;
+        }
+        if (wait.kind == WaitKind::Loop) {
+            FrameLoop* loop = wait.loop;
+            if (loop == nullptr) {
+                continue;  // stopped
+            }
+            if (wait.startFrame != frame) {
+                wait.loop = nullptr;
+                loop->RunStep();
             } else {
                 if (kept != i) {
                     _checking[kept] = std::move(wait);

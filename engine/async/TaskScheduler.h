@@ -17,6 +17,7 @@ class World;
 
 namespace engine::async {
 
+class FrameLoop;
 class FrameResume;
 
 namespace detail {
@@ -31,10 +32,10 @@ class TaskStateBase;
 //  1. the continuations woken since the last run (a completion source set, a cancellation), in the order
 //     they were woken (CancellationTokenSource::CancelNow, used when an object is destroyed, resumes its
 //     waiters inside the call instead);
-//  2. the frame waits (next frame, frame counts, delays, wait-until/while, scene operations, and coroutines
-//     awaiting a FrameResume), in the order they began; each one that is due resumes its waiter at once. A
-//     wait is first checked on the frame after the one it began in, so a delay never counts the frame it
-//     started in;
+//  2. the frame waits (next frame, frame counts, delays, wait-until/while, scene operations, coroutines
+//     awaiting a FrameResume, and FrameLoop steps), in the order they began; each one that is due resumes its
+//     waiter at once. A wait is first checked on the frame after the one it began in, so a delay never counts
+//     the frame it started in;
 //  3. continuations woken during 1 and 2, until none is left.
 // A coroutine resumed here that ends resumes its own awaiters inside the same run. Everything is
 // single-threaded and depends only on the frame sequence, so a headless run is repeatable.
@@ -82,15 +83,17 @@ public:
 
 private:
     friend class detail::PromiseBase;
+    friend class FrameLoop;
     friend class FrameResume;
 
-    enum class WaitKind : unsigned char { Condition, Frames, GameTime, RealTime, Resume };
+    enum class WaitKind : unsigned char { Condition, Frames, GameTime, RealTime, Resume, Loop };
 
     struct Wait {
         std::weak_ptr<detail::TaskStateBase> state;
         detail::TaskStateBase* rawState = nullptr;  // read only while `state` has not expired
         std::function<bool()> isDue;                // Condition only
         FrameResume* resume = nullptr;              // Resume only; null once it has been let go
+        FrameLoop* loop = nullptr;                  // Loop only; null once it has been let go
         CancellationRegistration registration;
         double elapsed = 0.0;   // time waits
         double duration = 0.0;  // time waits
@@ -105,6 +108,10 @@ private:
     void AddResume(FrameResume& waiter);
     // Lets go of a waiter that will not be resumed from here (cancelled, or its frame destroyed).
     void DropResume(const FrameResume& waiter);
+    // A loop's next step, among the frame waits.
+    void AddLoop(FrameLoop& loop);
+    // Lets go of a stopped loop.
+    void DropLoop(const FrameLoop& loop);
     // One check of a wait on the current frame; may throw (the condition's error).
     bool IsDue(Wait& wait) const;
 

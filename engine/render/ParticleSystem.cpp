@@ -112,10 +112,12 @@ void ParticleSystem::Simulate(float dt) {
         return;
     }
     const bool drawn = Drawn();
-    Regroup(drawn);
+    if (drawn ? !_groups.empty() : !_particles.empty()) {
+        Regroup(drawn);
+    }
     if (_burstPending) {
         _burstPending = false;
-        Emit(burstCount);
+        Emit(burstCount, drawn);
     }
     if (dt <= 0.0f) {
         return;
@@ -145,7 +147,7 @@ void ParticleSystem::Simulate(float dt) {
         if (_time >= duration) {
             if (loop && duration > 0.0f) {
                 _time = std::fmod(_time, duration);
-                Emit(burstCount);
+                Emit(burstCount, drawn);
             } else {
                 _time = duration;
                 _emitting = false;
@@ -154,9 +156,13 @@ void ParticleSystem::Simulate(float dt) {
         _emitAccumulator += rateOverTime * dt;
         const int count = static_cast<int>(_emitAccumulator);
         _emitAccumulator -= static_cast<float>(count);
-        Emit(count);
+        if (count > 0) {
+            Emit(count, drawn);
+        }
     }
-    FinishIfDone();
+    if (!_emitting) {
+        FinishIfDone();
+    }
 }
 
 void ParticleSystem::FinishIfDone() {
@@ -179,11 +185,10 @@ float ParticleSystem::NextUnit() {
     return static_cast<float>(_state) / 4294967295.0f;
 }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::Emit(int count, bool drawn) {
     if (count <= 0 || !IsAlive()) {
         return;
     }
-    const bool drawn = Drawn();
     if (!drawn) {
         const int room = std::max(0, maxParticles - particleCount());
         const int made = std::min(count, room);

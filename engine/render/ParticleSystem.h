@@ -67,7 +67,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void Emit(int count);
+    // `drawn` is Drawn() for this step (nothing an emit runs can switch the render system).
+    void Emit(int count, bool drawn);
     float NextUnit();  // 0 to 1
     // Whether anything may draw the particles: the render system is on (or there is none to ask).
     bool Drawn() const;

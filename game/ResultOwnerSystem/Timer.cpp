@@ -1,7 +1,5 @@
 #include "game/ResultOwnerSystem/Timer.h"
 
-#include "engine/async/OperationCanceledException.h"
-#include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 
 namespace ResultOwnerSystem {
@@ -15,8 +13,11 @@ Timer::~Timer() {
 void Timer::Activate() {
     _isActive = true;
     _estimateChanged.Invoke(_currentCooldown);
-    if (!_running) {
-        Countdown().Forget();
+    if (!_running && !_canceled) {
+        _running = true;
+        if (Tick()) {
+            _running = _loop.Start([this] { return Tick(); });
+        }
     }
 }
 
@@ -32,33 +33,30 @@ void Timer::SetCooldown(float cooldown) {
 
 void Timer::Cancel() {
     _isActive = false;
-    // The countdown ends inside this call, while the timer is still whole.
-    _cancellationTokenSource.CancelNow();
+    _canceled = true;
+    _running = false;
+    _loop.Stop();
 }
 
-engine::async::Task<> Timer::Countdown() {
-    const engine::async::CancellationToken token = _cancellationTokenSource.Token();
-    if (token.IsCancellationRequested()) {
-        co_return;
+bool Timer::Tick() {
+    if (!_isActive || _canceled) {
+        _running = false;
+        return false;
     }
-    _running = true;
-    try {
-        while (_isActive) {
-            if (_isWorked) {
-                if (_currentCooldown <= 0.0f) {
-                    _isWorked = false;
-                    _timeEnded.Invoke();
-                } else {
-                    _currentCooldown -= engine::Time::deltaTime();
-                }
-            }
-            _estimateChanged.Invoke(_currentCooldown);
-            co_await engine::async::AwaitNextFrame(token);
+    if (_isWorked) {
+        if (_currentCooldown <= 0.0f) {
+            _isWorked = false;
+            _timeEnded.Invoke();
+        } else {
+            _currentCooldown -= engine::Time::deltaTime();
         }
-    } catch (const engine::async::OperationCanceledException&) {
-        // Cancelled by Cancel (the holder is going): ends here, like a deactivated countdown.
     }
-    _running = false;
+    _estimateChanged.Invoke(_currentCooldown);
+    if (_canceled) {
+        _running = false;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ResultOwnerSystem

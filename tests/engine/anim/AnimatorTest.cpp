@@ -207,6 +207,27 @@ TEST_F(AnimatorTest, AnAnimatorSwitchedOnAgainStartsFreshAndADisabledOneDoesNotA
     EXPECT_EQ(animator.GetFloat("SpeedAttack"), 1.0f);
 }
 
+// A handler that swaps the controller while a step passes more events of its clip: the old clip is still
+// read whole (its controller is held only by the animator; a sanitised build catches a freed read).
+TEST_F(AnimatorTest, AHandlerThatReplacesTheControllerLeavesTheRestOfTheStepsEventsRaised) {
+    std::vector<std::string> raised;
+    for (const bool loop : {false, true}) {
+        raised.clear();
+        auto controller = std::make_shared<AnimatorController>("Swapped");
+        controller->AddState({"Play", {"Play", 1.0f, loop, {{0.2f, "First"}, {0.4f, "Second"}}}, 1.0f, {}});
+        engine::GameObject& object = engine::GameObject::Create("Swapping");
+        Animator& animator = object.AddComponent<Animator>(std::move(controller));
+        animator.SetEventHandler("First", [&] {
+            raised.push_back("First");
+            animator.SetController(Fighter());
+        });
+        animator.SetEventHandler("Second", [&] { raised.push_back("Second"); });
+        animator.Advance(0.5f);
+        EXPECT_EQ(raised, (std::vector<std::string>{"First", "Second"})) << "loop " << loop;
+        EXPECT_EQ(animator.currentStateName(), "Idle");
+    }
+}
+
 TEST(AnimatorControllerTest, ATransitionNamingAnUnknownStateOrParameterIsRejected) {
     AnimatorController controller("Broken");
     controller.AddBool("Go");

@@ -72,12 +72,18 @@ TEST_F(TimerTest, CancelAndTheTimersEndFinishTheCountdownInsideTheCall) {
     auto ending = std::make_unique<Timer>(1.0f);
     ending->Activate();
     world().Step(0.25f);
-    EXPECT_EQ(scheduler.LiveTaskCount(), 2u);
+    EXPECT_TRUE(cancelled.IsCounting());
+    EXPECT_EQ(scheduler.PendingWaitCount(), 2u);
     cancelled.Cancel();
-    EXPECT_EQ(scheduler.LiveTaskCount(), 1u);
+    EXPECT_FALSE(cancelled.IsCounting());
+    EXPECT_EQ(scheduler.PendingWaitCount(), 1u);
     ending.reset();  // its holder went away mid-countdown
-    EXPECT_EQ(scheduler.LiveTaskCount(), 0u);
+    EXPECT_EQ(scheduler.PendingWaitCount(), 0u);
     world().Step(0.25f);
+    // Cancelled for good: activating it again starts no countdown.
+    cancelled.Activate();
+    EXPECT_FALSE(cancelled.IsCounting());
+    EXPECT_EQ(scheduler.PendingWaitCount(), 0u);
 }
 
 // A die made from the holder template, on its own, with a tuning the test may change before it is made.
