@@ -28,14 +28,6 @@ constexpr int kMaxCells = 1 << 16;
 
 }  // namespace
 
-float UnitSpatialIndex::Distance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::distance(a, b);
-}
-
-float UnitSpatialIndex::Score(int workload, float distance) {
-    return 0.2f * static_cast<float>(workload) + distance;
-}
-
 void UnitSpatialIndex::EnsureFresh(const std::vector<Unit*>& units) {
     const engine::World* world = engine::World::TryCurrent();
     const int frame = world != nullptr ? world->GetClock().frameCount() : -1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 class Unit;
@@ -23,10 +24,13 @@ public:
     // built only for larger lists and for the area queries.
     static constexpr int ScanLimit = 96;
 
-    // The distance every target search and area query uses (all three axes).
-    static float Distance(const glm::vec3& a, const glm::vec3& b);
+    // The distance every target search and area query uses (all three axes). Inline: every unit's reach
+    // check calls it each frame.
+    static float Distance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b); }
     // The score of a candidate in the target search.
-    static float Score(int workload, float distance);
+    static float Score(int workload, float distance) {
+        return 0.2f * static_cast<float>(workload) + distance;
+    }
 
     // The list changed (the index is rebuilt at the next query).
     void MarkDirty() { _dirty = true; }
