@@ -37,11 +37,22 @@ void UnitSpatialIndex::EnsureFresh(const std::vector<Unit*>& units) {
             navStep = nav->positionsVersion();
         }
     }
-    if (_dirty || frame != _frame || navStep != _navStep || units.size() != _count ||
-        static_cast<const void*>(units.data()) != _listData) {
+    if (_dirty || units.size() != _count || static_cast<const void*>(units.data()) != _listData) {
         _frame = frame;
         _navStep = navStep;
         Rebuild(units);
+    } else if (frame != _frame || navStep != _navStep) {
+        _frame = frame;
+        _navStep = navStep;
+        RefreshPositions(units);
+    }
+}
+
+void UnitSpatialIndex::RefreshPositions(const std::vector<Unit*>& units) {
+    ++_rebuilds;
+    _gridBuilt = false;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        _byList[i].position = units[i]->transform().position();
     }
 }
 

@@ -32,7 +32,8 @@ public:
         return 0.2f * static_cast<float>(workload) + distance;
     }
 
-    // The list changed (the index is rebuilt at the next query).
+    // The list changed (the index is rebuilt at the next query). Every change of the list must call it: the
+    // index only re-reads the positions of an unchanged list.
     void MarkDirty() { _dirty = true; }
 
     // The ready unit with the lowest score below `bound`, first in list order on a tie; none when no score is
@@ -49,6 +50,7 @@ public:
     // holds (a unit that left the list, or a list changed since, is read afresh at the next rebuild).
     void UpdateUnit(const Unit& unit, int slot);
 
+    // Rebuilds and position refreshes.
     int rebuildCount() const { return _rebuilds; }
 
 private:
@@ -67,6 +69,9 @@ private:
     void EnsureFresh(const std::vector<Unit*>& units);
     // Reads the units into the list-order copies; the grid waits for EnsureGrid.
     void Rebuild(const std::vector<Unit*>& units);
+    // The same list as at the last rebuild: only the positions are read again, as readiness and Workload
+    // reach the copies through UpdateUnit.
+    void RefreshPositions(const std::vector<Unit*>& units);
     // Sorts the copies into the grid's cells, once per rebuild.
     void EnsureGrid();
     int CellX(float x) const;
