@@ -253,13 +253,17 @@ void Unit::MoveUpdate() {
 }
 
 void Unit::AttackUpdate() {
+    // The alive check of CheckCurrentEnemy, with the target's intake kept for the look below (the reach
+    // check only reads).
     ITargetable* target = Target();
-    if (!CheckCurrentEnemy() || !_actionBehaviour->CheckDistance()) {
+    IDamagable* damagable = target != nullptr ? target->PeekDamagable() : nullptr;
+    if (damagable == nullptr || !(damagable->HealthPercentage() > 0.0f) ||
+        !_actionBehaviour->CheckDistance()) {
         SetCurrentState(UnitBehaviourState::Idle);
         return;
     }
     const glm::vec3 position = transform().position();
-    glm::vec3 look = target->PeekDamagable()->GetPosition(position) - position;
+    glm::vec3 look = damagable->GetPosition(position) - position;
     look.y = 0.0f;
     if (glm::dot(look, look) <= 0.0f) {
         return;

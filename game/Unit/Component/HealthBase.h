@@ -11,8 +11,9 @@ class UnitProperties;
 class HealthBase : public IHealth {
 public:
     bool IsDie() const override { return _isDie; }
-    float CurrentHealth() const override { return _currentHealth; }
-    float InitialHealth() const override { return _initialHealth; }
+    // Final: a damage intake that knows its health is one reads them without a virtual call.
+    float CurrentHealth() const final { return _currentHealth; }
+    float InitialHealth() const final { return _initialHealth; }
     engine::Event<float>& OnChangeHealth() override { return _onChangeHealth; }
     engine::Event<float, float>& OnIncreaseHealth() override { return _onIncreaseHealth; }
     engine::Event<>& Died() override { return _died; }

@@ -8,6 +8,7 @@ namespace engine {
 class Transform;
 }
 
+class HealthBase;
 class IHealth;
 class UnitProperties;
 
@@ -31,5 +32,6 @@ private:
     std::shared_ptr<UnitProperties> _properties;
     engine::Transform& _transform;
     std::shared_ptr<IHealth> _health;
+    const HealthBase* _baseHealth;  // the same health when it is one (every unit's is), else none
     float _offsetDistance;
 };

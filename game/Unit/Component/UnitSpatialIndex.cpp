@@ -28,14 +28,6 @@ constexpr int kMaxCells = 1 << 16;
 
 }  // namespace
 
-float UnitSpatialIndex::Distance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::distance(a, b);
-}
-
-float UnitSpatialIndex::Score(int workload, float distance) {
-    return 0.2f * static_cast<float>(workload) + distance;
-}
-
 void UnitSpatialIndex::EnsureFresh(const std::vector<Unit*>& units) {
     const engine::World* world = engine::World::TryCurrent();
     const int frame = world != nullptr ? world->GetClock().frameCount() : -1;
@@ -45,36 +37,37 @@ void UnitSpatialIndex::EnsureFresh(const std::vector<Unit*>& units) {
             navStep = nav->positionsVersion();
         }
     }
-    if (_dirty || frame != _frame || navStep != _navStep || units.size() != _count ||
-        static_cast<const void*>(units.data()) != _listData) {
+    if (_dirty || units.size() != _count || static_cast<const void*>(units.data()) != _listData) {
         _frame = frame;
         _navStep = navStep;
         Rebuild(units);
+    } else if (frame != _frame || navStep != _navStep) {
+        _frame = frame;
+        _navStep = navStep;
+        RefreshPositions(units);
+    }
+}
+
+void UnitSpatialIndex::RefreshPositions(const std::vector<Unit*>& units) {
+    ++_rebuilds;
+    _gridBuilt = false;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        _byList[i].position = units[i]->transform().position();
     }
 }
 
 void UnitSpatialIndex::Rebuild(const std::vector<Unit*>& units) {
     ++_rebuilds;
     _dirty = false;
+    _gridBuilt = false;
     _count = units.size();
     _listData = units.data();
     const std::size_t n = units.size();
     _listed.assign(units.begin(), units.end());
-    _entries.resize(n);
-    _entryOf.resize(n);
     _byList.resize(n);
     _lowestWorkload = 0;
     _readyCount = 0;
-    if (n == 0) {
-        _sizeX = _sizeZ = 0;
-        _cellStart.assign(1, 0);
-        return;
-    }
-    // The units are read once here, in list order; the searches read only the entries.
-    float minX = std::numeric_limits<float>::max();
-    float minZ = std::numeric_limits<float>::max();
-    float maxX = std::numeric_limits<float>::lowest();
-    float maxZ = std::numeric_limits<float>::lowest();
+    // The units are read once here, in list order; the searches read only the copies.
     for (std::size_t i = 0; i < n; ++i) {
         Unit& unit = *units[i];
         unit.SetSearchSlot(static_cast<int>(i));
@@ -85,6 +78,27 @@ void UnitSpatialIndex::Rebuild(const std::vector<Unit*>& units) {
         entry.ready = unit.IsReady();
         _lowestWorkload = std::min(_lowestWorkload, entry.workload);
         _readyCount += entry.ready ? 1 : 0;
+    }
+}
+
+void UnitSpatialIndex::EnsureGrid() {
+    if (_gridBuilt) {
+        return;
+    }
+    _gridBuilt = true;
+    const std::size_t n = _byList.size();
+    _entries.resize(n);
+    _entryOf.resize(n);
+    if (n == 0) {
+        _sizeX = _sizeZ = 0;
+        _cellStart.assign(1, 0);
+        return;
+    }
+    float minX = std::numeric_limits<float>::max();
+    float minZ = std::numeric_limits<float>::max();
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxZ = std::numeric_limits<float>::lowest();
+    for (const Entry& entry : _byList) {
         minX = std::min(minX, entry.position.x);
         minZ = std::min(minZ, entry.position.z);
         maxX = std::max(maxX, entry.position.x);
@@ -127,11 +141,14 @@ void UnitSpatialIndex::UpdateUnit(const Unit& unit, int slot) {
         _listed[static_cast<std::size_t>(slot)] != &unit) {
         return;
     }
-    Entry& entry = _entries[static_cast<std::size_t>(_entryOf[static_cast<std::size_t>(slot)])];
+    Entry& entry = _byList[static_cast<std::size_t>(slot)];
     _readyCount += (unit.IsReady() ? 1 : 0) - (entry.ready ? 1 : 0);
     entry.ready = unit.IsReady();
     entry.workload = unit.Workload();
     _lowestWorkload = std::min(_lowestWorkload, entry.workload);
+    if (_gridBuilt) {
+        _entries[static_cast<std::size_t>(_entryOf[static_cast<std::size_t>(slot)])] = entry;
+    }
 }
 
 int UnitSpatialIndex::CellX(float x) const {
@@ -217,6 +234,24 @@ Unit* UnitSpatialIndex::BestTarget(const std::vector<Unit*>& units, const glm::v
     if (_readyCount == 0) {
         return nullptr;
     }
+    // A small side is scored whole, in list order, as the plain scan does: cheaper than building the grid
+    // and walking its rings.
+    if (_byList.size() <= static_cast<std::size_t>(ScanLimit)) {
+        float best = bound;
+        int bestIndex = -1;
+        for (const Entry& entry : _byList) {
+            if (!entry.ready) {
+                continue;
+            }
+            const float score = Score(entry.workload, Distance(from, entry.position));
+            if (score < best) {
+                best = score;
+                bestIndex = entry.index;
+            }
+        }
+        return bestIndex >= 0 ? units[static_cast<std::size_t>(bestIndex)] : nullptr;
+    }
+    EnsureGrid();
     const float workloadFloor = 0.2f * static_cast<float>(std::min(0, _lowestWorkload));
     float best = bound;
     int bestIndex = -1;
@@ -253,6 +288,7 @@ Unit* UnitSpatialIndex::BestTarget(const std::vector<Unit*>& units, const glm::v
 }
 
 void UnitSpatialIndex::CollectWithin(const glm::vec3& source, float radius) {
+    EnsureGrid();
     _candidates.clear();
     if (_sizeX == 0 || !(radius >= 0.0f)) {
         return;

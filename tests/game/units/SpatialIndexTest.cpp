@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,29 +67,67 @@ INSTANTIATE_TEST_SUITE_P(Battles, SpatialIndexTest,
                          ::testing::Values(BattleCase{1, 60, false}, BattleCase{2, 120, true},
                                            BattleCase{3, 200, false}, BattleCase{4, 40, true}));
 
-// The index keeps its own copy of readiness and Workload: a change within a frame, after the index was built,
-// must reach the very next search.
-TEST_F(BattleFixture, ASearchSeesReadinessAndWorkloadChangedWithinTheFrame) {
+// The index keeps its own copies of readiness and Workload (one in list order, and the grid's once an area
+// query or a large list has built it): a change within a frame, after the index was read, must reach the
+// very next search, whichever copy that search reads.
+struct WithinFrameCase {
+    const char* name;
+    int farUnits;    // statues far behind the two watched ones, to make the list long
+    bool areaFirst;  // an area query builds the grid before the first search
+};
+
+class WithinFrameTest : public BattleFixture, public ::testing::WithParamInterface<WithinFrameCase> {};
+
+TEST_P(WithinFrameTest, ASearchSeesReadinessAndWorkloadChangedWithinTheFrame) {
+    const WithinFrameCase c = GetParam();
     Unit& near = SpawnAt(*red, "Statue", glm::vec3(0.0f, 0.0f, 2.0f));
     Unit& far = SpawnAt(*red, "Statue", glm::vec3(0.0f, 0.0f, 6.0f));
+    for (int i = 0; i < c.farUnits; ++i) {
+        SpawnAt(*red, "Statue",
+                glm::vec3(static_cast<float>(i % 12) * 3.0f - 18.0f, 0.0f,
+                          60.0f + static_cast<float>(i / 12) * 3.0f));
+    }
     Step(120);
     ASSERT_TRUE(near.IsReady() && far.IsReady());
     TargetDetector& probe = Probe(glm::vec3(0.0f), red);
     TargetDetector::SetVerifyAgainstScan(false);  // the index alone, as the game runs it
+    if (c.areaFirst) {
+        ASSERT_EQ(probe.FindDistance(glm::vec3(0.0f), 3.0f, false)->size(), 1u);
+    }
     ASSERT_EQ(probe.ChooseUnit(), &near);
     const int before = red->SpatialIndex().rebuildCount();
 
     near.SetWorkload(near.Workload() + 25);  // 5 farther in score
+    EXPECT_EQ(probe.ChooseUnit(), &far);
+    // An area query after the change, then a search again: still the changed Workload.
+    EXPECT_EQ(probe.FindDistance(glm::vec3(0.0f), 7.0f, false)->size(), 2u);
     EXPECT_EQ(probe.ChooseUnit(), &far);
     near.SetWorkload(near.Workload() - 25);
     EXPECT_EQ(probe.ChooseUnit(), &near);
     near.Deactivate();
     EXPECT_EQ(probe.ChooseUnit(), &far);
     far.Deactivate();
-    EXPECT_EQ(probe.ChooseUnit(), nullptr);
+    // Without the two, the nearest of the far statues, or none when there are none.
+    Unit* rest = probe.ChooseUnit();
+    if (c.farUnits == 0) {
+        EXPECT_EQ(rest, nullptr);
+    } else {
+        EXPECT_NE(rest, nullptr);
+        EXPECT_NE(rest, &near);
+        EXPECT_NE(rest, &far);
+    }
     // All of it without rebuilding.
     EXPECT_EQ(red->SpatialIndex().rebuildCount(), before);
+    TargetDetector::SetVerifyAgainstScan(true);
+    EXPECT_NO_THROW(probe.ChooseUnit());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, WithinFrameTest,
+    ::testing::Values(WithinFrameCase{"Short", 0, false}, WithinFrameCase{"ShortAfterAnAreaQuery", 0, true},
+                      WithinFrameCase{"Long", UnitSpatialIndex::ScanLimit + 10, false},
+                      WithinFrameCase{"LongAfterAnAreaQuery", UnitSpatialIndex::ScanLimit + 10, true}),
+    [](const ::testing::TestParamInfo<WithinFrameCase>& info) { return std::string(info.param.name); });
 
 // Searches from points all around an army on a lattice (ties everywhere), far outside it too, with
 // workloads of every kind, give the plain scan's choice.

@@ -100,6 +100,28 @@ struct PercentCase {
 class PercentageTest : public testing_support::WorldFixture,
                        public ::testing::WithParamInterface<PercentCase> {};
 
+// A health of another kind than a unit's own (the intake reads a unit's own health directly).
+class PlainHealth final : public IHealth {
+public:
+    PlainHealth(float initial, float current) : _initial(initial), _current(current) {}
+    bool IsDie() const override { return _current <= 0.0f; }
+    float CurrentHealth() const override { return _current; }
+    float InitialHealth() const override { return _initial; }
+    engine::Event<float>& OnChangeHealth() override { return _changed; }
+    engine::Event<float, float>& OnIncreaseHealth() override { return _increased; }
+    engine::Event<>& Died() override { return _died; }
+    void Restart() override { _current = _initial; }
+    void Reduce(float damage) override { _current -= damage; }
+    void Increase(float heal) override { _current += heal; }
+
+private:
+    float _initial;
+    float _current;
+    engine::Event<float> _changed;
+    engine::Event<float, float> _increased;
+    engine::Event<> _died;
+};
+
 TEST_P(PercentageTest, HealthPercentageIsClampedAndZeroWithoutInitialHealth) {
     auto properties = std::make_shared<UnitProperties>("Unit", Stats(1, 1, GetParam().initial, 1, 1));
     auto health = std::make_shared<UnitHealth>(properties);
@@ -107,6 +129,9 @@ TEST_P(PercentageTest, HealthPercentageIsClampedAndZeroWithoutInitialHealth) {
     engine::GameObject& object = engine::GameObject::Create("Unit");
     UnitDamageHandler handler(properties, object.transform(), health);
     EXPECT_EQ(handler.HealthPercentage(), GetParam().expected);
+    UnitDamageHandler plain(properties, object.transform(),
+                            std::make_shared<PlainHealth>(GetParam().initial, GetParam().current));
+    EXPECT_EQ(plain.HealthPercentage(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PercentageTest,
