@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -35,8 +36,17 @@ class Canvas;
 // rectangle, the anchors or the pivot change, the Transform is shifted so that anchoredPosition stays put;
 // after a change of parent (through any SetParent) the Transform's placement is kept instead. An element
 // without a parent RectTransform (a root canvas) has a parent rectangle of zero size at its origin.
+//
+// The size is cached: a change of anchors or sizeDelta of any element, any element made or destroyed and
+// any change of any object's parent (ParentChanges) make every cached size stale; the next read recomputes
+// it up the chain as far as a parent's size is still cached. A cached size is bit for bit what the walk up
+// the chain gives.
 class RectTransform : public engine::Component {
 public:
+    RectTransform();
+    ~RectTransform() override;
+    void OnDestroy() override;
+
     // The object's RectTransform, added when missing.
     static RectTransform& Of(engine::GameObject& object);
 
@@ -107,6 +117,13 @@ public:
 private:
     glm::vec2 AnchorReference(const RectTransform* parent) const;
     void SyncChain() const;
+    // A change that may move this element's size or any size below it.
+    static void SizesChanged() { ++s_sizeEpoch; }
+    // Sets an anchor or sizeDelta field, a size change only when the value differs.
+    static void Assign(glm::vec2& field, const glm::vec2& value);
+
+    // Grows at every change that may move some element's size.
+    static inline std::uint64_t s_sizeEpoch = 1;
 
     glm::vec2 _anchorMin{0.5f, 0.5f};
     glm::vec2 _anchorMax{0.5f, 0.5f};
@@ -119,6 +136,10 @@ private:
     // The parent's RectTransform as last looked up, for the parent Transform it belonged to.
     mutable const engine::Transform* _cachedParent = nullptr;
     mutable engine::Ref<RectTransform> _cachedParentRect;
+    // The size as last computed, with s_sizeEpoch and ParentChanges::Count() at that time.
+    mutable glm::vec2 _cachedSize{0.0f};
+    mutable std::uint64_t _sizeEpoch = 0;
+    mutable std::uint64_t _sizeParentChanges = 0;
 };
 
 }  // namespace engine::ui
