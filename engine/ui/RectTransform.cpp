@@ -11,17 +11,21 @@
 
 namespace engine::ui {
 
-RectTransform::RectTransform() {
-    // The children's parent rectangle may have been the zero one until now.
-    SizesChanged();
-}
-
 RectTransform::~RectTransform() {
-    SizesChanged();
+    ++s_sizeEpoch;
 }
 
 void RectTransform::OnDestroy() {
-    SizesChanged();
+    ++s_sizeEpoch;
+}
+
+void RectTransform::SizesChanged() {
+    // Only what lies below an element reads its size: a leaf's change is its own.
+    if (transform().childCount() > 0) {
+        ++s_sizeEpoch;
+    } else {
+        _sizeEpoch = 0;
+    }
 }
 
 void RectTransform::Assign(glm::vec2& field, const glm::vec2& value) {
@@ -125,7 +129,9 @@ engine::render::Rect RectTransform::rect() const {
 
 glm::vec2 RectTransform::size() const {
     const std::uint64_t parentChanges = engine::ParentChanges::Count();
-    if (_sizeEpoch == s_sizeEpoch && _sizeParentChanges == parentChanges) {
+    // A parent object without a rectangle may be given one at any time (a new one marks nothing stale).
+    if (_sizeEpoch == s_sizeEpoch && _sizeParentChanges == parentChanges &&
+        (!_sizeWithoutParentRect || transform().parent() == nullptr)) {
         return _cachedSize;
     }
     const RectTransform* parent = parentRect();
@@ -133,6 +139,7 @@ glm::vec2 RectTransform::size() const {
     _cachedSize = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
     _sizeEpoch = s_sizeEpoch;
     _sizeParentChanges = parentChanges;
+    _sizeWithoutParentRect = parent == nullptr;
     return _cachedSize;
 }
 

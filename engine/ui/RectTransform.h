@@ -37,13 +37,12 @@ class Canvas;
 // after a change of parent (through any SetParent) the Transform's placement is kept instead. An element
 // without a parent RectTransform (a root canvas) has a parent rectangle of zero size at its origin.
 //
-// The size is cached: a change of anchors or sizeDelta of any element, any element made or destroyed and
-// any change of any object's parent (ParentChanges) make every cached size stale; the next read recomputes
-// it up the chain as far as a parent's size is still cached. A cached size is bit for bit what the walk up
-// the chain gives.
+// The size is cached: a change of anchors or sizeDelta of an element with children, any element destroyed
+// and any change of any object's parent (ParentChanges) make every cached size stale (a leaf's change only
+// its own); the next read recomputes it up the chain as far as a parent's size is still cached. A cached size
+// is bit for bit what the walk up the chain gives.
 class RectTransform : public engine::Component {
 public:
-    RectTransform();
     ~RectTransform() override;
     void OnDestroy() override;
 
@@ -118,9 +117,9 @@ private:
     glm::vec2 AnchorReference(const RectTransform* parent) const;
     void SyncChain() const;
     // A change that may move this element's size or any size below it.
-    static void SizesChanged() { ++s_sizeEpoch; }
+    void SizesChanged();
     // Sets an anchor or sizeDelta field, a size change only when the value differs.
-    static void Assign(glm::vec2& field, const glm::vec2& value);
+    void Assign(glm::vec2& field, const glm::vec2& value);
 
     // Grows at every change that may move some element's size.
     static inline std::uint64_t s_sizeEpoch = 1;
@@ -140,6 +139,8 @@ private:
     mutable glm::vec2 _cachedSize{0.0f};
     mutable std::uint64_t _sizeEpoch = 0;
     mutable std::uint64_t _sizeParentChanges = 0;
+    // The cached size was computed with no parent rectangle.
+    mutable bool _sizeWithoutParentRect = false;
 };
 
 }  // namespace engine::ui
