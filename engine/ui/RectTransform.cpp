@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ParentChanges.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 
@@ -13,10 +13,12 @@ namespace engine::ui {
 
 RectTransform::~RectTransform() {
     ++s_sizeEpoch;
+    ++s_rectsDestroyed;
 }
 
 void RectTransform::OnDestroy() {
     ++s_sizeEpoch;
+    ++s_rectsDestroyed;
 }
 
 void RectTransform::SizesChanged() {
@@ -25,6 +27,7 @@ void RectTransform::SizesChanged() {
         ++s_sizeEpoch;
     } else {
         _sizeEpoch = 0;
+        _syncEpoch = 0;
     }
 }
 
@@ -64,7 +67,7 @@ void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
 
 void RectTransform::SetPivot(const glm::vec2& value) {
     Sync();
-    _pivot = value;
+    Assign(_pivot, value);
     Sync();
 }
 
@@ -128,9 +131,9 @@ engine::render::Rect RectTransform::rect() const {
 }
 
 glm::vec2 RectTransform::size() const {
-    const std::uint64_t parentChanges = engine::ParentChanges::Count();
+    const std::uint64_t hierarchyChanges = engine::HierarchyChanges::Count();
     // A parent object without a rectangle may be given one at any time (a new one marks nothing stale).
-    if (_sizeEpoch == s_sizeEpoch && _sizeParentChanges == parentChanges &&
+    if (_sizeEpoch == s_sizeEpoch && _sizeHierarchyChanges == hierarchyChanges &&
         (!_sizeWithoutParentRect || transform().parent() == nullptr)) {
         return _cachedSize;
     }
@@ -138,7 +141,7 @@ glm::vec2 RectTransform::size() const {
     const glm::vec2 parentSize = parent != nullptr ? parent->size() : glm::vec2(0.0f);
     _cachedSize = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
     _sizeEpoch = s_sizeEpoch;
-    _sizeParentChanges = parentChanges;
+    _sizeHierarchyChanges = hierarchyChanges;
     _sizeWithoutParentRect = parent == nullptr;
     return _cachedSize;
 }
@@ -189,17 +192,17 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 RectTransform* RectTransform::parentRect() const {
+    // Held while no parent changed and no rectangle was destroyed anywhere (so it cannot have been freed).
+    const std::uint64_t hierarchyChanges = engine::HierarchyChanges::Count();
+    if (_parentRect != nullptr && _parentRectHierarchyChanges == hierarchyChanges &&
+        _parentRectDestroyed == s_rectsDestroyed && _parentRect->IsAlive()) {
+        return _parentRect;
+    }
     engine::Transform* parent = transform().parent();
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    RectTransform* cached = _cachedParentRect.Get();
-    if (parent != _cachedParent || cached == nullptr) {
-        cached = parent->gameObject().GetComponent<RectTransform>();
-        _cachedParent = parent;
-        _cachedParentRect = cached;
-    }
-    return cached;
+    _parentRect = parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    _parentRectHierarchyChanges = hierarchyChanges;
+    _parentRectDestroyed = s_rectsDestroyed;
+    return _parentRect;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -281,7 +284,16 @@ glm::vec2 RectTransform::AnchorReference(const RectTransform* parent) const {
 }
 
 void RectTransform::Sync() const {
+    // Nothing the anchor reference is made of has changed since the last sync.
+    const std::uint64_t hierarchyChanges = engine::HierarchyChanges::Count();
+    if (_synced && _syncEpoch == s_sizeEpoch && _syncHierarchyChanges == hierarchyChanges &&
+        (!_syncedWithoutParentRect || transform().parent() == nullptr)) {
+        return;
+    }
     const RectTransform* parent = parentRect();
+    _syncEpoch = s_sizeEpoch;
+    _syncHierarchyChanges = hierarchyChanges;
+    _syncedWithoutParentRect = parent == nullptr;
     const engine::Transform* parentTransform = transform().parent();
     const glm::vec2 reference = AnchorReference(parent);
     if (!_synced || parentTransform != _syncedParent) {

@@ -201,6 +201,34 @@ TEST_F(RectTransformTest, AParentThatGainsARectangleGivesItsChildItsSize) {
     EXPECT_EQ(leaf.size(), glm::vec2(30, 50));
 }
 
+TEST_F(RectTransformTest, AParentsPivotMovesTheChildsAnchorWithIt) {
+    RectTransform& parent = Rect(root(), "Parent", {0, 0}, {400, 300});
+    RectTransform& child = Rect(parent.transform(), "Child", {0, 0}, {50, 50});
+    child.SetAnchors({1, 1}, {1, 1});
+    child.SetAnchoredPosition({-25, -25});
+    ASSERT_NEAR(child.GetWorldCorners()[2].x, Screen({200, 150}).x, 1e-3f);
+    // The parent's rectangle moves down and left by half its size; the child stays in its corner.
+    parent.SetPivot({1, 1});
+    EXPECT_NEAR(child.anchoredPosition().x, -25.0f, 1e-4f);
+    const auto corners = child.GetWorldCorners();
+    EXPECT_NEAR(corners[2].x, Screen({0, 0}).x, 1e-3f);
+    EXPECT_NEAR(corners[2].y, Screen({0, 0}).y, 1e-3f);
+}
+
+TEST_F(RectTransformTest, AParentRectangleDestroyedOnItsOwnIsNoLongerTheParents) {
+    engine::GameObject& parentObject = root().gameObject().CreateChild("Parent");
+    RectTransform& parent = RectTransform::Of(parentObject);
+    parent.SetSizeDelta({400, 300});
+    RectTransform& leaf = Rect(parentObject.transform(), "Leaf", {0, 0}, {-20, -10});
+    leaf.SetAnchors({0, 0}, {1, 1});
+    ASSERT_EQ(leaf.size(), glm::vec2(380, 290));
+    engine::Object::Destroy(&parent);
+    EXPECT_EQ(leaf.parentRect(), nullptr);
+    EXPECT_EQ(leaf.size(), glm::vec2(-20, -10));
+    Step();
+    EXPECT_EQ(leaf.size(), glm::vec2(-20, -10));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     RectTransform& rt = Rect(root(), "Child", {0, 0}, {50, 50});
     rt.SetAnchors({0, 0}, {0, 0});
