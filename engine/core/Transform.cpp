@@ -10,6 +10,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -111,6 +112,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
 
+    HierarchyChanges::Note();
     std::unique_ptr<GameObject> owned = self.DetachFromOwner();
     if (target != nullptr) {
         self._parent = target;

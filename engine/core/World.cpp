@@ -15,6 +15,7 @@
 #include "engine/core/CallbackError.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -456,6 +457,7 @@ void World::QueueDestroy(Object& object) {
         if (auto* c = dynamic_cast<Component*>(&object)) {
             // What a module kept of the object's components no longer holds.
             ++c->_gameObject->_componentsVersion;
+            HierarchyChanges::Note();
         }
     }
     object._pendingDestroyIndex = static_cast<int>(_pendingDestroy.size());
@@ -527,6 +529,7 @@ void World::DestroyNow(Object& object) {
         throw std::invalid_argument("A Transform cannot be destroyed; destroy its GameObject");
     }
     c->MarkDestroyed();
+    HierarchyChanges::Note();
     NotifyDisable(*c);
     NotifyDestroy(*c);
     c->_gameObject->RemoveComponent(*c);

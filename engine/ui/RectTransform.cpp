@@ -1,12 +1,43 @@
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
+
+RectTransform::~RectTransform() {
+    ++s_sizeEpoch;
+    ++s_rectsDestroyed;
+}
+
+void RectTransform::OnDestroy() {
+    ++s_sizeEpoch;
+    ++s_rectsDestroyed;
+}
+
+void RectTransform::SizesChanged() {
+    // Only what lies below an element reads its size: a leaf's change is its own.
+    if (transform().childCount() > 0) {
+        ++s_sizeEpoch;
+    } else {
+        _sizeEpoch = 0;
+        _syncEpoch = 0;
+    }
+}
+
+void RectTransform::Assign(glm::vec2& field, const glm::vec2& value) {
+    // Compared bit for bit: a zero of the other sign is a change.
+    if (std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value)) {
+        field = value;
+        SizesChanged();
+    }
+}
 
 RectTransform& RectTransform::Of(engine::GameObject& object) {
     if (auto* existing = object.GetComponent<RectTransform>()) {
@@ -17,26 +48,26 @@ RectTransform& RectTransform::Of(engine::GameObject& object) {
 
 void RectTransform::SetAnchorMin(const glm::vec2& value) {
     Sync();
-    _anchorMin = value;
+    Assign(_anchorMin, value);
     Sync();
 }
 
 void RectTransform::SetAnchorMax(const glm::vec2& value) {
     Sync();
-    _anchorMax = value;
+    Assign(_anchorMax, value);
     Sync();
 }
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
     Sync();
-    _anchorMin = min;
-    _anchorMax = max;
+    Assign(_anchorMin, min);
+    Assign(_anchorMax, max);
     Sync();
 }
 
 void RectTransform::SetPivot(const glm::vec2& value) {
     Sync();
-    _pivot = value;
+    Assign(_pivot, value);
     Sync();
 }
 
@@ -44,7 +75,7 @@ void RectTransform::SetSizeDelta(const glm::vec2& value) {
     // The anchor reference is the parent's rect at this element's anchors and pivot: its own size does not
     // move it, so one sync before the change is all it takes.
     Sync();
-    _sizeDelta = value;
+    Assign(_sizeDelta, value);
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
@@ -62,7 +93,7 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& value) {
 
 void RectTransform::SetSizeDeltaAndAnchoredPosition(const glm::vec2& size, const glm::vec2& position) {
     Sync();
-    _sizeDelta = size;
+    Assign(_sizeDelta, size);
     const glm::vec3 local = transform().localPosition();
     const glm::vec2 xy = _syncedReference + position;
     transform().SetLocalPosition({xy.x, xy.y, local.z});
@@ -74,7 +105,7 @@ glm::vec2 RectTransform::offsetMin() const {
 
 void RectTransform::SetOffsetMin(const glm::vec2& value) {
     const glm::vec2 offset = value - offsetMin();
-    _sizeDelta -= offset;
+    Assign(_sizeDelta, _sizeDelta - offset);
     SetAnchoredPosition(anchoredPosition() + offset * (glm::vec2(1.0f) - _pivot));
 }
 
@@ -84,13 +115,13 @@ glm::vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMax(const glm::vec2& value) {
     const glm::vec2 offset = value - offsetMax();
-    _sizeDelta += offset;
+    Assign(_sizeDelta, _sizeDelta + offset);
     SetAnchoredPosition(anchoredPosition() + offset * _pivot);
 }
 
 void RectTransform::Stretch() {
     SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    _sizeDelta = {0.0f, 0.0f};
+    Assign(_sizeDelta, {0.0f, 0.0f});
     SetAnchoredPosition({0.0f, 0.0f});
 }
 
@@ -100,9 +131,19 @@ engine::render::Rect RectTransform::rect() const {
 }
 
 glm::vec2 RectTransform::size() const {
+    const std::uint64_t hierarchyChanges = engine::HierarchyChanges::Count();
+    // A parent object without a rectangle may be given one at any time (a new one marks nothing stale).
+    if (_sizeEpoch == s_sizeEpoch && _sizeHierarchyChanges == hierarchyChanges &&
+        (!_sizeWithoutParentRect || transform().parent() == nullptr)) {
+        return _cachedSize;
+    }
     const RectTransform* parent = parentRect();
     const glm::vec2 parentSize = parent != nullptr ? parent->size() : glm::vec2(0.0f);
-    return parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    _cachedSize = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    _sizeEpoch = s_sizeEpoch;
+    _sizeHierarchyChanges = hierarchyChanges;
+    _sizeWithoutParentRect = parent == nullptr;
+    return _cachedSize;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float value) {
@@ -120,12 +161,16 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     const bool fromEnd = edge == RectEdge::Top || edge == RectEdge::Right;
     const float anchor = fromEnd ? 1.0f : 0.0f;
     Sync();
-    _anchorMin[i] = anchor;
-    _anchorMax[i] = anchor;
+    glm::vec2 anchorMin = _anchorMin;
+    glm::vec2 anchorMax = _anchorMax;
+    anchorMin[i] = anchor;
+    anchorMax[i] = anchor;
+    Assign(_anchorMin, anchorMin);
+    Assign(_anchorMax, anchorMax);
     Sync();
     glm::vec2 delta = _sizeDelta;
     delta[i] = value;
-    _sizeDelta = delta;
+    Assign(_sizeDelta, delta);
     glm::vec2 position = anchoredPosition();
     position[i] = fromEnd ? -inset - value * (1.0f - _pivot[i]) : inset + value * _pivot[i];
     SetAnchoredPosition(position);
@@ -147,17 +192,17 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 RectTransform* RectTransform::parentRect() const {
+    // Held while no parent changed and no rectangle was destroyed anywhere (so it cannot have been freed).
+    const std::uint64_t hierarchyChanges = engine::HierarchyChanges::Count();
+    if (_parentRect != nullptr && _parentRectHierarchyChanges == hierarchyChanges &&
+        _parentRectDestroyed == s_rectsDestroyed && _parentRect->IsAlive()) {
+        return _parentRect;
+    }
     engine::Transform* parent = transform().parent();
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    RectTransform* cached = _cachedParentRect.Get();
-    if (parent != _cachedParent || cached == nullptr) {
-        cached = parent->gameObject().GetComponent<RectTransform>();
-        _cachedParent = parent;
-        _cachedParentRect = cached;
-    }
-    return cached;
+    _parentRect = parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    _parentRectHierarchyChanges = hierarchyChanges;
+    _parentRectDestroyed = s_rectsDestroyed;
+    return _parentRect;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -239,7 +284,16 @@ glm::vec2 RectTransform::AnchorReference(const RectTransform* parent) const {
 }
 
 void RectTransform::Sync() const {
+    // Nothing the anchor reference is made of has changed since the last sync.
+    const std::uint64_t hierarchyChanges = engine::HierarchyChanges::Count();
+    if (_synced && _syncEpoch == s_sizeEpoch && _syncHierarchyChanges == hierarchyChanges &&
+        (!_syncedWithoutParentRect || transform().parent() == nullptr)) {
+        return;
+    }
     const RectTransform* parent = parentRect();
+    _syncEpoch = s_sizeEpoch;
+    _syncHierarchyChanges = hierarchyChanges;
+    _syncedWithoutParentRect = parent == nullptr;
     const engine::Transform* parentTransform = transform().parent();
     const glm::vec2 reference = AnchorReference(parent);
     if (!_synced || parentTransform != _syncedParent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -35,8 +36,17 @@ class Canvas;
 // rectangle, the anchors or the pivot change, the Transform is shifted so that anchoredPosition stays put;
 // after a change of parent (through any SetParent) the Transform's placement is kept instead. An element
 // without a parent RectTransform (a root canvas) has a parent rectangle of zero size at its origin.
+//
+// The size is cached: a change of anchors, pivot or sizeDelta of an element with children, any element
+// destroyed and any change of the hierarchy (HierarchyChanges: a new parent, a component destroyed on its
+// own) make every cached size stale (a leaf's change only its own); the next read recomputes it up the chain
+// as far as a parent's size is still cached. A cached size is bit for bit what the walk up the chain gives.
+// Sync likewise returns at once while none of that moved, as the anchor reference is made of nothing else.
 class RectTransform : public engine::Component {
 public:
+    ~RectTransform() override;
+    void OnDestroy() override;
+
     // The object's RectTransform, added when missing.
     static RectTransform& Of(engine::GameObject& object);
 
@@ -107,6 +117,15 @@ public:
 private:
     glm::vec2 AnchorReference(const RectTransform* parent) const;
     void SyncChain() const;
+    // A change that may move this element's size or any size below it.
+    void SizesChanged();
+    // Sets an anchor or sizeDelta field, a size change only when the value differs.
+    void Assign(glm::vec2& field, const glm::vec2& value);
+
+    // Grows at every change that may move some element's size.
+    static inline std::uint64_t s_sizeEpoch = 1;
+    // Grows whenever an element is destroyed.
+    static inline std::uint64_t s_rectsDestroyed = 0;
 
     glm::vec2 _anchorMin{0.5f, 0.5f};
     glm::vec2 _anchorMax{0.5f, 0.5f};
@@ -116,9 +135,20 @@ private:
     mutable glm::vec2 _syncedReference{0.0f};
     mutable const engine::Transform* _syncedParent = nullptr;
     mutable bool _synced = false;
-    // The parent's RectTransform as last looked up, for the parent Transform it belonged to.
-    mutable const engine::Transform* _cachedParent = nullptr;
-    mutable engine::Ref<RectTransform> _cachedParentRect;
+    // s_sizeEpoch and HierarchyChanges::Count() at the last sync, and whether it found no parent rectangle.
+    mutable std::uint64_t _syncEpoch = 0;
+    mutable std::uint64_t _syncHierarchyChanges = 0;
+    mutable bool _syncedWithoutParentRect = false;
+    // The parent's RectTransform as last looked up, with HierarchyChanges::Count() and s_rectsDestroyed then.
+    mutable RectTransform* _parentRect = nullptr;
+    mutable std::uint64_t _parentRectHierarchyChanges = 0;
+    mutable std::uint64_t _parentRectDestroyed = 0;
+    // The size as last computed, with s_sizeEpoch and HierarchyChanges::Count() at that time.
+    mutable glm::vec2 _cachedSize{0.0f};
+    mutable std::uint64_t _sizeEpoch = 0;
+    mutable std::uint64_t _sizeHierarchyChanges = 0;
+    // The cached size was computed with no parent rectangle.
+    mutable bool _sizeWithoutParentRect = false;
 };
 
 }  // namespace engine::ui

@@ -124,6 +124,111 @@ TEST_F(RectTransformTest, AParentThatResizesKeepsTheChildsAnchoredPosition) {
     EXPECT_NEAR(corners[2].y, Screen({300, 250}).y, 1e-3f);
 }
 
+// A change above an element whose size has been read (and kept) must reach it and what lies below it.
+struct AncestorChange {
+    const char* name;
+    void (*change)(RectTransform& top, RectTransform& middle, RectTransform& other);
+    glm::vec2 middleSize, leafSize;
+};
+
+TEST_F(RectTransformTest, AChangeAboveAnElementReachesItsSize) {
+    const AncestorChange cases[] = {
+        {"the top's size",
+         [](RectTransform& top, RectTransform&, RectTransform&) {
+             top.SetSizeDelta({600, 500});
+         },
+         {580, 480},
+         {560, 470}},
+        {"the top's corner",
+         [](RectTransform& top, RectTransform&, RectTransform&) {
+             top.SetOffsetMax(top.offsetMax() + glm::vec2(40, 0));
+         },
+         {420, 280},
+         {400, 270}},
+        {"the middle's anchors",
+         [](RectTransform&, RectTransform& middle, RectTransform&) {
+             middle.SetAnchors({0.5f, 0}, {1, 1});
+         },
+         {180, 280},
+         {160, 270}},
+        {"the middle's edge inset",
+         [](RectTransform&, RectTransform& middle, RectTransform&) {
+             middle.SetInsetAndSizeFromParentEdge(engine::ui::RectEdge::Left, 0, 90);
+         },
+         {90, 280},
+         {70, 270}},
+        {"the middle moved under another by its Transform",
+         [](RectTransform&, RectTransform& middle, RectTransform& other) {
+             middle.transform().SetParent(&other.transform(), false);
+         },
+         {80, 30},
+         {60, 20}},
+        {"the top moved under the other",
+         [](RectTransform& top, RectTransform&, RectTransform& other) {
+             top.SetAnchors({0, 0}, {1, 1});
+             top.SetSizeDelta({0, 0});
+             top.transform().SetParent(&other.transform(), false);
+         },
+         {80, 30},
+         {60, 20}},
+    };
+    for (const AncestorChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& other = Rect(root(), "Other", {0, 0}, {100, 50});
+        RectTransform& top = Rect(root(), "Top", {0, 0}, {400, 300});
+        // Both below stretch over their parent, 20 and then 20 x 10 in from its edges.
+        RectTransform& middle = Rect(top.transform(), "Middle", {0, 0}, {-20, -20});
+        middle.SetAnchors({0, 0}, {1, 1});
+        RectTransform& leaf = Rect(middle.transform(), "Leaf", {0, 0}, {-20, -10});
+        leaf.SetAnchors({0, 0}, {1, 1});
+        ASSERT_EQ(leaf.size(), glm::vec2(360, 270));
+        ASSERT_EQ(middle.size(), glm::vec2(380, 280));
+        c.change(top, middle, other);
+        EXPECT_EQ(middle.size(), c.middleSize);
+        EXPECT_EQ(leaf.size(), c.leafSize);
+        EXPECT_EQ(leaf.rect().width, c.leafSize.x);
+    }
+}
+
+TEST_F(RectTransformTest, AParentThatGainsARectangleGivesItsChildItsSize) {
+    engine::GameObject& plain = root().gameObject().CreateChild("Plain");
+    RectTransform& leaf = Rect(plain.transform(), "Leaf", {0, 0}, {-20, -10});
+    leaf.SetAnchors({0, 0}, {1, 1});
+    ASSERT_EQ(leaf.size(), glm::vec2(-20, -10));  // no parent rectangle: one of zero size
+    RectTransform& parent = RectTransform::Of(plain);
+    EXPECT_EQ(leaf.size(), parent.sizeDelta() - glm::vec2(20, 10));
+    parent.SetSizeDelta({50, 60});
+    EXPECT_EQ(leaf.size(), glm::vec2(30, 50));
+}
+
+TEST_F(RectTransformTest, AParentsPivotMovesTheChildsAnchorWithIt) {
+    RectTransform& parent = Rect(root(), "Parent", {0, 0}, {400, 300});
+    RectTransform& child = Rect(parent.transform(), "Child", {0, 0}, {50, 50});
+    child.SetAnchors({1, 1}, {1, 1});
+    child.SetAnchoredPosition({-25, -25});
+    ASSERT_NEAR(child.GetWorldCorners()[2].x, Screen({200, 150}).x, 1e-3f);
+    // The parent's rectangle moves down and left by half its size; the child stays in its corner.
+    parent.SetPivot({1, 1});
+    EXPECT_NEAR(child.anchoredPosition().x, -25.0f, 1e-4f);
+    const auto corners = child.GetWorldCorners();
+    EXPECT_NEAR(corners[2].x, Screen({0, 0}).x, 1e-3f);
+    EXPECT_NEAR(corners[2].y, Screen({0, 0}).y, 1e-3f);
+}
+
+TEST_F(RectTransformTest, AParentRectangleDestroyedOnItsOwnIsNoLongerTheParents) {
+    engine::GameObject& parentObject = root().gameObject().CreateChild("Parent");
+    RectTransform& parent = RectTransform::Of(parentObject);
+    parent.SetSizeDelta({400, 300});
+    RectTransform& leaf = Rect(parentObject.transform(), "Leaf", {0, 0}, {-20, -10});
+    leaf.SetAnchors({0, 0}, {1, 1});
+    ASSERT_EQ(leaf.size(), glm::vec2(380, 290));
+    engine::Object::Destroy(&parent);
+    EXPECT_EQ(leaf.parentRect(), nullptr);
+    EXPECT_EQ(leaf.size(), glm::vec2(-20, -10));
+    Step();
+    EXPECT_EQ(leaf.size(), glm::vec2(-20, -10));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     RectTransform& rt = Rect(root(), "Child", {0, 0}, {50, 50});
     rt.SetAnchors({0, 0}, {0, 0});
