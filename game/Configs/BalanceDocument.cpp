@@ -1,6 +1,7 @@
 #include "game/Configs/BalanceDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -117,6 +118,7 @@ private:
             return true;
         }
         const std::size_t base = _members.size();
+        std::uint64_t seen = 0;
         while (true) {
             const char* key = nullptr;
             std::size_t keySize = 0;
@@ -134,9 +136,15 @@ private:
                 return false;
             }
             // A name given twice keeps its first place and takes the last value, as the library keeps it.
-            const std::string_view name(key, keySize);
-            auto same = std::find_if(_members.begin() + static_cast<std::ptrdiff_t>(base), _members.end(),
-                                     [&](const BalanceValue::Member& m) { return m.Key() == name; });
+            // The record's names are searched only when a bit of their length and letters was seen before.
+            const std::uint64_t bit = NameBit(key, keySize);
+            auto same = _members.end();
+            if ((seen & bit) != 0) {
+                const std::string_view name(key, keySize);
+                same = std::find_if(_members.begin() + static_cast<std::ptrdiff_t>(base), _members.end(),
+                                    [&](const BalanceValue::Member& m) { return m.Key() == name; });
+            }
+            seen |= bit;
             if (same != _members.end()) {
                 same->value = value;
             } else {
@@ -162,6 +170,13 @@ private:
             }
             return false;
         }
+    }
+
+    // One of 64 bits for a name: equal names have equal bits.
+    static std::uint64_t NameBit(const char* key, std::size_t size) {
+        const unsigned first = size == 0 ? 0u : static_cast<unsigned char>(key[0]);
+        const unsigned last = size == 0 ? 0u : static_cast<unsigned char>(key[size - 1]);
+        return std::uint64_t{1} << ((size * 7 + first * 3 + last) % 64);
     }
 
     bool Array(BalanceValue& out, int depth) {

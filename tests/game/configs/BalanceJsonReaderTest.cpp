@@ -103,6 +103,16 @@ TEST(BalanceJsonReaderTest, ANameGivenTwiceHoldsItsLastValue) {
     const BalanceJsonReader inner = reader.Object("y");
     EXPECT_EQ(inner.Int("z", 0, 10), 5);
     EXPECT_EQ(BalanceJsonReader::Describe(document->Root()), "an object of 2 fields");
+
+    std::string wide = WideRecord(150);
+    wide.back() = ',';
+    wide += R"( "m003": 999, "m149": -1})";
+    const auto wideDocument = BalanceDocument::Parse(kFile, wide);
+    const BalanceJsonReader wideReader(wideDocument->Root(), kFile, BalanceFieldPath());
+    EXPECT_EQ(wideReader.Int("m003", -1, 1000), 999);
+    EXPECT_EQ(wideReader.Int("m149", -1, 1000), -1);
+    EXPECT_EQ(wideReader.Int("m004", -1, 1000), 4);
+    EXPECT_EQ(BalanceJsonReader::Describe(wideDocument->Root()), "an object of 150 fields");
 }
 
 // Texts with escapes are kept by the document itself, those without point into its text: both outlive
