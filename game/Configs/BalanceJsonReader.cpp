@@ -1,13 +1,13 @@
 #include "game/Configs/BalanceJsonReader.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Configs/BalanceLoadError.h"
-#include "game/Configs/QuickJsonParser.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -27,27 +27,24 @@ std::string FieldText(const BalanceFieldPath& path) {
 
 }  // namespace
 
-BalanceJsonReader::BalanceJsonReader(const nlohmann::json& node, const std::string& file,
-                                     BalanceFieldPath path)
+BalanceJsonReader::BalanceJsonReader(const BalanceValue& node, const std::string& file, BalanceFieldPath path)
     : _node(node), _file(file), _path(path) {
-    if (!_node.is_object()) {
+    if (!_node.IsObject()) {
         throw BalanceLoadError(_file, FieldText(_path), Describe(_node), "must be an object");
+    }
+    if (_node.Size() > kInlineWords * 64) {
+        _moreRead.resize((_node.Size() + 63) / 64 - kInlineWords);
     }
 }
 
-nlohmann::json BalanceJsonReader::Parse(const std::string& file, const std::string& text) {
-    // The plain files are read by the quick reader; the rest, and every fault, by the library.
-    if (std::optional<nlohmann::json> quick = QuickJsonParser::TryParse(text)) {
-        return std::move(*quick);
+std::string BalanceJsonReader::Describe(const BalanceValue& value) {
+    if (value.IsObject()) {
+        return "an object of " + std::to_string(value.Size()) + " fields";
     }
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw BalanceLoadError(file, "(file)", "byte " + std::to_string(error.byte), "is not valid JSON");
-    } catch (const nlohmann::json::out_of_range&) {
-        // The parser refuses a number a double cannot hold, and says so with another kind of error.
-        throw BalanceLoadError(file, "(file)", "a number beyond the range of a double", "is not valid JSON");
+    if (value.IsArray()) {
+        return "a list of " + std::to_string(value.Size());
     }
+    return Describe(value.ToJson());
 }
 
 std::string BalanceJsonReader::Describe(const nlohmann::json& value) {
@@ -65,59 +62,59 @@ std::string BalanceJsonReader::Describe(const nlohmann::json& value) {
 }
 
 bool BalanceJsonReader::Has(std::string_view key) const {
-    return _node.find(key) != _node.end();
+    return _node.FindMember(key, _next) != _node.Size();
 }
 
-const nlohmann::json* BalanceJsonReader::Find(std::string_view key) const {
-    const auto found = _node.find(key);
-    if (found == _node.end()) {
+const BalanceValue* BalanceJsonReader::Find(std::string_view key) const {
+    const std::size_t index = _node.FindMember(key, _next);
+    if (index == _node.Size()) {
         return nullptr;
     }
-    const nlohmann::json* member = &*found;
-    MarkRead(member);
-    return member;
+    MarkRead(index);
+    _next = index + 1;
+    return &_node.Members()[index].value;
 }
 
-void BalanceJsonReader::MarkRead(const nlohmann::json* member) const {
-    if (WasRead(member)) {
-        return;
+void BalanceJsonReader::MarkRead(std::size_t index) const {
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    std::uint64_t& word =
+        index < kInlineWords * 64 ? _read[index / 64] : _moreRead[index / 64 - kInlineWords];
+    if ((word & bit) == 0) {
+        word |= bit;
+        ++_readCount;
     }
-    if (_readCount < kInlineReads) {
-        _read[_readCount++] = member;
-    } else {
-        _moreRead.push_back(member);
-    }
 }
 
-bool BalanceJsonReader::WasRead(const nlohmann::json* member) const {
-    const auto inlineEnd = _read.begin() + static_cast<std::ptrdiff_t>(_readCount);
-    return std::find(_read.begin(), inlineEnd, member) != inlineEnd ||
-           std::find(_moreRead.begin(), _moreRead.end(), member) != _moreRead.end();
+bool BalanceJsonReader::WasRead(std::size_t index) const {
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    const std::uint64_t word =
+        index < kInlineWords * 64 ? _read[index / 64] : _moreRead[index / 64 - kInlineWords];
+    return (word & bit) != 0;
 }
 
-const nlohmann::json& BalanceJsonReader::Member(std::string_view key) const {
-    const nlohmann::json* member = Find(key);
+const BalanceValue& BalanceJsonReader::Member(std::string_view key) const {
+    const BalanceValue* member = Find(key);
     if (member == nullptr) {
         FailValue(key, "(missing)", "is required");
     }
     return *member;
 }
 
-int BalanceJsonReader::IntValue(const nlohmann::json& value, const std::string& file,
+int BalanceJsonReader::IntValue(const BalanceValue& value, const std::string& file,
                                 const BalanceFieldPath& path, int min, int max) {
-    if (!value.is_number_integer()) {
+    if (!value.IsInteger()) {
         throw BalanceLoadError(file, path.Text(), Describe(value), "must be a whole number");
     }
     long long number = 0;
-    if (value.is_number_unsigned()) {
-        const auto unsignedNumber = value.get<std::uint64_t>();
+    if (value.IsUnsigned()) {
+        const std::uint64_t unsignedNumber = value.Unsigned();
         if (unsignedNumber > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
             throw BalanceLoadError(file, path.Text(), Describe(value),
                                    "must be from " + std::to_string(min) + " to " + std::to_string(max));
         }
         number = static_cast<long long>(unsignedNumber);
     } else {
-        number = value.get<std::int64_t>();
+        number = value.Signed();
     }
     if (number < min || number > max) {
         throw BalanceLoadError(file, path.Text(), Describe(value),
@@ -126,12 +123,12 @@ int BalanceJsonReader::IntValue(const nlohmann::json& value, const std::string& 
     return static_cast<int>(number);
 }
 
-float BalanceJsonReader::FloatValue(const nlohmann::json& value, const std::string& file,
+float BalanceJsonReader::FloatValue(const BalanceValue& value, const std::string& file,
                                     const BalanceFieldPath& path, float min, float max) {
-    if (!value.is_number()) {
+    if (!value.IsNumber()) {
         throw BalanceLoadError(file, path.Text(), Describe(value), "must be a number");
     }
-    const double number = value.get<double>();
+    const double number = value.AsDouble();
     // Checked as a double first: a float cast of a value out of its range is undefined.
     if (!std::isfinite(number) || number < static_cast<double>(min) || number > static_cast<double>(max)) {
         throw BalanceLoadError(file, path.Text(), Describe(value),
@@ -141,7 +138,7 @@ float BalanceJsonReader::FloatValue(const nlohmann::json& value, const std::stri
 }
 
 int BalanceJsonReader::Int(std::string_view key, int min, int max, std::optional<int> fallback) const {
-    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    const BalanceValue* value = fallback ? Find(key) : &Member(key);
     if (value == nullptr) {
         return *fallback;
     }
@@ -150,7 +147,7 @@ int BalanceJsonReader::Int(std::string_view key, int min, int max, std::optional
 
 float BalanceJsonReader::Float(std::string_view key, float min, float max,
                                std::optional<float> fallback) const {
-    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    const BalanceValue* value = fallback ? Find(key) : &Member(key);
     if (value == nullptr) {
         return *fallback;
     }
@@ -159,14 +156,14 @@ float BalanceJsonReader::Float(std::string_view key, float min, float max,
 
 double BalanceJsonReader::Double(std::string_view key, double min, double max,
                                  std::optional<double> fallback) const {
-    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    const BalanceValue* value = fallback ? Find(key) : &Member(key);
     if (value == nullptr) {
         return *fallback;
     }
-    if (!value->is_number()) {
+    if (!value->IsNumber()) {
         Fail(key, *value, "must be a number");
     }
-    const double number = value->get<double>();
+    const double number = value->AsDouble();
     if (!std::isfinite(number) || number < min || number > max) {
         Fail(key, *value, "must be from " + NumberText(min) + " to " + NumberText(max));
     }
@@ -174,68 +171,75 @@ double BalanceJsonReader::Double(std::string_view key, double min, double max,
 }
 
 bool BalanceJsonReader::Bool(std::string_view key, std::optional<bool> fallback) const {
-    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    const BalanceValue* value = fallback ? Find(key) : &Member(key);
     if (value == nullptr) {
         return *fallback;
     }
-    if (!value->is_boolean()) {
+    if (!value->IsBoolean()) {
         Fail(key, *value, "must be true or false");
     }
-    return value->get<bool>();
+    return value->Boolean();
 }
 
 std::string BalanceJsonReader::String(std::string_view key, std::optional<std::string> fallback) const {
-    const nlohmann::json* value = fallback ? Find(key) : &Member(key);
+    const BalanceValue* value = fallback ? Find(key) : &Member(key);
     if (value == nullptr) {
         return std::move(*fallback);
     }
-    if (!value->is_string()) {
+    if (!value->IsString()) {
         Fail(key, *value, "must be a text");
     }
-    return value->get_ref<const std::string&>();
+    return std::string(value->Text());
 }
 
 std::vector<std::string> BalanceJsonReader::Strings(std::string_view key) const {
     std::vector<std::string> result;
-    const nlohmann::json* value = Find(key);
+    const BalanceValue* value = Find(key);
     if (value == nullptr) {
         return result;
     }
-    if (!value->is_array()) {
+    if (!value->IsArray()) {
         Fail(key, *value, "must be a list of texts");
     }
-    result.reserve(value->size());
+    result.reserve(value->Size());
     const BalanceFieldPath path = FieldPath(key);
-    for (std::size_t i = 0; i < value->size(); ++i) {
-        const nlohmann::json& element = (*value)[i];
-        if (!element.is_string()) {
+    for (std::size_t i = 0; i < value->Size(); ++i) {
+        const BalanceValue& element = (*value)[i];
+        if (!element.IsString()) {
             throw BalanceLoadError(_file, BalanceFieldPath(&path, {}, i).Text(), Describe(element),
                                    "must be a text");
         }
-        result.push_back(element.get_ref<const std::string&>());
+        result.emplace_back(element.Text());
     }
     return result;
 }
 
-const nlohmann::json& BalanceJsonReader::Array(std::string_view key, std::size_t minCount) const {
+const BalanceValue& BalanceJsonReader::Array(std::string_view key, std::size_t minCount) const {
     const auto& value = Member(key);
-    if (!value.is_array()) {
+    if (!value.IsArray()) {
         Fail(key, value, "must be a list");
     }
-    if (value.size() < minCount) {
+    if (value.Size() < minCount) {
         Fail(key, value, "must hold at least " + std::to_string(minCount) + " entries");
     }
     return value;
 }
 
 BalanceJsonReader BalanceJsonReader::Object(std::string_view key) const {
-    const auto found = _node.find(key);
-    if (found == _node.end()) {
+    const std::size_t index = _node.FindMember(key, _next);
+    if (index == _node.Size()) {
         FailValue(key, "(missing)", "is required");
     }
-    MarkRead(&*found);
+    MarkRead(index);
+    _next = index + 1;
+    const BalanceValue::Member& member = _node.Members()[index];
     // The path keeps the key as the document stores it, which outlives every reader of the document.
-    return BalanceJsonReader(*found, _file, FieldPath(found.key()));
+    return BalanceJsonReader(member.value, _file, FieldPath(member.Key()));
+}
+
+void BalanceJsonReader::Fail(std::string_view key, const BalanceValue& value,
+                             const std::string& reason) const {
+    throw BalanceLoadError(_file, FieldPath(key).Text(), Describe(value), reason);
 }
 
 void BalanceJsonReader::Fail(std::string_view key, const nlohmann::json& value,
@@ -249,14 +253,18 @@ void BalanceJsonReader::FailValue(std::string_view key, const std::string& value
 }
 
 void BalanceJsonReader::Done() const {
-    if (_readCount + _moreRead.size() == _node.size()) {
+    if (_readCount == _node.Size()) {
         return;
     }
-    for (auto member = _node.begin(); member != _node.end(); ++member) {
-        if (!WasRead(&*member)) {
-            Fail(member.key(), *member, "is not a field of this record");
+    // Of the members not read, the first by name is reported, as a sorted record would list them.
+    const BalanceValue::Member* first = nullptr;
+    for (std::size_t i = 0; i < _node.Size(); ++i) {
+        const BalanceValue::Member& member = _node.Members()[i];
+        if (!WasRead(i) && (first == nullptr || member.Key() < first->Key())) {
+            first = &member;
         }
     }
+    Fail(first->Key(), first->value, "is not a field of this record");
 }
 
 }  // namespace Velto::Runeclash::Data

@@ -10,9 +10,11 @@
 #include <sstream>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "game/Configs/BalanceDocument.h"
 #include "game/Configs/BalanceJsonReader.h"
 #include "game/Configs/BalanceLoadError.h"
-#include "game/Configs/QuickJsonParser.h"
 #include "game/Configs/Upgrades/DiceUpgradeNewDice.h"
 #include "game/Configs/Upgrades/DiceUpgradeSide.h"
 #include "game/Configs/Upgrades/SkillUpgradeCardConfig.h"
@@ -78,9 +80,9 @@ Enum ParseEnum(const BalanceJsonReader& r, std::string_view key,
     if (fallback && !r.Has(key)) {
         return *fallback;
     }
-    const json& value = r.Member(key);
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
+    const BalanceValue& value = r.Member(key);
+    if (value.IsString()) {
+        const std::string_view text = value.Text();
         for (const auto& [name, member] : names) {
             if (text == name) {
                 return member;
@@ -134,17 +136,23 @@ constexpr std::pair<const char*, Sk::StatsType> kStatsTypeNames[] = {
     {"Flat", Sk::StatsType::Flat},     {"Chance", Sk::StatsType::Chance},
 };
 
+// A member of a record as the file writes it (for messages).
+std::string MemberText(const BalanceValue& record, std::string_view key) {
+    const std::size_t index = record.FindMember(key);
+    return index == record.Size() ? std::string("(missing)") : record.Members()[index].value.ToJson().dump();
+}
+
 glm::vec4 ParseColor(const BalanceJsonReader& r, std::string_view key) {
     if (!r.Has(key)) {
         return glm::vec4(1.0f);
     }
-    const json& value = r.Member(key);
-    if (!value.is_array() || (value.size() != 3 && value.size() != 4)) {
+    const BalanceValue& value = r.Member(key);
+    if (!value.IsArray() || (value.Size() != 3 && value.Size() != 4)) {
         r.Fail(key, value, "must be a list of 3 or 4 numbers from 0 to 1");
     }
     glm::vec4 color(1.0f);
     const BalanceFieldPath path = r.FieldPath(key);
-    for (std::size_t i = 0; i < value.size(); ++i) {
+    for (std::size_t i = 0; i < value.Size(); ++i) {
         color[static_cast<int>(i)] =
             BalanceJsonReader::FloatValue(value[i], r.File(), BalanceFieldPath(&path, {}, i), 0.0f, 1.0f);
     }
@@ -157,44 +165,38 @@ public:
     explicit LoadSession(const BalanceFileReader& reader) : _reader(reader) {}
     LoadSession(const LoadSession&) = delete;
     LoadSession& operator=(const LoadSession&) = delete;
-    ~LoadSession() {
-        for (auto& [path, document] : _documents) {
-            QuickJsonParser::Release(*document);
-        }
-    }
 
     // A parsed file and its name; both stay in place for the whole load.
     struct Document {
         const std::string* File;
-        const json* Value;
+        const BalanceValue* Value;
     };
 
     Document Open(const std::string& relativePath) {
         auto found = _documents.find(relativePath);
         if (found == _documents.end()) {
-            const std::string text = _reader(relativePath);
-            auto document = std::make_unique<json>(BalanceJsonReader::Parse(relativePath, text));
+            auto document = BalanceDocument::Parse(relativePath, _reader(relativePath));
             found = _documents.emplace(relativePath, std::move(document)).first;
         }
-        return Document{&found->first, found->second.get()};
+        return Document{&found->first, &found->second->Root()};
     }
 
     // A value in place, or the name of the .json file (inside the balance folder) that holds it.
     // Gives the value with the file and field path it is reported under. `path` must outlive the result.
     struct Source {
-        const json* Value;
+        const BalanceValue* Value;
         const std::string* File;
         BalanceFieldPath Path;
         bool FromFile;
     };
 
-    Source ResolveValue(const json& value, const std::string& file, const BalanceFieldPath& path) {
-        if (!value.is_string()) {
+    Source ResolveValue(const BalanceValue& value, const std::string& file, const BalanceFieldPath& path) {
+        if (!value.IsString()) {
             return Source{&value, &file, path, false};
         }
-        const std::string& name = value.get_ref<const std::string&>();
-        if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos || name.size() < 6 ||
-            name.compare(name.size() - 5, 5, ".json") != 0) {
+        const std::string_view name = value.Text();
+        if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos ||
+            name.size() < 6 || name.substr(name.size() - 5) != ".json") {
             throw BalanceLoadError(file, path.Text(), BalanceJsonReader::Describe(value),
                                    "must be a record or the name of a .json file inside the balance folder");
         }
@@ -240,16 +242,16 @@ public:
     void List(const BalanceJsonReader& r, std::string_view key, std::size_t minCount, Each each) {
         const BalanceFieldPath path = r.FieldPath(key);
         const Source source = ResolveValue(r.Member(key), r.File(), path);
-        const json& list = *source.Value;
-        if (!list.is_array()) {
+        const BalanceValue& list = *source.Value;
+        if (!list.IsArray()) {
             throw BalanceLoadError(*source.File, FieldText(source.Path), BalanceJsonReader::Describe(list),
                                    "must be a list");
         }
-        if (list.size() < minCount) {
+        if (list.Size() < minCount) {
             throw BalanceLoadError(*source.File, FieldText(source.Path), BalanceJsonReader::Describe(list),
                                    "must hold at least " + std::to_string(minCount) + " entries");
         }
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t i = 0; i < list.Size(); ++i) {
             const BalanceJsonReader element(list[i], *source.File, BalanceFieldPath(&source.Path, {}, i));
             each(element, i);
             element.Done();
@@ -270,7 +272,7 @@ public:
 
 private:
     const BalanceFileReader& _reader;
-    std::map<std::string, std::unique_ptr<json>, std::less<>> _documents;
+    std::map<std::string, std::unique_ptr<BalanceDocument>, std::less<>> _documents;
     // Keyed by the file name the documents hold.
     std::map<const std::string*, std::shared_ptr<void>> _assets;
 };
@@ -322,10 +324,10 @@ void ParseUnitTemplates(LoadSession& session, const BalanceJsonReader& r, GameBa
         unit.Kind = ParseEnum(entry, "Kind", kUnitKindNames);
         unit.Config = ParseAssetUnitStats(session, entry, "Config");
         if (entry.Has("SkillsType")) {
-            const json& skills = entry.Array("SkillsType", 0);
+            const BalanceValue& skills = entry.Array("SkillsType", 0);
             const BalanceFieldPath path = entry.FieldPath("SkillsType");
-            unit.SkillsType.reserve(skills.size());
-            for (std::size_t i = 0; i < skills.size(); ++i) {
+            unit.SkillsType.reserve(skills.Size());
+            for (std::size_t i = 0; i < skills.Size(); ++i) {
                 unit.SkillsType.push_back(BalanceJsonReader::IntValue(
                     skills[i], entry.File(), BalanceFieldPath(&path, {}, i), 1, kSkillTypeCount));
             }
@@ -367,10 +369,10 @@ void ParseEnemyPrefabs(LoadSession& session, const BalanceJsonReader& r, GameBal
 
 std::shared_ptr<Velto::DiceSidesConfig> ParseSides(const BalanceJsonReader& r, int sideCount) {
     auto sides = std::make_shared<Velto::DiceSidesConfig>();
-    const json& types = r.Array("TypeUnit", 1);
-    const json& counts = r.Array("Count", 1);
-    const int height = static_cast<int>(types.size());
-    if (counts.size() != types.size()) {
+    const BalanceValue& types = r.Array("TypeUnit", 1);
+    const BalanceValue& counts = r.Array("Count", 1);
+    const int height = static_cast<int>(types.Size());
+    if (counts.Size() != types.Size()) {
         r.Fail("Count", counts, "must hold as many level rows as TypeUnit (" + std::to_string(height) + ")");
     }
     sides->TypeUnit = Extensions::TArray<Velto::DiceSidesConfig::UnitRare>(sideCount, height);
@@ -379,13 +381,13 @@ std::shared_ptr<Velto::DiceSidesConfig> ParseSides(const BalanceJsonReader& r, i
     const BalanceFieldPath countsPath = r.FieldPath("Count");
     for (int y = 0; y < height; ++y) {
         const BalanceFieldPath rowPath(&typesPath, {}, static_cast<std::size_t>(y));
-        const json& row = types[static_cast<std::size_t>(y)];
-        if (!row.is_string() || static_cast<int>(row.get_ref<const std::string&>().size()) != sideCount) {
+        const BalanceValue& row = types[static_cast<std::size_t>(y)];
+        if (!row.IsString() || static_cast<int>(row.Text().size()) != sideCount) {
             throw BalanceLoadError(
                 r.File(), rowPath.Text(), BalanceJsonReader::Describe(row),
                 "must be a text of one letter A, B or C per face (" + std::to_string(sideCount) + " faces)");
         }
-        const std::string& letters = row.get_ref<const std::string&>();
+        const std::string_view letters = row.Text();
         for (int x = 0; x < sideCount; ++x) {
             const char letter = letters[static_cast<std::size_t>(x)];
             if (letter < 'A' || letter > 'C') {
@@ -396,8 +398,8 @@ std::shared_ptr<Velto::DiceSidesConfig> ParseSides(const BalanceJsonReader& r, i
             sides->TypeUnit.Set(x, y, static_cast<Velto::DiceSidesConfig::UnitRare>(letter - 'A'));
         }
         const BalanceFieldPath countPath(&countsPath, {}, static_cast<std::size_t>(y));
-        const json& countRow = counts[static_cast<std::size_t>(y)];
-        if (!countRow.is_array() || static_cast<int>(countRow.size()) != sideCount) {
+        const BalanceValue& countRow = counts[static_cast<std::size_t>(y)];
+        if (!countRow.IsArray() || static_cast<int>(countRow.Size()) != sideCount) {
             throw BalanceLoadError(
                 r.File(), countPath.Text(), BalanceJsonReader::Describe(countRow),
                 "must be a list of one count per face (" + std::to_string(sideCount) + " faces)");
@@ -529,10 +531,10 @@ void ParseDice(LoadSession& session, const BalanceJsonReader& r, GameBalance& ba
         hasStartingDie = hasStartingDie || die.AvailableAfterLevel == 0;
         const int firstEra = EraOfLevel(die.AvailableAfterLevel);
         const std::size_t needed = static_cast<std::size_t>(kEraCount - firstEra);
-        const json& configs = entry.Array("DiceConfigs", 1);
+        const BalanceValue& configs = entry.Array("DiceConfigs", 1);
         const BalanceFieldPath configsPath = entry.FieldPath("DiceConfigs");
-        die.DiceConfigs.reserve(configs.size());
-        for (std::size_t i = 0; i < configs.size(); ++i) {
+        die.DiceConfigs.reserve(configs.Size());
+        for (std::size_t i = 0; i < configs.Size(); ++i) {
             const BalanceFieldPath path(&configsPath, {}, i);
             const LoadSession::Source where = session.ResolveValue(configs[i], entry.File(), path);
             auto config = session.AssetValue<DiceConfig>(
@@ -545,8 +547,8 @@ void ParseDice(LoadSession& session, const BalanceJsonReader& r, GameBalance& ba
                                        "must be the die's id " + std::to_string(die.Id));
             }
             if (config->TypeDice != die.TypeDice) {
-                throw BalanceLoadError(*where.File, field("TypeDice"), where.Value->at("TypeDice").dump(),
-                                       "must be the die's colour " + entry.Node().at("TypeDice").dump());
+                throw BalanceLoadError(*where.File, field("TypeDice"), MemberText(*where.Value, "TypeDice"),
+                                       "must be the die's colour " + MemberText(entry.Node(), "TypeDice"));
             }
             die.DiceConfigs.push_back(std::move(config));
         }
@@ -713,8 +715,8 @@ std::shared_ptr<Velto_Runeclash::RoundReward::RoundRewardConfig> ParseRewards(Lo
         row.TypeResource = ParseEnum(entry, "TypeResource", kTypeResourceNames);
         row.MinWinReward = entry.Int("MinWinReward", 0, kMaxAmount);
         row.MinLoseReward = entry.Int("MinLoseReward", 0, kMaxAmount);
-        const json& range = entry.Array("RandomAdd", 2);
-        if (range.size() != 2) {
+        const BalanceValue& range = entry.Array("RandomAdd", 2);
+        if (range.Size() != 2) {
             entry.Fail("RandomAdd", range, "must be a pair [from, to]");
         }
         const BalanceFieldPath rangePath = entry.FieldPath("RandomAdd");
@@ -805,12 +807,12 @@ Sk::StatDescriptionData ParseSkillStat(const BalanceJsonReader& r) {
     stat.Color = ParseColor(r, "Color");
     stat.Description = r.String("Description", "");
     stat.ShortDescription = r.String("ShortDescription", "");
-    const json& values = r.Array("ValuesForLevel", 0);
-    if (values.size() != 5) {
+    const BalanceValue& values = r.Array("ValuesForLevel", 0);
+    if (values.Size() != 5) {
         r.Fail("ValuesForLevel", values, "must hold five values, one per level");
     }
     const BalanceFieldPath path = r.FieldPath("ValuesForLevel");
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    for (std::size_t i = 0; i < values.Size(); ++i) {
         stat.ValuesForLevel.push_back(BalanceJsonReader::FloatValue(
             values[i], r.File(), BalanceFieldPath(&path, {}, i), -kMaxStat, kMaxStat));
     }
@@ -939,9 +941,9 @@ std::shared_ptr<Sk::SkillCollectionConfig> ParseSkillCollection(LoadSession& ses
 std::shared_ptr<Sk::RandomSkillOrderConfig> ParseRandomSkillOrder(
     const BalanceJsonReader& r, const Sk::SkillCollectionConfig& catalogue) {
     std::vector<std::shared_ptr<Sk::SkillConfigBase>> skills;
-    const json& order = r.Array("Skills", 0);
+    const BalanceValue& order = r.Array("Skills", 0);
     const BalanceFieldPath orderPath = r.FieldPath("Skills");
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    for (std::size_t i = 0; i < order.Size(); ++i) {
         const BalanceFieldPath path(&orderPath, {}, i);
         const int number = BalanceJsonReader::IntValue(order[i], r.File(), path, INT_MIN, INT_MAX);
         const auto& spells = catalogue.Spells();
@@ -955,9 +957,9 @@ std::shared_ptr<Sk::RandomSkillOrderConfig> ParseRandomSkillOrder(
         skills.push_back(*found);
     }
     std::vector<Sk::RarityDropChance> chances;
-    const json& list = r.Array("RarityDropChancesList", 0);
+    const BalanceValue& list = r.Array("RarityDropChancesList", 0);
     const BalanceFieldPath listPath = r.FieldPath("RarityDropChancesList");
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.Size(); ++i) {
         const BalanceJsonReader entry(list[i], r.File(), BalanceFieldPath(&listPath, {}, i));
         Sk::RarityDropChance chance;
         chance.RarityLevel = entry.Int("RarityLevel", 0, 4);
@@ -1039,11 +1041,11 @@ std::shared_ptr<GameBalance> ParseBalance(LoadSession& session) {
     balance->SkillBuyConfig =
         session.Asset<Velto_Runeclash::Skills::SkillBuyConfig>(r, "SkillBuyConfig", [](const auto& s) {
             auto config = std::make_shared<Velto_Runeclash::Skills::SkillBuyConfig>();
-            const json& costs = s.Array("Costs", 1);  // an empty table would price nothing
+            const BalanceValue& costs = s.Array("Costs", 1);  // an empty table would price nothing
             std::vector<int> values;
-            values.reserve(costs.size());
+            values.reserve(costs.Size());
             const BalanceFieldPath costsPath = s.FieldPath("Costs");
-            for (std::size_t i = 0; i < costs.size(); ++i) {
+            for (std::size_t i = 0; i < costs.Size(); ++i) {
                 values.push_back(BalanceJsonReader::IntValue(
                     costs[i], s.File(), BalanceFieldPath(&costsPath, {}, i), 0, kMaxAmount));
             }

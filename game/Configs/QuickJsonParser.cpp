@@ -1,16 +1,14 @@
 #include "game/Configs/QuickJsonParser.h"
 
-#include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "game/Configs/JsonText.h"
 
 namespace Velto::Runeclash::Data {
 
@@ -33,65 +31,7 @@ public:
     }
 
 private:
-    // The files are indented with runs of spaces: those are passed eight bytes at a time.
-    void SkipSpace() {
-        while (_at != _end) {
-            const char c = *_at;
-            if (c == ' ') {
-                while (_end - _at >= 8) {
-                    const std::uint64_t notSpace = Load8(_at) ^ kEach * ' ';
-                    if (notSpace != 0) {
-                        _at += std::countr_zero(notSpace) / 8;
-                        break;
-                    }
-                    _at += 8;
-                }
-                while (_at != _end && *_at == ' ') {
-                    ++_at;
-                }
-            } else if (c == '\n' || c == '\r' || c == '\t') {
-                ++_at;
-            } else {
-                return;
-            }
-        }
-    }
-
-    static constexpr std::uint64_t kEach = 0x0101010101010101ull;
-    static constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-
-    static std::uint64_t Load8(const char* at) {
-        std::uint64_t word;
-        std::memcpy(&word, at, sizeof word);
-        if constexpr (std::endian::native == std::endian::big) {
-            word = __builtin_bswap64(word);
-        }
-        return word;
-    }
-
-    // From `p`, the first byte a string cannot take as it stands ('"', '\\', a control or a non-ASCII
-    // byte), or `end`; eight bytes a step. The lowest flagged byte of each test is exact, so is their union.
-    static const char* PlainRunEnd(const char* p, const char* end) {
-        while (end - p >= 8) {
-            const std::uint64_t w = Load8(p);
-            const std::uint64_t quote = w ^ kEach * '"';
-            const std::uint64_t slash = w ^ kEach * '\\';
-            const std::uint64_t stop =
-                ((quote - kEach) & ~quote) | ((slash - kEach) & ~slash) | ((w - kEach * 0x20) & ~w) | w;
-            if ((stop & kHigh) != 0) {
-                return p + std::countr_zero(stop & kHigh) / 8;
-            }
-            p += 8;
-        }
-        while (p != end) {
-            const auto c = static_cast<unsigned char>(*p);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
-                return p;
-            }
-            ++p;
-        }
-        return end;
-    }
+    void SkipSpace() { _at = JsonText::SkipSpace(_at, _end); }
 
     bool Word(std::string_view word) {
         if (static_cast<std::size_t>(_end - _at) < word.size() ||
@@ -230,7 +170,7 @@ private:
     // A member's name at its opening quote: a view of the text itself, or of `escaped` when it holds escapes.
     bool Key(std::string_view& key, std::string& escaped) {
         const char* start = _at + 1;
-        const char* p = PlainRunEnd(start, _end);
+        const char* p = JsonText::PlainRunEnd(start, _end);
         if (p != _end && *p == '"') {
             key = std::string_view(start, static_cast<std::size_t>(p - start));
             _at = p + 1;
@@ -249,7 +189,7 @@ private:
         out.clear();
         const char* run = _at;
         while (true) {
-            _at = PlainRunEnd(_at, _end);
+            _at = JsonText::PlainRunEnd(_at, _end);
             if (_at == _end) {
                 return false;
             }
@@ -266,153 +206,33 @@ private:
             if (++_at == _end) {
                 return false;
             }
-            switch (*_at) {
-                case '"':
-                    out += '"';
-                    break;
-                case '\\':
-                    out += '\\';
-                    break;
-                case '/':
-                    out += '/';
-                    break;
-                case 'b':
-                    out += '\b';
-                    break;
-                case 'f':
-                    out += '\f';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
-                default:
-                    return false;  // \u and faults: the library's
+            const char letter = JsonText::Unescape(*_at);
+            if (letter == 0) {
+                return false;  // \u and faults: the library's
             }
+            out += letter;
             run = ++_at;
         }
     }
 
-    static bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
     bool Number(json& out) {
-        const char* start = _at;
-        const bool negative = *_at == '-';
-        if (negative) {
-            ++_at;
-        }
-        if (_at == _end || !Digit(*_at)) {
+        JsonText::Number number;
+        const char* end = JsonText::ScanNumber(_at, _end, number);
+        if (end == nullptr) {
             return false;
         }
-        if (*_at == '0') {
-            ++_at;
-        } else {
-            while (_at != _end && Digit(*_at)) {
-                ++_at;
-            }
+        _at = end;
+        switch (number.kind) {
+            case JsonText::Number::Kind::Unsigned:
+                out = number.unsignedValue;
+                break;
+            case JsonText::Number::Kind::Signed:
+                out = number.signedValue;
+                break;
+            case JsonText::Number::Kind::Double:
+                out = number.doubleValue;
+                break;
         }
-        const char* integerEnd = _at;
-        bool decimal = false;
-        const char* fractionStart = _at;
-        const char* fractionEnd = _at;
-        if (_at != _end && *_at == '.') {
-            decimal = true;
-            ++_at;
-            if (_at == _end || !Digit(*_at)) {
-                return false;
-            }
-            fractionStart = _at;
-            while (_at != _end && Digit(*_at)) {
-                ++_at;
-            }
-            fractionEnd = _at;
-        }
-        const char* exponentStart = _at;
-        bool exponentNegative = false;
-        if (_at != _end && (*_at == 'e' || *_at == 'E')) {
-            decimal = true;
-            ++_at;
-            if (_at != _end && (*_at == '+' || *_at == '-')) {
-                exponentNegative = *_at == '-';
-                ++_at;
-            }
-            if (_at == _end || !Digit(*_at)) {
-                return false;
-            }
-            exponentStart = _at;
-            while (_at != _end && Digit(*_at)) {
-                ++_at;
-            }
-        }
-        if (!decimal) {
-            const char* digits = negative ? start + 1 : start;
-            if (integerEnd - digits > 18) {
-                return false;  // may not fit: the library decides
-            }
-            std::uint64_t value = 0;
-            for (const char* p = digits; p != integerEnd; ++p) {
-                value = value * 10 + static_cast<std::uint64_t>(*p - '0');
-            }
-            if (negative) {
-                out = -static_cast<std::int64_t>(value);
-            } else {
-                out = value;
-            }
-            return true;
-        }
-        double value = 0.0;
-        const char* integerStart = negative ? start + 1 : start;
-        if (!ExactDecimal(integerStart, integerEnd, fractionStart, fractionEnd, exponentStart, _at,
-                          exponentNegative, value)) {
-            const auto [end, error] = std::from_chars(integerStart, _at, value);
-            if (error != std::errc() || end != _at || !std::isfinite(value)) {
-                return false;
-            }
-        }
-        out = negative ? -value : value;
-        return true;
-    }
-
-    // The value of digits [.digits][e[-]digits] (no sign) when a single product or quotient of two doubles
-    // gives it exactly rounded: a significand of at most 2^53 and a power of ten of at most 22 are both
-    // exact, and one IEEE operation on exact operands rounds correctly, to the very double from_chars gives.
-    static bool ExactDecimal(const char* integerStart, const char* integerEnd, const char* fractionStart,
-                             const char* fractionEnd, const char* exponentStart, const char* exponentEnd,
-                             bool exponentNegative, double& value) {
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        constexpr int kMaxPower = 22;
-        if ((integerEnd - integerStart) + (fractionEnd - fractionStart) > 18 ||
-            exponentEnd - exponentStart > 4) {
-            return false;
-        }
-        std::uint64_t significand = 0;
-        for (const char* p = integerStart; p != integerEnd; ++p) {
-            significand = significand * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
-        for (const char* p = fractionStart; p != fractionEnd; ++p) {
-            significand = significand * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
-        if (significand > (std::uint64_t{1} << 53)) {
-            return false;
-        }
-        int exponent = 0;
-        for (const char* p = exponentStart; p != exponentEnd; ++p) {
-            exponent = exponent * 10 + (*p - '0');
-        }
-        exponent = (exponentNegative ? -exponent : exponent) - static_cast<int>(fractionEnd - fractionStart);
-        if (exponent < -kMaxPower || exponent > kMaxPower) {
-            return false;
-        }
-        const auto exact = static_cast<double>(significand);
-        value = exponent < 0 ? exact / kPowers[-exponent] : exact * kPowers[exponent];
         return true;
     }
 

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/Configs/BalanceJsonReader.h"
+#include "game/Configs/BalanceDocument.h"
 #include "game/Configs/BalanceLoadError.h"
 #include "game/Configs/QuickJsonParser.h"
 #include "tests/game/configs/BalanceFilesFixture.h"
 
 using nlohmann::json;
-using Velto::Runeclash::Data::BalanceJsonReader;
+using Velto::Runeclash::Data::BalanceDocument;
 using Velto::Runeclash::Data::BalanceLoadError;
 using Velto::Runeclash::Data::QuickJsonParser;
 
@@ -92,7 +92,7 @@ TEST(QuickJsonParserTest, ReadsWhatTheLibraryReadsWithTheSameTypes) {
         if (quick) {
             EXPECT_TRUE(SameValue(*quick, expected));
         }
-        EXPECT_TRUE(SameValue(BalanceJsonReader::Parse("f.json", c.text), expected));
+        EXPECT_TRUE(SameValue(BalanceDocument::Parse("f.json", c.text)->Root().ToJson(), expected));
     }
 }
 
@@ -106,7 +106,7 @@ TEST(QuickJsonParserTest, LeavesEveryFaultToTheLibrary) {
     for (const char* text : faults) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(QuickJsonParser::TryParse(text).has_value());
-        EXPECT_THROW(BalanceJsonReader::Parse("f.json", text), BalanceLoadError);
+        EXPECT_THROW(BalanceDocument::Parse("f.json", text), BalanceLoadError);
     }
 }
 
@@ -115,7 +115,7 @@ TEST(QuickJsonParserTest, NestingPastTheLimitGoesToTheLibrary) {
     EXPECT_TRUE(QuickJsonParser::TryParse(nested(QuickJsonParser::kMaxDepth)).has_value());
     const std::string deep = nested(QuickJsonParser::kMaxDepth + 1);
     EXPECT_FALSE(QuickJsonParser::TryParse(deep).has_value());
-    EXPECT_TRUE(SameValue(BalanceJsonReader::Parse("f.json", deep), json::parse(deep)));
+    EXPECT_TRUE(SameValue(BalanceDocument::Parse("f.json", deep)->Root().ToJson(), json::parse(deep)));
 }
 
 // Runs of spaces and of plain letters are passed a word at a time: a byte that ends the run (a quote, an
