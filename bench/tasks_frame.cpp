@@ -1,5 +1,6 @@
-// Frame cost of the task scheduler, tweens and events: tasks that resume every frame (like the dice
+// Frame cost of the task scheduler, tweens and events: tasks that resume every frame, frame loops (the dice
 // countdowns), tasks that sit in a long wait, running tweens, and handler dispatch.
+#include <cstdint>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,27 @@ void BM_FrameWithTasksResumedEachFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameWithTasksResumedEachFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// N frame loops (a step once a frame with no coroutine, as the dice countdowns run), beside the tasks above.
+void BM_FrameWithFrameLoops(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    engine::World world;
+    int ticks = 0;
+    std::vector<engine::async::FrameLoop> loops(count);
+    for (engine::async::FrameLoop& loop : loops) {
+        loop.Start([&ticks] {
+            ++ticks;
+            return true;
+        });
+    }
+    world.Step(kDt);
+    for (auto _ : state) {
+        world.Step(kDt);
+    }
+    benchmark::DoNotOptimize(ticks);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(BM_FrameWithFrameLoops)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // N tasks in a game-time delay that does not end during the run.
 void BM_FrameWithTasksInALongDelay(benchmark::State& state) {

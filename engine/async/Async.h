@@ -5,6 +5,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/DelayType.h"
 #include "engine/async/DestroyCancellation.h"
+#include "engine/async/FrameLoop.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
