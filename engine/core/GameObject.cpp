@@ -145,6 +145,9 @@ void GameObject::RefreshActive(bool parentActive) {
             c.Call(&Component::OnDisable, "OnDisable");
         }
     }
+    if (_children.empty()) {
+        return;  // most objects that flip are leaves: no snapshot to make
+    }
     // From a snapshot: a child may leave (back to a pool) during its calls without its next sibling being
     // skipped. A child that has left by its turn follows its new parent instead. Children stay allocated
     // here: destruction is deferred while callbacks run.

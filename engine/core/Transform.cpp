@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,12 @@ glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
     return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
 }
 
+// Equal bit for bit: -0 and +0 differ, and a NaN equals itself.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 float WrapDegrees(float degrees) {
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) {
@@ -42,15 +49,40 @@ Transform::Transform() = default;
 
 // --- Cache ---
 
-void Transform::InvalidateSubtree() {
-    _valid = 0;
-    if (_cacheBelow) {
-        for (const auto& child : gameObject()._children) {
+void Transform::InvalidateBelow() {
+    for (const auto& child : gameObject()._children) {
+        if (child->transform()._cacheInSubtree) {
             child->transform().Invalidate();
         }
-        _cacheBelow = false;
     }
-    _cacheInSubtree = false;
+    _cacheBelow = false;
+}
+
+// A move changes this object's position and matrix and everything below it; its own rotation and scale
+// depend on local rotations and scales alone. A root's world position is its local one.
+void Transform::LocalPositionChanged() {
+    _localMatrixValid = false;
+    if (gameObject()._parent == nullptr) {
+        _position = _localPosition;
+        Invalidate(kRotation | kScale | kPosition);
+        _valid |= kPosition;
+        _cacheInSubtree = true;
+    } else {
+        Invalidate(kRotation | kScale);
+    }
+}
+
+// A turn leaves this object's own position (placed by its parent alone) and scale as they were.
+void Transform::LocalRotationChanged() {
+    _localMatrixValid = false;
+    if (gameObject()._parent == nullptr) {
+        _rotation = _localRotation;
+        Invalidate(kPosition | kScale | kRotation);
+        _valid |= kRotation;
+        _cacheInSubtree = true;
+    } else {
+        Invalidate(kPosition | kScale);
+    }
 }
 
 void Transform::MarkCached(unsigned char bit) const {
@@ -200,9 +232,31 @@ Transform* Transform::Find(std::string_view path) const {
 
 // --- Local space ---
 
+void Transform::SetLocalPosition(const glm::vec3& value) {
+    if (SameBits(value, _localPosition)) {
+        return;
+    }
+    _localPosition = value;
+    LocalPositionChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& value) {
+    if (SameBits(value, _localScale)) {
+        return;
+    }
+    _localScale = value;
+    _localMatrixValid = false;
+    // Neither this object's position nor its rotation depends on its own scale.
+    Invalidate(kPosition | kRotation);
+}
+
 void Transform::SetLocalRotation(const glm::quat& value) {
-    _localRotation = glm::normalize(value);
-    LocalChanged();
+    const glm::quat local = glm::normalize(value);
+    if (SameBits(local, _localRotation)) {
+        return;
+    }
+    _localRotation = local;
+    LocalRotationChanged();
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -210,8 +264,12 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = Euler(degrees);
-    LocalChanged();
+    const glm::quat local = Euler(degrees);
+    if (SameBits(local, _localRotation)) {
+        return;
+    }
+    _localRotation = local;
+    LocalRotationChanged();
 }
 
 // --- World space ---
@@ -225,8 +283,12 @@ glm::vec3 Transform::ComputePosition() const {
 
 void Transform::SetPosition(const glm::vec3& value) {
     const Transform* p = parent();
-    _localPosition = p ? p->InverseTransformPoint(value) : value;
-    LocalChanged();
+    const glm::vec3 local = p ? p->InverseTransformPoint(value) : value;
+    if (SameBits(local, _localPosition)) {
+        return;
+    }
+    _localPosition = local;
+    LocalPositionChanged();
 }
 
 glm::quat Transform::rotation() const {
@@ -243,8 +305,12 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(const glm::quat& value) {
     const Transform* p = parent();
-    _localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * value : value);
-    LocalChanged();
+    const glm::quat local = glm::normalize(p ? glm::inverse(p->rotation()) * value : value);
+    if (SameBits(local, _localRotation)) {
+        return;
+    }
+    _localRotation = local;
+    LocalRotationChanged();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -348,8 +414,11 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
     if (worldSpace) {
         SetRotation(Euler(eulerDegrees) * rotation());
     } else {
-        _localRotation = glm::normalize(_localRotation * Euler(eulerDegrees));
-        LocalChanged();
+        const glm::quat local = glm::normalize(_localRotation * Euler(eulerDegrees));
+        if (!SameBits(local, _localRotation)) {
+            _localRotation = local;
+            LocalRotationChanged();
+        }
     }
 }
 
@@ -373,12 +442,30 @@ float Transform::Angle(const glm::quat& a, const glm::quat& b) {
 }
 
 glm::quat Transform::RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta) {
-    const float angle = Angle(from, to);
+    // Angle and glm::slerp worked out together: both take the arc cosine of the same |dot|, so it is taken
+    // once (a turning unit asks every frame).
+    const float cosine = glm::dot(from, to);
+    const float d = std::min(std::abs(cosine), 1.0f);
+    if (d > 1.0f - kEpsilon) {
+        return to;
+    }
+    const float half = std::acos(d);
+    const float angle = glm::degrees(half * 2.0f);
     if (angle == 0.0f) {
         return to;
     }
     const float t = std::min(1.0f, maxDegreesDelta / angle);
-    return glm::normalize(glm::slerp(from, to, t));
+    if (std::isnan(cosine)) {
+        return glm::normalize(glm::slerp(from, to, t));
+    }
+    // glm::slerp's own steps; its lerp branch (|dot| within float epsilon of 1) is out of reach here.
+    const glm::quat z = cosine < 0.0f ? -to : to;
+    const float sinHalf = std::sin(half);
+    if (t == 1.0f) {
+        // The last step of a turn: (1 - t) * half is +0, whose sine is +0, and t * half is half.
+        return glm::normalize((0.0f * from + sinHalf * z) / sinHalf);
+    }
+    return glm::normalize((std::sin((1.0f - t) * half) * from + std::sin(t * half) * z) / sinHalf);
 }
 
 glm::quat Transform::Euler(const glm::vec3& degrees) {

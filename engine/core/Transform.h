@@ -16,7 +16,9 @@ namespace engine {
 //
 // World values (position, rotation, lossyScale and localToWorldMatrix) are cached: a change of local values
 // or of the parent marks the object and everything below it stale, and a read recomputes only what is stale.
-// A cached value is bit for bit what the walk up the chain gives.
+// A cached value is bit for bit what the walk up the chain gives. An object keeps its own world values that a
+// change does not reach (a move keeps its rotation and scale, a turn its position and scale), and a setter
+// given the local value the object already holds, bit for bit, changes nothing and marks nothing stale.
 class Transform final : public Component {
 public:
     Transform();
@@ -39,17 +41,11 @@ public:
 
     // Local space
     const glm::vec3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& value) {
-        _localPosition = value;
-        LocalChanged();
-    }
+    void SetLocalPosition(const glm::vec3& value);
     const glm::quat& localRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& value);
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& value) {
-        _localScale = value;
-        LocalChanged();
-    }
+    void SetLocalScale(const glm::vec3& value);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -105,19 +101,25 @@ private:
         kMatrix = 8,
     };
 
-    // Drops the cached values of this object and of everything below it.
-    void Invalidate() {
-        if (_cacheInSubtree) {
-            InvalidateSubtree();
+    // Drops the cached values of everything below this object and those of its own not in `keep`.
+    void Invalidate(unsigned char keep = 0) {
+        if (_cacheBelow) {
+            InvalidateBelow();
         }
+        _valid &= keep;
+        _cacheInSubtree = _valid != 0;
     }
-    void InvalidateSubtree();
+    void InvalidateBelow();
     glm::vec3 ComputePosition() const;
     // A local value changed: the local matrix goes too (it survives changes of ancestors).
     void LocalChanged() {
         _localMatrixValid = false;
         Invalidate();
     }
+    // The local position or rotation was just stored anew. A root's world value is its local one, so it is
+    // cached at once.
+    void LocalPositionChanged();
+    void LocalRotationChanged();
     // Records that this object holds a cached value (so a later change of an ancestor reaches it).
     void MarkCached(unsigned char bit) const;
 

@@ -22,7 +22,9 @@ void UnitMover::Move(const glm::vec3& targetPosition) {
         _agent->SetIsStopped(false);
     }
     _agent->SetObstacleAvoidanceType(engine::nav::ObstacleAvoidanceType::HighQuality);
-    _agent->SetAvoidancePriority(MovePriority);
+    if (_agent->avoidancePriority() != MovePriority) {
+        _agent->SetAvoidancePriority(MovePriority);
+    }
 }
 
 void UnitMover::StopMove() {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -209,6 +210,54 @@ TEST_F(TransformCacheTest, CachedWorldValuesEqualAFreshComputationAfterEveryKind
              Read(t.c);
              t.b.SetRotation(Transform::Euler({30.0f, 0.0f, 60.0f}));
          }},
+        {"root turned by its world setter after its position and the leaf were read",
+         [](Tree& t) {
+             Read(t.a);
+             Read(t.c);
+             t.a.SetRotation(Transform::Euler({0.0f, 50.0f, 10.0f}));
+         }},
+        {"middle scaled after everything was read",
+         [](Tree& t) {
+             ReadAll(t);
+             t.b.SetLocalScale({0.5f, 2.0f, 4.0f});
+         }},
+        {"root moved, turned and scaled with every value read in between",
+         [](Tree& t) {
+             ReadAll(t);
+             t.a.SetPosition({2.0f, 3.0f, 4.0f});
+             ReadAll(t);
+             t.a.SetRotation(Transform::Euler({20.0f, 0.0f, 0.0f}));
+             ReadAll(t);
+             t.a.SetLocalScale({1.0f, 2.0f, 1.0f});
+             ReadAll(t);
+             t.a.SetLocalPosition({-2.0f, 0.0f, 1.0f});
+             ReadAll(t);
+             t.a.SetLocalRotation(Transform::Euler({0.0f, 0.0f, 40.0f}));
+         }},
+        {"middle moved and turned by its world setters with its leaf read in between",
+         [](Tree& t) {
+             ReadAll(t);
+             t.b.SetRotation(Transform::Euler({0.0f, 10.0f, 70.0f}));
+             Read(t.b);
+             Read(t.c);
+             t.b.SetPosition({1.0f, 1.0f, -6.0f});
+             Read(t.b);
+             Read(t.c);
+             t.b.SetLocalEulerAngles({15.0f, 0.0f, 0.0f});
+         }},
+        {"values set again unchanged between real changes",
+         [](Tree& t) {
+             ReadAll(t);
+             t.a.SetLocalPosition(t.a.localPosition());
+             t.a.SetPosition(t.a.position());
+             t.b.SetLocalRotation(t.b.localRotation());
+             t.b.SetLocalScale(t.b.localScale());
+             Read(t.c);
+             t.a.SetLocalPosition({0.0f, 0.0f, 7.0f});
+             Read(t.c);
+             t.a.SetLocalPosition({0.0f, 0.0f, 7.0f});
+             t.b.SetLocalRotation(Transform::Euler({0.0f, 0.0f, 15.0f}));
+         }},
         {"translate, rotate and look at",
          [](Tree& t) {
              ReadAll(t);
@@ -272,6 +321,20 @@ TEST_F(TransformCacheTest, CachedWorldValuesEqualAFreshComputationAfterEveryKind
         }
         Step();
     }
+}
+
+// A setter skips only a value equal bit for bit: a zero that changes sign is a change.
+TEST_F(TransformCacheTest, ASetterGivenTheOtherZeroStoresIt) {
+    Transform& t = GameObject::Create("t").transform();
+    t.SetLocalPosition({0.0f, 1.0f, 0.0f});
+    Read(t);
+    t.SetLocalPosition({-0.0f, 1.0f, 0.0f});
+    EXPECT_TRUE(std::signbit(t.localPosition().x));
+    EXPECT_TRUE(std::signbit(t.position().x));
+    t.SetPosition({0.0f, 1.0f, 0.0f});
+    EXPECT_FALSE(std::signbit(t.position().x));
+    t.SetLocalScale({1.0f, 1.0f, -0.0f});
+    EXPECT_TRUE(std::signbit(t.lossyScale().z));
 }
 
 // Re-parenting with keepWorld reads the world placement: a value left stale by an earlier change of an

@@ -1,3 +1,9 @@
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -170,6 +176,55 @@ TEST_F(TransformTest, RotateTowardsStepsWithoutOvershooting) {
     ExpectSameRotation(Transform::RotateTowards(from, to, 0.0f), from);
     ExpectSameRotation(Transform::RotateTowards(to, to, 5.0f), to);
     EXPECT_NEAR(Transform::Angle(Transform::RotateTowards(from, to, -10.0f), to), 100.0f, 1e-2f);
+}
+
+// The step as Angle and glm::slerp give it one after the other.
+glm::quat RotateTowardsByAngleAndSlerp(const glm::quat& from, const glm::quat& to, float maxDegreesDelta) {
+    const float angle = Transform::Angle(from, to);
+    if (angle == 0.0f) {
+        return to;
+    }
+    const float t = std::min(1.0f, maxDegreesDelta / angle);
+    return glm::normalize(glm::slerp(from, to, t));
+}
+
+// Turning units step every frame; the step must be bit for bit the one of Angle then slerp: the short way
+// and the long way round (negative dot), steps that overshoot, turn away or stay, angles at the edge of
+// "already there", unnormalised and broken input.
+TEST_F(TransformTest, RotateTowardsIsBitForBitTheAngleAndSlerpStep) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const glm::quat a = Transform::Euler({10.0f, 35.0f, 5.0f});
+    const glm::quat b = Transform::Euler({0.0f, -60.0f, 20.0f});
+    const glm::quat nearA =
+        glm::normalize(a * glm::angleAxis(glm::radians(0.16f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    std::vector<glm::quat> quats = {a,
+                                    -a,
+                                    b,
+                                    -b,
+                                    nearA,
+                                    -nearA,
+                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                    glm::quat(0.0f, 0.0f, 1.0f, 0.0f),
+                                    glm::quat(0.7f, 0.1f, -0.2f, 0.3f),
+                                    glm::quat(0.0f, 0.0f, 0.0f, 0.0f),
+                                    glm::quat(nan, 0.0f, 0.0f, 0.0f)};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> degrees(-180.0f, 180.0f);
+    for (int i = 0; i < 40; ++i) {
+        quats.push_back(Transform::Euler({degrees(random), degrees(random), degrees(random)}));
+    }
+    const float deltas[] = {0.0f, 0.1f, 3.0f, 12.0f, 90.0f, 720.0f, -10.0f, nan};
+    for (const glm::quat& from : quats) {
+        for (const glm::quat& to : quats) {
+            for (const float delta : deltas) {
+                const glm::quat got = Transform::RotateTowards(from, to, delta);
+                const glm::quat want = RotateTowardsByAngleAndSlerp(from, to, delta);
+                ASSERT_EQ(std::memcmp(&got, &want, sizeof(glm::quat)), 0)
+                    << "from (" << from.w << ", " << from.x << ", " << from.y << ", " << from.z << ") to ("
+                    << to.w << ", " << to.x << ", " << to.y << ", " << to.z << ") by " << delta;
+            }
+        }
+    }
 }
 
 }  // namespace
