@@ -22,7 +22,7 @@ const std::string kFile = "balance/f.json";
 std::string WideRecord(int count) {
     std::string text = "{";
     for (int i = 0; i < count; ++i) {
-        char name[8];
+        char name[16];
         std::snprintf(name, sizeof name, "m%03d", i);
         text += (i == 0 ? "\"" : ", \"") + std::string(name) + "\": " + std::to_string(i);
     }
