@@ -18,22 +18,23 @@ struct Walker {
     glm::vec2 screen;
     glm::vec2 scale;
     std::vector<SelectableListing::Element>& out;
+    UiNodeCache& nodes;
 
     // `alpha`: the canvas groups above, multiplied (a group that ignores its parents starts afresh).
     void Walk(engine::GameObject& object, const glm::mat4& worldToScreen, float alpha) {
         if (!object.IsAlive() || !object.activeInHierarchy()) {
             return;
         }
-        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && !canvas->enabled()) {
+        const UiNode& node = nodes.Of(object);
+        if (const Canvas* canvas = node.canvas; canvas != nullptr && !canvas->enabled()) {
             return;  // a switched-off canvas draws nothing below it
         }
-        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); Runs(group)) {
+        if (const CanvasGroup* group = node.group; Runs(group)) {
             alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
         }
         // Faded out, but a group further down that ignores its parents shows again: walk on.
-        if (const Selectable* selectable = object.GetComponent<Selectable>();
-            alpha > 0.0f && Runs(selectable)) {
-            const RectTransform& rt = RectTransform::Of(object);
+        if (const Selectable* selectable = node.selectable; alpha > 0.0f && Runs(selectable)) {
+            const RectTransform& rt = node.rect != nullptr ? *node.rect : RectTransform::Of(object);
             rt.Sync();
             const engine::render::Rect box = rt.ScreenMappingWith(worldToScreen).ScreenBounds(rt.rect());
             SelectableListing::Element element;
@@ -61,7 +62,7 @@ std::vector<SelectableListing::Element> SelectableListing::Collect(UiSystem& ui,
     const glm::vec2 scale{screen.x > 0.0f ? windowSize.x / screen.x : 1.0f,
                           screen.y > 0.0f ? windowSize.y / screen.y : 1.0f};
     std::vector<Element> out;
-    Walker walker{screen, scale, out};
+    Walker walker{screen, scale, out, ui.nodes()};
     // A copy: nothing here changes the list, but a canvas's own callbacks are not ours to trust.
     const std::vector<Canvas*> canvases = ui.canvases();
     for (Canvas* canvas : canvases) {

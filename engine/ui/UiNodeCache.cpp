@@ -8,6 +8,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
@@ -34,6 +35,7 @@ void UiNodeCache::Fill(UiNode& node, const engine::GameObject& object) {
     node.canvas = nullptr;
     node.group = nullptr;
     node.mask = nullptr;
+    node.selectable = nullptr;
     node.graphics.clear();
     node.elements.clear();
     node.controllers.clear();
@@ -53,6 +55,9 @@ void UiNodeCache::Fill(UiNode& node, const engine::GameObject& object) {
         }
         if (node.mask == nullptr) {
             node.mask = engine::ComponentCast::To<Mask>(c);
+        }
+        if (node.selectable == nullptr) {
+            node.selectable = engine::ComponentCast::To<Selectable>(c);
         }
         if (auto* g = engine::ComponentCast::To<Graphic>(c)) {
             node.graphics.push_back(g);

@@ -18,6 +18,7 @@ class ILayoutController;
 class ILayoutElement;
 class Mask;
 class RectTransform;
+class Selectable;
 
 // The UI components of one object, as the layout pass and the drawing walk ask for them each frame.
 struct UiNode {
@@ -35,6 +36,7 @@ struct UiNode {
     Canvas* canvas = nullptr;
     CanvasGroup* group = nullptr;
     Mask* mask = nullptr;
+    Selectable* selectable = nullptr;
     std::vector<Graphic*> graphics;
     std::vector<Element> elements;
     std::vector<Controller> controllers;

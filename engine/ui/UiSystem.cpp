@@ -184,6 +184,10 @@ void UiSystem::UpdateLayout() {
     _nodes.Trim();
     const std::vector<Canvas*> canvases = _canvases;
     std::vector<engine::GameObject*>& objects = _layoutObjects;
+    // Copies of an object's cached lists, reused: a layout step may change the object's components under
+    // them. Local, so a step that lays the UI out again does not overwrite them.
+    std::vector<UiNode::Element> elements;
+    std::vector<UiNode::Controller> all;
     for (Canvas* canvas : canvases) {
         if (!canvas->IsAlive() || !canvas->gameObject().activeInHierarchy() || !canvas->isRootCanvas()) {
             continue;
@@ -215,8 +219,8 @@ void UiSystem::UpdateLayout() {
                 if (node(i).elements.empty()) {
                     continue;
                 }
-                // Copied: a layout step may change the object's components under the cached list.
-                const std::vector<UiNode::Element> elements = node(i).elements;
+                const std::vector<UiNode::Element>& cached = node(i).elements;
+                elements.assign(cached.begin(), cached.end());
                 for (const UiNode::Element& e : elements) {
                     if (Runs(e.component)) {
                         horizontal ? e.element->CalculateLayoutInputHorizontal()
@@ -230,7 +234,8 @@ void UiSystem::UpdateLayout() {
                 if (node(i).controllers.empty()) {
                     continue;
                 }
-                const std::vector<UiNode::Controller> all = node(i).controllers;
+                const std::vector<UiNode::Controller>& cached = node(i).controllers;
+                all.assign(cached.begin(), cached.end());
                 for (int pass = 0; pass < 2; ++pass) {
                     for (const UiNode::Controller& c : all) {
                         if (Runs(c.component) && c.controller->controlsSelf() == (pass == 0)) {

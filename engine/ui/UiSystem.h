@@ -80,6 +80,9 @@ public:
     // Graphics under the screen point that take touches, topmost first.
     std::vector<Graphic*> RaycastAll(const glm::vec2& screen);
 
+    // Each object's UI components as the per-frame passes find them (see UiNodeCache).
+    UiNodeCache& nodes() { return _nodes; }
+
     // The canvas groups above an object (and on it), combined.
     static CanvasGroupState GroupStateOf(const engine::GameObject& object);
 

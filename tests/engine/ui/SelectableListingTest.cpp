@@ -129,4 +129,22 @@ TEST_F(SelectableListingTest, AnElementIsInteractableOnlyWhenItAndEveryGroupAbov
     EXPECT_EQ(listed[2].object, &inner.transform().GetChild(0).gameObject());
 }
 
+// The listing reads each object's components as the UI keeps them found: a component added or destroyed
+// after a listing shows in the next one, in the same frame too.
+TEST_F(SelectableListingTest, ComponentsChangedAfterAListingShowInTheNext) {
+    RectTransform& plain = Rect(root(), "Plain", {0, 0}, {200, 100});
+    Button& gone = MakeButton(root(), "Gone");
+    RectTransform& panel = Rect(root(), "Panel", {0, 0}, {400, 400});
+    MakeButton(panel.transform(), "In the panel");
+    Step();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"Gone", "In the panel"}));
+    plain.gameObject().AddComponent<engine::ui::Image>();
+    plain.gameObject().AddComponent<Button>();
+    engine::Object::Destroy(&gone);
+    panel.gameObject().AddComponent<engine::ui::CanvasGroup>().SetAlpha(0.0f);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Plain"}));
+    Step();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Plain"}));
+}
+
 }  // namespace
