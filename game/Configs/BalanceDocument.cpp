@@ -332,6 +332,15 @@ BalanceValue BalanceDocument::FromJson(const std::string& file, const nlohmann::
     }
 }
 
+std::unique_ptr<BalanceDocument> BalanceDocument::TryParsePlain(std::string text) {
+    std::unique_ptr<BalanceDocument> document(new BalanceDocument());
+    document->_text = std::move(text);
+    if (!Reader(*document).Document(document->_root)) {
+        return nullptr;
+    }
+    return document;
+}
+
 std::unique_ptr<BalanceDocument> BalanceDocument::Parse(const std::string& file, std::string text) {
     std::unique_ptr<BalanceDocument> document(new BalanceDocument());
     document->_text = std::move(text);

@@ -24,6 +24,9 @@ public:
     // A text that is not JSON throws BalanceLoadError naming the file and the byte where it broke (or the
     // number no double holds).
     static std::unique_ptr<BalanceDocument> Parse(const std::string& file, std::string text);
+    // The plain reading alone: nothing, and no error, for a text only the library reads (or that is not
+    // JSON).
+    static std::unique_ptr<BalanceDocument> TryParsePlain(std::string text);
 
     BalanceDocument(const BalanceDocument&) = delete;
     BalanceDocument& operator=(const BalanceDocument&) = delete;

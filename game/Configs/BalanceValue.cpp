@@ -22,15 +22,20 @@ nlohmann::json BalanceValue::ToJson() const {
             return std::string(Text());
         case Kind::Array: {
             nlohmann::json list = nlohmann::json::array();
+            auto& elements = list.get_ref<nlohmann::json::array_t&>();
+            elements.reserve(_size);
             for (std::size_t i = 0; i < _size; ++i) {
-                list.push_back(_elements[i].ToJson());
+                elements.push_back(_elements[i].ToJson());
             }
             return list;
         }
         case Kind::Object: {
             nlohmann::json record = nlohmann::json::object();
+            // Each name is given once here (a name given twice kept its last value).
+            auto& members = record.get_ref<nlohmann::json::object_t&>();
             for (std::size_t i = 0; i < _size; ++i) {
-                record[std::string(_members[i].Key())] = _members[i].value.ToJson();
+                members.emplace_hint(members.end(), std::string(_members[i].Key()),
+                                     _members[i].value.ToJson());
             }
             return record;
         }

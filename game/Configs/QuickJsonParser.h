@@ -8,8 +8,9 @@
 namespace Velto::Runeclash::Data {
 
 // Parses the plain JSON the balance files hold into the same value nlohmann::json::parse gives, a few times
-// faster (the library's reader goes letter by letter through a general input layer). It takes only what it
-// is sure to read the same way: ASCII text, the simple escapes, integers of up to 18 digits and finite
+// faster (the library's reader goes letter by letter through a general input layer): the balance document's
+// plain reader reads it, and its values are copied into the library's tree. It takes only what it is sure to
+// read the same way: ASCII text, the simple escapes, integers of up to 18 digits and finite
 // decimals, nesting up to kMaxDepth. For anything else (a \u escape, other UTF-8, a longer number, every
 // fault) it gives nothing, and the caller parses with the library, which also names the faulty byte.
 // Same value means the same types too: a number without sign is unsigned, a negative one signed, one with a
