@@ -1,6 +1,8 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
@@ -130,6 +132,7 @@ void Animator::RemoveEventHandler(const std::string& function) {
 void Animator::Rebind() {
     _values.clear();
     _settled = false;
+    _quietUntil = -std::numeric_limits<double>::infinity();
     _state = -1;
     _stateTime = 0.0f;
     if (!_controller) {
@@ -166,6 +169,7 @@ void Animator::Enter(int state) {
     _state = state;
     _stateTime = 0.0f;
     _settled = false;
+    _quietUntil = -std::numeric_limits<double>::infinity();
 }
 
 void Animator::ApplyTransition() {
@@ -214,6 +218,11 @@ void Animator::ApplyTransition() {
 }
 
 void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
+    // Afterwards, for whatever state the handlers have left playing.
+    struct Quiet {
+        Animator& animator;
+        ~Quiet() { animator.NoteQuiet(); }
+    } quiet{*this};
     if (clip.events.empty() || clip.length <= 0.0f) {
         return;
     }
@@ -252,6 +261,52 @@ void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
             }
         }
     }
+}
+
+void Animator::NoteQuiet() {
+    _quietUntil = -std::numeric_limits<double>::infinity();
+    if (!_controller || _state < 0) {
+        return;
+    }
+    const AnimationClip& clip = _controller->states()[static_cast<std::size_t>(_state)].clip;
+    if (clip.events.empty() || clip.length <= 0.0f) {
+        _quietUntil = std::numeric_limits<double>::infinity();
+        return;
+    }
+    // The time only grows until the state changes (which clears the bound), so an event time at or
+    // below `now` is behind for good, and a later advance starts at `now` or beyond.
+    const double now = _stateTime;
+    double bound = std::numeric_limits<double>::infinity();
+    if (!clip.loop) {
+        for (const auto& event : clip.events) {
+            if (now < event.time) {
+                bound = std::min(bound, static_cast<double>(event.time));
+            }
+        }
+        _quietUntil = bound;
+        return;
+    }
+    // The times RaiseEvents works out for this cycle and the next, in the same way; those of later cycles
+    // are never smaller than the next cycle's.
+    const double length = clip.length;
+    const double cycles = now / length;
+    if (!(now >= 0.0) || !(cycles < 4.0e15)) {
+        return;
+    }
+    const auto cycle = static_cast<long long>(std::floor(cycles));
+    const double base = static_cast<double>(cycle) * length;
+    const double nextBase = static_cast<double>(cycle + 1) * length;
+    for (const auto& event : clip.events) {
+        const double at = base + event.time;
+        if (now < at) {
+            bound = std::min(bound, at);
+        }
+        const double next = nextBase + event.time;
+        if (next < bound) {
+            bound = next;
+        }
+    }
+    _quietUntil = bound;
 }
 
 void Animator::Raise(const std::string& function) {

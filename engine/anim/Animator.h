@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,12 +112,18 @@ private:
     [[gnu::noinline]] void ApplyTransition();
     void RaiseEvents(const AnimationClip& clip, float from, float to);
     void Raise(const std::string& function);
+    // Sets _quietUntil for the current state and time.
+    void NoteQuiet();
 
     AnimatorControllerPtr _controller;
     Values _values;
     std::vector<Handler> _handlers;
     int _state = -1;
     float _stateTime = 0.0f;
+    // No event of the current state can be raised by an advance that starts after 0 and ends below this
+    // time: a lower bound on the clip's event times still ahead. Most advances raise nothing, and this lets
+    // them skip the search. Minus infinity (no bound known) after entering a state.
+    double _quietUntil = -std::numeric_limits<double>::infinity();
     bool _settled = false;  // see Advance
     bool _registered = false;
     int _slot = -1;
@@ -147,7 +154,7 @@ inline void Animator::Advance(float dt) {
     }
     const float from = _stateTime;
     _stateTime = from + advance;
-    if (!state.clip.events.empty()) {
+    if (!state.clip.events.empty() && !(static_cast<double>(_stateTime) < _quietUntil && from != 0.0f)) {
         RaiseEvents(state.clip, from, _stateTime);
     }
 }

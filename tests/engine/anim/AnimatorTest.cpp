@@ -228,6 +228,49 @@ TEST_F(AnimatorTest, AHandlerThatReplacesTheControllerLeavesTheRestOfTheStepsEve
     }
 }
 
+// Steps of uneven length, many of them raising nothing, some ending exactly on an event and some passing
+// whole cycles: each event is raised once per time it is reached, whatever the steps between.
+TEST_F(AnimatorTest, EventsAreRaisedOncePerPassingHoweverTheTimeIsStepped) {
+    auto controller = std::make_shared<AnimatorController>("Stepped");
+    // One at the start and one at the very end of the clip.
+    controller->AddState(
+        {"Loop", {"Loop", 1.0f, true, {{0.0f, "Start"}, {0.25f, "Quarter"}, {1.0f, "End"}}}, 1.0f, {}});
+    engine::GameObject& object = engine::GameObject::Create("Stepper");
+    Animator& animator = object.AddComponent<Animator>(std::move(controller));
+    std::vector<std::string> raised;
+    for (const char* name : {"Start", "Quarter", "Half", "End"}) {
+        animator.SetEventHandler(name, [&raised, name] { raised.emplace_back(name); });
+    }
+    auto step = [&](float dt) {
+        raised.clear();
+        animator.Advance(dt);
+        return raised;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(step(0.125f), (Names{"Start"}));             // 0.125: the start, on entry
+    EXPECT_EQ(step(0.0625f), Names{});                     // 0.1875
+    EXPECT_EQ(step(0.0625f), (Names{"Quarter"}));          // 0.25: exactly on it
+    EXPECT_EQ(step(0.125f), Names{});                      // 0.375: not again from where it was
+    EXPECT_EQ(step(0.5f), Names{});                        // 0.875
+    EXPECT_EQ(step(0.125f), (Names{"End", "Start"}));      // 1.0: the end and the next cycle's start
+    EXPECT_EQ(step(0.125f), Names{});                      // 1.125
+    EXPECT_EQ(step(2.25f), (Names{"Quarter", "End", "Start", "Quarter", "End", "Start", "Quarter"}));  // 3.375
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(step(0.125f), Names{}) << i;  // up to 3.875
+    }
+    EXPECT_EQ(step(0.25f), (Names{"End", "Start"}));  // 4.125
+
+    // A one-shot clip: each event once, the last one when the time reaches it.
+    auto once = std::make_shared<AnimatorController>("Once");
+    once->AddState({"Play", {"Play", 1.0f, false, {{0.5f, "Half"}, {0.75f, "End"}}}, 1.0f, {}});
+    animator.SetController(std::move(once));
+    EXPECT_EQ(step(0.25f), Names{});
+    EXPECT_EQ(step(0.25f), (Names{"Half"}));
+    EXPECT_EQ(step(0.125f), Names{});
+    EXPECT_EQ(step(0.125f), (Names{"End"}));
+    EXPECT_EQ(step(5.0f), Names{});
+}
+
 TEST(AnimatorControllerTest, ATransitionNamingAnUnknownStateOrParameterIsRejected) {
     AnimatorController controller("Broken");
     controller.AddBool("Go");
