@@ -120,11 +120,11 @@ void World::Step(float realDt) {
     RunPhase(FramePhase::Input);
     RunFixedUpdates();
     RunStarts();
-    CallRunning(PhaseLists::Phase::Update, &Component::Update);
+    CallRunning<&Component::Update>(PhaseLists::Phase::Update);
     RunPhase(FramePhase::Update);
     RunPhase(FramePhase::TaskContinuations);
     RunPhase(FramePhase::Tweens);
-    CallRunning(PhaseLists::Phase::LateUpdate, &Component::LateUpdate);
+    CallRunning<&Component::LateUpdate>(PhaseLists::Phase::LateUpdate);
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::NavigationAnimation);
     RunPhase(FramePhase::EndOfFrame);
@@ -286,7 +286,7 @@ void World::RunFixedUpdates() {
             ~FixedGuard() { clock.EndFixedStep(); }
         } guard{_clock};
         _clock.BeginFixedStep();
-        CallRunning(PhaseLists::Phase::FixedUpdate, &Component::FixedUpdate);
+        CallRunning<&Component::FixedUpdate>(PhaseLists::Phase::FixedUpdate);
         RunPhase(FramePhase::FixedUpdate);
     }
 }
@@ -328,33 +328,37 @@ void World::RunStarts() {
     }
 }
 
-void World::CallRunning(PhaseLists::Phase phase, void (Component::*call)()) {
+template <void (Component::*Method)()>
+void World::CallRunning(PhaseLists::Phase phase) {
     // By index: calls may add components (not started yet) or free some (their slots turn null).
     // The lists may grow during the walk (never shrink): both are indexed afresh after each call.
     const std::vector<Component*>& list = _phaseLists.Of(phase);
     std::vector<unsigned char>& mayRun = _phaseLists.MayRun(phase);
     const std::size_t count = list.size();
-    const char* name = CallbackName(call);
+    const char* name = CallbackName(Method);
     for (std::size_t i = 0; i < count;) {
-        // Most entries cannot run: eight bytes are passed at a time.
-        if (i + sizeof(std::uint64_t) <= count) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, mayRun.data() + i, sizeof word);
-            if (word == 0) {
+        if (mayRun[i] == 0) {
+            // Most entries cannot run: past this one, eight bytes are passed at a time.
+            ++i;
+            const unsigned char* bytes = mayRun.data();
+            while (i + sizeof(std::uint64_t) <= count) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, bytes + i, sizeof word);
+                if (word != 0) {
+                    if constexpr (std::endian::native == std::endian::little) {
+                        i += static_cast<std::size_t>(std::countr_zero(word)) / 8;  // the first set byte
+                    }
+                    break;
+                }
                 i += sizeof word;
-                continue;
             }
-            if constexpr (std::endian::native == std::endian::little) {
-                i += static_cast<std::size_t>(std::countr_zero(word)) / 8;  // the first set byte
-            }
+            continue;
         }
-        if (mayRun[i] != 0) {
-            Component* c = list[i];
-            if (Runs(c)) {
-                c->Call(call, name);
-            } else {
-                mayRun[i] = 0;
-            }
+        Component* c = list[i];
+        if (Runs(c)) {
+            c->Call(Method, name);
+        } else {
+            mayRun[i] = 0;
         }
         ++i;
     }

@@ -186,9 +186,10 @@ private:
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunFixedUpdates();
-    // Calls FixedUpdate, Update or LateUpdate on every started, enabled and active component of the phase's
-    // list.
-    void CallRunning(PhaseLists::Phase phase, void (Component::*call)());
+    // Calls FixedUpdate, Update or LateUpdate (Method) on every started, enabled and active component of the
+    // phase's list. A template, so each phase's walk makes a plain virtual call.
+    template <void (Component::*Method)()>
+    void CallRunning(PhaseLists::Phase phase);
     void RunDelayedDestroys();
 
     WorldOptions _options;
