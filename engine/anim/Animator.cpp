@@ -134,6 +134,7 @@ void Animator::Rebind() {
     _settled = false;
     _quietUntil = -std::numeric_limits<double>::infinity();
     _state = -1;
+    _current = nullptr;
     _stateTime = 0.0f;
     if (!_controller) {
         return;
@@ -146,6 +147,7 @@ void Animator::Rebind() {
     }
     if (!_controller->states().empty()) {
         _state = 0;
+        _current = &_controller->states().front();
     }
 }
 
@@ -167,6 +169,7 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
 
 void Animator::Enter(int state) {
     _state = state;
+    _current = &_controller->states()[static_cast<std::size_t>(state)];
     _stateTime = 0.0f;
     _settled = false;
     _quietUntil = -std::numeric_limits<double>::infinity();

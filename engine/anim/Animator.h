@@ -118,6 +118,8 @@ private:
     AnimatorControllerPtr _controller;
     Values _values;
     std::vector<Handler> _handlers;
+    // The playing state of _controller (index _state), or nullptr when none: what each advance reads first.
+    const AnimatorController::State* _current = nullptr;
     int _state = -1;
     float _stateTime = 0.0f;
     // No event of the current state can be raised by an advance that starts after 0 and ends below this
@@ -131,7 +133,7 @@ private:
 
 // Inline: the frame's step calls it for every animator, and most advances are short.
 inline void Animator::Advance(float dt) {
-    if (!_controller || _state < 0) {
+    if (_current == nullptr) {
         return;
     }
     // Transitions are looked at only while not settled: no transition applied last time, and neither the
@@ -140,8 +142,7 @@ inline void Animator::Advance(float dt) {
     if (!_settled) {
         ApplyTransition();
     }
-    const auto& states = _controller->states();
-    const auto& state = states[static_cast<std::size_t>(_state)];
+    const auto& state = *_current;
     float stateSpeed = state.speed * speed;
     if (!state.speedParameter.empty()) {
         stateSpeed *= state.speedParameterIndex >= 0
