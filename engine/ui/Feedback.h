@@ -38,6 +38,8 @@ public:
     virtual void Trigger() {}
     // Moves what such a kind still shows on its own (texts outlive a play); true while something is shown.
     virtual bool Advance(float /*gameDt*/, float /*realDt*/) { return false; }
+    // Whether it is a hold (HoldFeedback): asked by the player each frame, so no type search.
+    virtual bool IsHold() const { return false; }
 };
 
 }  // namespace engine::ui

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "engine/ui/HoldFeedback.h"
 
 namespace engine::ui {
 
@@ -26,7 +25,8 @@ void FeedbackPlayer::ApplyAll(float t) {
 }
 
 bool FeedbackPlayer::IsHold(std::size_t index) const {
-    return dynamic_cast<const HoldFeedback*>(_feedbacks[index].get()) != nullptr;
+    const Feedback* feedback = _feedbacks[index].get();
+    return feedback != nullptr && feedback->IsHold();
 }
 
 int FeedbackPlayer::StageOf(std::size_t index) const {

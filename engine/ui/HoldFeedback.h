@@ -12,6 +12,7 @@ public:
     void Capture() override {}
     void Apply(float) override {}
     void Restore() override {}
+    bool IsHold() const override { return true; }
 };
 
 }  // namespace engine::ui
