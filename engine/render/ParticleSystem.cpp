@@ -104,6 +104,10 @@ void ParticleSystem::Regroup(bool drawn) {
 }
 
 void ParticleSystem::Update() {
+    // Many stopped systems wait on pooled effects: they skip the clock.
+    if (!_playing) {
+        return;
+    }
     Simulate(useUnscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime());
 }
 
