@@ -15,6 +15,10 @@ namespace {
 using engine::render::Image;
 
 constexpr int kIconPixels = 96;
+// The built-in shapes' sizes, shared by the painting and by Size (which needs no pixels).
+constexpr int kShapePixels = 64;
+constexpr int kBarHeight = 32;
+constexpr int kSquarePixels = 8;
 
 Image Crop(const Image& source, int x0, int y0, int w, int h) {
     Image out(w, h);
@@ -43,15 +47,15 @@ bool UiSprites::Ensure(const std::string& name) {
         return true;
     }
     if (name == kRoundedPanel) {
-        library.Register(name, MakeRoundedRect(64, 64, 16.0f));
+        library.Register(name, MakeRoundedRect(kShapePixels, kShapePixels, 16.0f));
     } else if (name == kRoundedOutline) {
-        library.Register(name, MakeRoundedRect(64, 64, 16.0f, 4.0f));
+        library.Register(name, MakeRoundedRect(kShapePixels, kShapePixels, 16.0f, 4.0f));
     } else if (name == kRing) {
-        library.Register(name, MakeRing(64, 6.0f));
+        library.Register(name, MakeRing(kShapePixels, 6.0f));
     } else if (name == kBar) {
-        library.Register(name, MakeRoundedRect(64, 32, 16.0f));
+        library.Register(name, MakeRoundedRect(kShapePixels, kBarHeight, 16.0f));
     } else if (name == kSquare) {
-        Image white(8, 8);
+        Image white(kSquarePixels, kSquarePixels);
         std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
         library.Register(name, std::move(white));
     } else if (name.rfind(kIconPrefix, 0) == 0) {
@@ -85,6 +89,19 @@ bool UiSprites::AddMaker(const std::string& name, std::function<Image()> make) {
 }
 
 glm::vec2 UiSprites::Size(const std::string& name) {
+    // A built-in shape not painted yet has a known size: layouts ask for it, and a headless run never needs
+    // its pixels.
+    if (!name.empty() && !_render.sprites().Contains(name)) {
+        if (name == kRoundedPanel || name == kRoundedOutline || name == kRing) {
+            return glm::vec2(static_cast<float>(kShapePixels));
+        }
+        if (name == kBar) {
+            return glm::vec2(static_cast<float>(kShapePixels), static_cast<float>(kBarHeight));
+        }
+        if (name == kSquare) {
+            return glm::vec2(static_cast<float>(kSquarePixels));
+        }
+    }
     if (!Ensure(name)) {
         return glm::vec2(0.0f);
     }

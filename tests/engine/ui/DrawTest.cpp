@@ -252,6 +252,22 @@ TEST_F(DrawTest, IconsAreSpritesByName) {
     EXPECT_EQ(sprites.Size("Icon/lock"), glm::vec2(4, 4));
 }
 
+// A layout asks a shape's size long before (or without) anything drawing it: the size is the painted
+// picture's, and asking paints nothing.
+TEST_F(DrawTest, ABuiltInShapeHasItsPaintedSizeBeforeItIsPainted) {
+    using engine::ui::UiSprites;
+    engine::ui::UiSprites& sprites = ui().sprites();
+    for (const char* name : {UiSprites::kRoundedPanel, UiSprites::kRoundedOutline, UiSprites::kRing,
+                             UiSprites::kBar, UiSprites::kSquare}) {
+        const glm::vec2 size = sprites.Size(name);
+        EXPECT_FALSE(render().sprites().Contains(name)) << name;
+        const engine::render::Image* picture = sprites.Picture(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(size, glm::vec2(picture->width, picture->height)) << name;
+        EXPECT_EQ(sprites.Size(name), size) << name;
+    }
+}
+
 TEST_F(DrawTest, AMadeSpriteIsPaintedOnceWhenFirstDrawnAndArtAlreadyThereWins) {
     engine::ui::UiSprites& sprites = ui().sprites();
     int painted = 0;
