@@ -1,5 +1,8 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -39,12 +42,24 @@ void TrailRenderer::LateUpdate() {
 
 void TrailRenderer::Sample(float now) {
     _now = now;
-    std::erase_if(_points, [&](const Point& p) { return now - p.birth >= time; });
+    const auto expired = [&](const Point& p) { return now - p.birth >= time; };
+    if (_ordered && std::isfinite(now)) {
+        // A later birth is no older: the expired points are a run at the front.
+        _points.erase(_points.begin(), std::find_if_not(_points.begin(), _points.end(), expired));
+    } else {
+        std::erase_if(_points, expired);
+    }
+    if (_points.empty()) {
+        _ordered = true;
+    }
     if (!emitting) {
         return;
     }
     const glm::vec3 position = transform().position();
     if (_points.empty() || glm::distance(_points.back().position, position) >= minVertexDistance) {
+        if (!std::isfinite(now) || (!_points.empty() && !(now >= _points.back().birth))) {
+            _ordered = false;
+        }
         _points.push_back({position, now});
     }
 }

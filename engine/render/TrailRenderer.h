@@ -40,7 +40,10 @@ public:
     // The colour drawn at a place along the ribbon, 0 at the object and 1 at the oldest point.
     Color ColorAt(float place) const;
 
-    void Clear() { _points.clear(); }
+    void Clear() {
+        _points.clear();
+        _ordered = true;
+    }
     int positionCount() const { return static_cast<int>(_points.size()); }
     glm::vec3 GetPosition(int index) const { return _points.at(static_cast<std::size_t>(index)).position; }
     // Seconds since the point was laid, at the last sample.
@@ -62,6 +65,10 @@ private:
     std::optional<Gradient> _colorGradient;
     MaterialPropertyBlock _block;
     float _now = 0.0f;
+    // The points' births are finite and never fall from one to the next (as with the game clock), so those
+    // past their time are the oldest, at the front. False once a point was laid at an earlier time than
+    // the last, or at a time that is not finite.
+    bool _ordered = true;
     bool _registered = false;
 };
 

@@ -134,6 +134,41 @@ TEST_F(EffectsTest, TrailKeepsRecentPointsOnly) {
     EXPECT_EQ(trail.positionCount(), 0);
 }
 
+// Sampled by hand, the times may also go back: whatever the order the points were laid in, a sample keeps
+// exactly those younger than the trail's time.
+TEST_F(EffectsTest, ATrailSampledAtEarlierTimesStillDropsEveryExpiredPoint) {
+    GameObject& go = GameObject::Create("Bullet");
+    auto& trail = go.AddComponent<TrailRenderer>();
+    trail.time = 1.0f;
+    trail.minVertexDistance = 0.0f;
+    auto layAt = [&](float x, float now) {
+        go.transform().SetPosition({x, 0.0f, 0.0f});
+        trail.Sample(now);
+    };
+    auto xs = [&] {
+        std::vector<float> out;
+        for (int i = 0; i < trail.positionCount(); ++i) {
+            out.push_back(trail.GetPosition(i).x);
+        }
+        return out;
+    };
+    layAt(1.0f, 1.0f);
+    layAt(2.0f, 1.5f);
+    layAt(3.0f, 2.25f);
+    EXPECT_EQ(xs(), (std::vector<float>{2.0f, 3.0f}));  // the point of 1.0 is a second old
+    layAt(4.0f, 1.75f);                                 // back in time: laid after, but older than the last
+    EXPECT_EQ(xs(), (std::vector<float>{2.0f, 3.0f, 4.0f}));
+    layAt(5.0f, 2.9f);  // 1.5 and 1.75 are past their time, 2.25 is not: a gap in the list
+    EXPECT_EQ(xs(), (std::vector<float>{3.0f, 5.0f}));
+    layAt(6.0f, 3.5f);
+    EXPECT_EQ(xs(), (std::vector<float>{5.0f, 6.0f}));
+    trail.emitting = false;
+    trail.Sample(4.0f);
+    EXPECT_EQ(xs(), (std::vector<float>{6.0f}));
+    trail.Sample(4.5f);
+    EXPECT_TRUE(xs().empty());
+}
+
 // Headless the particles only age: they live, die and stop the system on the very frames they would when
 // drawn.
 TEST_F(EffectsTest, WithTheRenderSystemOffParticlesLiveAndStopAsWhenDrawn) {
