@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Velto::Runeclash::Data {
 
 // The scanning steps the quick JSON readers share: white space, plain runs of string letters and numbers,
@@ -20,40 +24,45 @@ public:
         double doubleValue = 0.0;
     };
 
-    // The files are indented with runs of spaces: those are passed eight bytes at a time.
+    // Most calls stand on a letter already and return at once, inline; a run of white space goes to
+    // SkipSpaceRun.
     static const char* SkipSpace(const char* at, const char* end) {
-        while (at != end) {
-            const char c = *at;
-            if (c == ' ') {
-                while (end - at >= 8) {
-                    const std::uint64_t notSpace = Load8(at) ^ kEach * ' ';
-                    if (notSpace != 0) {
-                        at += std::countr_zero(notSpace) / 8;
-                        break;
-                    }
-                    at += 8;
-                }
-                while (at != end && *at == ' ') {
-                    ++at;
-                }
-            } else if (c == '\n' || c == '\r' || c == '\t') {
-                ++at;
-            } else {
-                return at;
-            }
+        if (at != end && static_cast<unsigned char>(*at) > ' ') {
+            return at;
         }
-        return at;
+        return SkipSpaceRun(at, end);
     }
 
+    // The files are indented: a line break and its run of spaces are mostly passed in one step of sixteen
+    // bytes where SSE2 is there; runs of spaces are otherwise passed eight bytes at a time.
+    static const char* SkipSpaceRun(const char* at, const char* end);
+
     // From `p`, the first byte a string cannot take as it stands ('"', '\\', a control or a non-ASCII
-    // byte), or `end`; eight bytes a step. The lowest flagged byte of each test is exact, so is their union.
+    // byte), or `end`; sixteen bytes a step where SSE2 is there, else eight (the lowest flagged byte of
+    // each test is exact, so is their union).
     static const char* PlainRunEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i slash = _mm_set1_epi8('\\');
+        const __m128i space = _mm_set1_epi8(0x20);
+        while (end - p >= 16) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            // Signed bytes: a non-ASCII byte is below 0x20 as well as a control.
+            const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
+                                              _mm_cmplt_epi8(w, space));
+            const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
+            if (mask != 0) {
+                return p + std::countr_zero(mask);
+            }
+            p += 16;
+        }
+#endif
         while (end - p >= 8) {
             const std::uint64_t w = Load8(p);
-            const std::uint64_t quote = w ^ kEach * '"';
-            const std::uint64_t slash = w ^ kEach * '\\';
+            const std::uint64_t quote8 = w ^ kEach * '"';
+            const std::uint64_t slash8 = w ^ kEach * '\\';
             const std::uint64_t stop =
-                ((quote - kEach) & ~quote) | ((slash - kEach) & ~slash) | ((w - kEach * 0x20) & ~w) | w;
+                ((quote8 - kEach) & ~quote8) | ((slash8 - kEach) & ~slash8) | ((w - kEach * 0x20) & ~w) | w;
             if ((stop & kHigh) != 0) {
                 return p + std::countr_zero(stop & kHigh) / 8;
             }
@@ -110,10 +119,6 @@ private:
         }
         return word;
     }
-
-    static bool ExactDecimal(const char* integerStart, const char* integerEnd, const char* fractionStart,
-                             const char* fractionEnd, const char* exponentStart, const char* exponentEnd,
-                             bool exponentNegative, double& value);
 };
 
 }  // namespace Velto::Runeclash::Data
