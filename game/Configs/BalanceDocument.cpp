@@ -74,6 +74,25 @@ private:
         return true;
     }
 
+    // A member's or an element's value: texts and numbers, the most of them, are read here in line; the
+    // rest through Value. The text's closing NUL makes `*_at` readable at its end.
+    bool Element(BalanceValue& out, int depth) {
+        const char c = *_at;
+        if (c == '"') {
+            const char* text = nullptr;
+            std::size_t size = 0;
+            if (!String(text, size)) {
+                return false;
+            }
+            out = BalanceValue::MakeString(text, size);
+            return true;
+        }
+        if ((c >= '0' && c <= '9') || c == '-') {
+            return Number(out);
+        }
+        return Value(out, depth);
+    }
+
     bool Value(BalanceValue& out, int depth) {
         if (_at == _end) {
             return false;
@@ -132,7 +151,7 @@ private:
             ++_at;
             SkipSpace();
             BalanceValue value;
-            if (!Value(value, depth)) {
+            if (!Element(value, depth)) {
                 return false;
             }
             // A name given twice keeps its first place and takes the last value, as the library keeps it.
@@ -193,7 +212,7 @@ private:
         const std::size_t base = _elements.size();
         while (true) {
             BalanceValue element;
-            if (!Value(element, depth)) {
+            if (!Element(element, depth)) {
                 return false;
             }
             _elements.push_back(element);
@@ -230,6 +249,11 @@ private:
             ++_at;
             return true;
         }
+        return EscapedString(start, text, size);
+    }
+
+    // The rest of a text whose plain run from `start` ended at anything but its closing quote.
+    [[gnu::noinline]] bool EscapedString(const char* start, const char*& text, std::size_t& size) {
         _escaped.assign(start, _at);
         const char* run = _at;
         while (true) {

@@ -7,14 +7,6 @@
 
 namespace Velto::Runeclash::Data {
 
-namespace {
-
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
 const char* JsonText::SkipSpaceRun(const char* at, const char* end) {
 #if defined(__SSE2__)
     const __m128i space = _mm_set1_epi8(' ');
@@ -55,99 +47,9 @@ const char* JsonText::SkipSpaceRun(const char* at, const char* end) {
     return at;
 }
 
-// One pass: the digits are gathered into one significand as they are passed. A decimal whose significand
-// is at most 2^53 (of at most 18 digits) and whose power of ten is at most 22 is one product or quotient
-// of two exact doubles, which IEEE rounds correctly, to the very double from_chars gives; any other
-// decimal is left to from_chars.
-const char* JsonText::ScanNumber(const char* at, const char* end, Number& out) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr int kMaxPower = 22;
-    const bool negative = *at == '-';
-    if (negative) {
-        ++at;
-    }
-    const char* integerStart = at;
-    if (at == end || !Digit(*at)) {
-        return nullptr;
-    }
-    // Wraps past 20 digits, but then it is not used.
-    std::uint64_t significand = 0;
-    if (*at == '0') {
-        ++at;
-    } else {
-        while (at != end && Digit(*at)) {
-            significand = significand * 10 + static_cast<std::uint64_t>(*at - '0');
-            ++at;
-        }
-    }
-    const auto integerDigits = at - integerStart;
-    if (at == end || (*at != '.' && *at != 'e' && *at != 'E')) {
-        if (integerDigits > 18) {
-            return nullptr;  // may not fit: the library decides
-        }
-        if (negative) {
-            out.kind = Number::Kind::Signed;
-            out.signedValue = -static_cast<std::int64_t>(significand);
-        } else {
-            out.kind = Number::Kind::Unsigned;
-            out.unsignedValue = significand;
-        }
-        return at;
-    }
-    std::ptrdiff_t fractionDigits = 0;
-    if (*at == '.') {
-        ++at;
-        if (at == end || !Digit(*at)) {
-            return nullptr;
-        }
-        const char* fractionStart = at;
-        while (at != end && Digit(*at)) {
-            significand = significand * 10 + static_cast<std::uint64_t>(*at - '0');
-            ++at;
-        }
-        fractionDigits = at - fractionStart;
-    }
-    int exponent = 0;
-    std::ptrdiff_t exponentDigits = 0;
-    if (at != end && (*at == 'e' || *at == 'E')) {
-        ++at;
-        bool exponentNegative = false;
-        if (at != end && (*at == '+' || *at == '-')) {
-            exponentNegative = *at == '-';
-            ++at;
-        }
-        if (at == end || !Digit(*at)) {
-            return nullptr;
-        }
-        const char* exponentStart = at;
-        while (at != end && Digit(*at)) {
-            if (at - exponentStart < 4) {
-                exponent = exponent * 10 + (*at - '0');
-            }
-            ++at;
-        }
-        exponentDigits = at - exponentStart;
-        if (exponentNegative) {
-            exponent = -exponent;
-        }
-    }
-    exponent -= static_cast<int>(fractionDigits);
-    double value = 0.0;
-    if (integerDigits + fractionDigits <= 18 && exponentDigits <= 4 && significand <= (std::uint64_t{1} << 53) &&
-        exponent >= -kMaxPower && exponent <= kMaxPower) {
-        const auto exact = static_cast<double>(significand);
-        value = exponent < 0 ? exact / kPowers[-exponent] : exact * kPowers[exponent];
-    } else {
-        const auto [stop, error] = std::from_chars(integerStart, at, value);
-        if (error != std::errc() || stop != at || !std::isfinite(value)) {
-            return nullptr;
-        }
-    }
-    out.kind = Number::Kind::Double;
-    out.doubleValue = negative ? -value : value;
-    return at;
+bool JsonText::FromChars(const char* start, const char* end, double& value) {
+    const auto [stop, error] = std::from_chars(start, end, value);
+    return error == std::errc() && stop == end && std::isfinite(value);
 }
 
 }  // namespace Velto::Runeclash::Data
