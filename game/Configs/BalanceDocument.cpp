@@ -76,7 +76,7 @@ private:
 
     // A member's or an element's value: texts and numbers, the most of them, are read here in line; the
     // rest through Value. The text's closing NUL makes `*_at` readable at its end.
-    bool Element(BalanceValue& out, int depth) {
+    [[gnu::always_inline]] bool Element(BalanceValue& out, int depth) {
         const char c = *_at;
         if (c == '"') {
             const char* text = nullptr;

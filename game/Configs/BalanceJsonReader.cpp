@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -65,7 +66,21 @@ bool BalanceJsonReader::Has(std::string_view key) const {
     return _node.FindMember(key, _next) != _node.Size();
 }
 
+// Records are mostly read in their file's order: the member after the last one found is tried first, in
+// line, and only then the whole record.
 const BalanceValue* BalanceJsonReader::Find(std::string_view key) const {
+    if (_next < _node.Size()) {
+        const BalanceValue::Member& member = _node.Members()[_next];
+        if (member.keySize == key.size() && std::memcmp(member.keyText, key.data(), key.size()) == 0) {
+            MarkRead(_next);
+            ++_next;
+            return &member.value;
+        }
+    }
+    return Search(key);
+}
+
+const BalanceValue* BalanceJsonReader::Search(std::string_view key) const {
     const std::size_t index = _node.FindMember(key, _next);
     if (index == _node.Size()) {
         return nullptr;
@@ -142,7 +157,13 @@ int BalanceJsonReader::Int(std::string_view key, int min, int max, std::optional
     if (value == nullptr) {
         return *fallback;
     }
-    return IntValue(*value, _file, FieldPath(key), min, max);
+    if (value->IsUnsigned() && max >= 0 && value->Unsigned() <= static_cast<std::uint64_t>(max)) {
+        const auto number = static_cast<int>(value->Unsigned());
+        if (number >= min) {
+            return number;
+        }
+    }
+    return IntValue(*value, _file, FieldPath(key), min, max);  // a negative number, or the fault
 }
 
 float BalanceJsonReader::Float(std::string_view key, float min, float max,
@@ -151,7 +172,13 @@ float BalanceJsonReader::Float(std::string_view key, float min, float max,
     if (value == nullptr) {
         return *fallback;
     }
-    return FloatValue(*value, _file, FieldPath(key), min, max);
+    if (value->IsNumber()) {
+        const double number = value->AsDouble();
+        if (std::isfinite(number) && number >= static_cast<double>(min) && number <= static_cast<double>(max)) {
+            return static_cast<float>(number);
+        }
+    }
+    return FloatValue(*value, _file, FieldPath(key), min, max);  // reports the fault
 }
 
 double BalanceJsonReader::Double(std::string_view key, double min, double max,
