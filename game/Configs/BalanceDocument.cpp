@@ -287,9 +287,12 @@ private:
 
     bool Number(BalanceValue& out) {
         JsonText::Number number;
-        const char* end = JsonText::ScanNumber(_at, _end, number);
+        const char* end = JsonText::ScanShortNumber(_at, number);
         if (end == nullptr) {
-            return false;
+            end = JsonText::ScanNumber(_at, _end, number);
+            if (end == nullptr) {
+                return false;
+            }
         }
         _at = end;
         switch (number.kind) {

@@ -110,7 +110,7 @@ bool BalanceJsonReader::WasRead(std::size_t index) const {
 const BalanceValue& BalanceJsonReader::Member(std::string_view key) const {
     const BalanceValue* member = Find(key);
     if (member == nullptr) {
-        FailValue(key, "(missing)", "is required");
+        FailMissing(key);
     }
     return *member;
 }
@@ -174,7 +174,8 @@ float BalanceJsonReader::Float(std::string_view key, float min, float max,
     }
     if (value->IsNumber()) {
         const double number = value->AsDouble();
-        if (std::isfinite(number) && number >= static_cast<double>(min) && number <= static_cast<double>(max)) {
+        if (std::isfinite(number) && number >= static_cast<double>(min) &&
+            number <= static_cast<double>(max)) {
             return static_cast<float>(number);
         }
     }
@@ -255,7 +256,7 @@ const BalanceValue& BalanceJsonReader::Array(std::string_view key, std::size_t m
 BalanceJsonReader BalanceJsonReader::Object(std::string_view key) const {
     const std::size_t index = _node.FindMember(key, _next);
     if (index == _node.Size()) {
-        FailValue(key, "(missing)", "is required");
+        FailMissing(key);
     }
     MarkRead(index);
     _next = index + 1;
@@ -272,6 +273,10 @@ void BalanceJsonReader::Fail(std::string_view key, const BalanceValue& value,
 void BalanceJsonReader::Fail(std::string_view key, const nlohmann::json& value,
                              const std::string& reason) const {
     throw BalanceLoadError(_file, FieldPath(key).Text(), Describe(value), reason);
+}
+
+void BalanceJsonReader::FailMissing(std::string_view key) const {
+    FailValue(key, "(missing)", "is required");
 }
 
 void BalanceJsonReader::FailValue(std::string_view key, const std::string& value,

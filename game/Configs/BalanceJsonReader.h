@@ -73,6 +73,8 @@ public:
 private:
     // The member, marked read; none when absent.
     const BalanceValue* Find(std::string_view key) const;
+    // A required member that is not there (out of line: the readers' own frames stay small).
+    [[noreturn, gnu::noinline, gnu::cold]] void FailMissing(std::string_view key) const;
     // Find past the member after the last one found.
     [[gnu::noinline]] const BalanceValue* Search(std::string_view key) const;
     void MarkRead(std::size_t index) const;

@@ -53,8 +53,8 @@ public:
         while (end - p >= 16) {
             const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             // Signed bytes: a non-ASCII byte is below 0x20 as well as a control.
-            const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
-                                              _mm_cmplt_epi8(w, space));
+            const __m128i stop = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)), _mm_cmplt_epi8(w, space));
             const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
             if (mask != 0) {
                 return p + std::countr_zero(mask);
@@ -109,37 +109,38 @@ public:
 
     // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)? at `at`; the end of the number, or nullptr when it is
     // no number or one the quick readers leave to the library (an integer of more than 18 digits, a
-    // decimal no double holds). In line and in one pass: the digits are gathered into one significand as
-    // they are passed. A decimal whose significand is at most 2^53 (of at most 18 digits) and whose power
-    // of ten is at most 22 is one product or quotient of two exact doubles, which IEEE rounds correctly,
-    // to the very double from_chars gives; any other decimal is left to from_chars.
-    static const char* ScanNumber(const char* at, const char* end, Number& out) {
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        constexpr int kMaxPower = 22;
+    // decimal no double holds). In one pass: the digits are gathered into one significand as they are
+    // passed. A decimal whose significand is at most 2^53 (of at most 18 digits) and whose power of ten is
+    // at most 22 is one product or quotient of two exact doubles, which IEEE rounds correctly, to the very
+    // double from_chars gives; any other decimal is left to from_chars.
+    static const char* ScanNumber(const char* at, const char* end, Number& out);
+
+    // The numbers the files are mostly made of, in line: an integer of up to 18 digits, or a decimal
+    // without exponent whose significand is at most 2^53 and that has at most 22 decimals, read as
+    // ScanNumber reads them; nullptr for anything else (ScanNumber tells the rest). The text at `at`
+    // must end in a NUL byte, which stops every run of digits.
+    static const char* ScanShortNumber(const char* at, Number& out) {
         const bool negative = *at == '-';
         if (negative) {
             ++at;
         }
         const char* integerStart = at;
-        if (at == end || !Digit(*at)) {
-            return nullptr;
-        }
-        // Wraps past 20 digits, but then it is not used.
         std::uint64_t significand = 0;
         if (*at == '0') {
             ++at;
         } else {
-            while (at != end && Digit(*at)) {
+            while (Digit(*at)) {
                 significand = significand * 10 + static_cast<std::uint64_t>(*at - '0');
                 ++at;
             }
         }
         const auto integerDigits = at - integerStart;
-        if (at == end || (*at != '.' && *at != 'e' && *at != 'E')) {
-            if (integerDigits > 18) {
-                return nullptr;  // may not fit: the library decides
+        if (integerDigits == 0 || integerDigits > 18) {
+            return nullptr;
+        }
+        if (*at != '.') {
+            if (*at == 'e' || *at == 'E') {
+                return nullptr;
             }
             if (negative) {
                 out.kind = Number::Kind::Signed;
@@ -150,59 +151,31 @@ public:
             }
             return at;
         }
-        std::ptrdiff_t fractionDigits = 0;
-        if (*at == '.') {
+        const char* fractionStart = ++at;
+        while (Digit(*at)) {
+            significand = significand * 10 + static_cast<std::uint64_t>(*at - '0');
             ++at;
-            if (at == end || !Digit(*at)) {
-                return nullptr;
-            }
-            const char* fractionStart = at;
-            while (at != end && Digit(*at)) {
-                significand = significand * 10 + static_cast<std::uint64_t>(*at - '0');
-                ++at;
-            }
-            fractionDigits = at - fractionStart;
         }
-        int exponent = 0;
-        std::ptrdiff_t exponentDigits = 0;
-        if (at != end && (*at == 'e' || *at == 'E')) {
-            ++at;
-            bool exponentNegative = false;
-            if (at != end && (*at == '+' || *at == '-')) {
-                exponentNegative = *at == '-';
-                ++at;
-            }
-            if (at == end || !Digit(*at)) {
-                return nullptr;
-            }
-            const char* exponentStart = at;
-            while (at != end && Digit(*at)) {
-                if (at - exponentStart < 4) {
-                    exponent = exponent * 10 + (*at - '0');
-                }
-                ++at;
-            }
-            exponentDigits = at - exponentStart;
-            if (exponentNegative) {
-                exponent = -exponent;
-            }
-        }
-        exponent -= static_cast<int>(fractionDigits);
-        double value = 0.0;
-        if (integerDigits + fractionDigits <= 18 && exponentDigits <= 4 &&
-            significand <= (std::uint64_t{1} << 53) && exponent >= -kMaxPower && exponent <= kMaxPower) {
-            const auto exact = static_cast<double>(significand);
-            value = exponent < 0 ? exact / kPowers[-exponent] : exact * kPowers[exponent];
-        } else if (!FromChars(integerStart, at, value)) {
+        const auto fractionDigits = at - fractionStart;
+        if (fractionDigits == 0 || fractionDigits > kMaxPower || integerDigits + fractionDigits > 18 ||
+            significand > (std::uint64_t{1} << 53) || *at == 'e' || *at == 'E') {
             return nullptr;
         }
+        const double value = static_cast<double>(significand) / kPowersOfTen[fractionDigits];
         out.kind = Number::Kind::Double;
         out.doubleValue = negative ? -value : value;
         return at;
     }
 
 private:
-    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+    static constexpr int kMaxPower = 22;
+    static constexpr double kPowersOfTen[kMaxPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+    static bool Digit(char c) {
+        return c >= '0' && c <= '9';
+    }
     // The library's reading of a decimal: false when it is none or no finite double holds it.
     static bool FromChars(const char* start, const char* end, double& value);
 
