@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -66,20 +65,6 @@ bool BalanceJsonReader::Has(std::string_view key) const {
     return _node.FindMember(key, _next) != _node.Size();
 }
 
-// Records are mostly read in their file's order: the member after the last one found is tried first, in
-// line, and only then the whole record.
-const BalanceValue* BalanceJsonReader::Find(std::string_view key) const {
-    if (_next < _node.Size()) {
-        const BalanceValue::Member& member = _node.Members()[_next];
-        if (member.keySize == key.size() && std::memcmp(member.keyText, key.data(), key.size()) == 0) {
-            MarkRead(_next);
-            ++_next;
-            return &member.value;
-        }
-    }
-    return Search(key);
-}
-
 const BalanceValue* BalanceJsonReader::Search(std::string_view key) const {
     const std::size_t index = _node.FindMember(key, _next);
     if (index == _node.Size()) {
@@ -88,16 +73,6 @@ const BalanceValue* BalanceJsonReader::Search(std::string_view key) const {
     MarkRead(index);
     _next = index + 1;
     return &_node.Members()[index].value;
-}
-
-void BalanceJsonReader::MarkRead(std::size_t index) const {
-    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-    std::uint64_t& word =
-        index < kInlineWords * 64 ? _read[index / 64] : _moreRead[index / 64 - kInlineWords];
-    if ((word & bit) == 0) {
-        word |= bit;
-        ++_readCount;
-    }
 }
 
 bool BalanceJsonReader::WasRead(std::size_t index) const {
