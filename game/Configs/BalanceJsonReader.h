@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +76,8 @@ private:
     const BalanceValue* Find(std::string_view key) const {
         if (_next < _node.Size()) {
             const BalanceValue::Member& member = _node.Members()[_next];
-            if (member.keySize == key.size() && std::memcmp(member.keyText, key.data(), key.size()) == 0) {
+            if (member.keySize == key.size() &&
+                BalanceValue::SameText(member.keyText, key.data(), key.size())) {
                 MarkRead(_next);
                 ++_next;
                 return &member.value;
