@@ -64,6 +64,7 @@ public:
 
 private:
     void SkipSpace() { _at = JsonText::SkipSpace(_at, _end); }
+    void SkipLineBreak() { _at = JsonText::SkipLineBreak(_at, _end); }
 
     bool Word(std::string_view word) {
         if (static_cast<std::size_t>(_end - _at) < word.size() ||
@@ -130,7 +131,7 @@ private:
             return false;
         }
         ++_at;  // '{'
-        SkipSpace();
+        SkipLineBreak();
         if (_at != _end && *_at == '}') {
             ++_at;
             out = BalanceValue::MakeObject(nullptr, 0);
@@ -175,7 +176,7 @@ private:
             }
             if (*_at == ',') {
                 ++_at;
-                SkipSpace();
+                SkipLineBreak();
                 continue;
             }
             if (*_at == '}') {
@@ -203,7 +204,7 @@ private:
             return false;
         }
         ++_at;  // '['
-        SkipSpace();
+        SkipLineBreak();
         if (_at != _end && *_at == ']') {
             ++_at;
             out = BalanceValue::MakeArray(nullptr, 0);
@@ -222,7 +223,7 @@ private:
             }
             if (*_at == ',') {
                 ++_at;
-                SkipSpace();
+                SkipLineBreak();
                 continue;
             }
             if (*_at == ']') {

@@ -16,13 +16,16 @@ namespace Velto::Runeclash::Data {
 class JsonText {
 public:
     // A number as the library types it: without sign unsigned, negative signed, with a fraction or an
-    // exponent a double.
+    // exponent a double. A reading sets the kind and the one value of that kind (nothing is cleared first:
+    // the files hold thousands of numbers).
     struct Number {
         enum class Kind : std::uint8_t { Unsigned, Signed, Double };
-        Kind kind = Kind::Unsigned;
-        std::uint64_t unsignedValue = 0;
-        std::int64_t signedValue = 0;
-        double doubleValue = 0.0;
+        Kind kind;
+        union {
+            std::uint64_t unsignedValue;
+            std::int64_t signedValue;
+            double doubleValue;
+        };
     };
 
     // Most calls stand on a letter already, or on the one space after a name's colon, and return at once,
@@ -36,6 +39,27 @@ public:
             return at + 1;
         }
         return SkipSpaceRun(at, end);
+    }
+
+    // After a comma or an opening bracket: mostly a line break and its indent, passed in line in one step
+    // of sixteen bytes where SSE2 is there. `end` as for SkipSpace.
+    static const char* SkipLineBreak(const char* at, const char* end) {
+#if defined(__SSE2__)
+        if (*at == '\n' && end - at >= 16) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i white =
+                _mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\n')));
+            const auto notWhite = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xffffu;
+            if (notWhite != 0) {
+                const char* stop = at + std::countr_zero(notWhite);
+                if (static_cast<unsigned char>(*stop) > ' ') {
+                    return stop;
+                }
+                return SkipSpaceRun(stop, end);
+            }
+        }
+#endif
+        return SkipSpace(at, end);
     }
 
     // The files are indented: a line break and its run of spaces are mostly passed in one step of sixteen
