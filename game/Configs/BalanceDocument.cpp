@@ -64,6 +64,7 @@ public:
 
 private:
     void SkipSpace() { _at = JsonText::SkipSpace(_at, _end); }
+    void SkipLineBreak() { _at = JsonText::SkipLineBreak(_at, _end); }
 
     bool Word(std::string_view word) {
         if (static_cast<std::size_t>(_end - _at) < word.size() ||
@@ -72,6 +73,25 @@ private:
         }
         _at += word.size();
         return true;
+    }
+
+    // A member's or an element's value: texts and numbers, the most of them, are read here in line; the
+    // rest through Value. The text's closing NUL makes `*_at` readable at its end.
+    [[gnu::always_inline]] bool Element(BalanceValue& out, int depth) {
+        const char c = *_at;
+        if (c == '"') {
+            const char* text = nullptr;
+            std::size_t size = 0;
+            if (!String(text, size)) {
+                return false;
+            }
+            out = BalanceValue::MakeString(text, size);
+            return true;
+        }
+        if ((c >= '0' && c <= '9') || c == '-') {
+            return Number(out);
+        }
+        return Value(out, depth);
     }
 
     bool Value(BalanceValue& out, int depth) {
@@ -111,7 +131,7 @@ private:
             return false;
         }
         ++_at;  // '{'
-        SkipSpace();
+        SkipLineBreak();
         if (_at != _end && *_at == '}') {
             ++_at;
             out = BalanceValue::MakeObject(nullptr, 0);
@@ -132,7 +152,7 @@ private:
             ++_at;
             SkipSpace();
             BalanceValue value;
-            if (!Value(value, depth)) {
+            if (!Element(value, depth)) {
                 return false;
             }
             // A name given twice keeps its first place and takes the last value, as the library keeps it.
@@ -156,7 +176,7 @@ private:
             }
             if (*_at == ',') {
                 ++_at;
-                SkipSpace();
+                SkipLineBreak();
                 continue;
             }
             if (*_at == '}') {
@@ -184,7 +204,7 @@ private:
             return false;
         }
         ++_at;  // '['
-        SkipSpace();
+        SkipLineBreak();
         if (_at != _end && *_at == ']') {
             ++_at;
             out = BalanceValue::MakeArray(nullptr, 0);
@@ -193,7 +213,7 @@ private:
         const std::size_t base = _elements.size();
         while (true) {
             BalanceValue element;
-            if (!Value(element, depth)) {
+            if (!Element(element, depth)) {
                 return false;
             }
             _elements.push_back(element);
@@ -203,7 +223,7 @@ private:
             }
             if (*_at == ',') {
                 ++_at;
-                SkipSpace();
+                SkipLineBreak();
                 continue;
             }
             if (*_at == ']') {
@@ -230,6 +250,11 @@ private:
             ++_at;
             return true;
         }
+        return EscapedString(start, text, size);
+    }
+
+    // The rest of a text whose plain run from `start` ended at anything but its closing quote.
+    [[gnu::noinline]] bool EscapedString(const char* start, const char*& text, std::size_t& size) {
         _escaped.assign(start, _at);
         const char* run = _at;
         while (true) {
@@ -263,9 +288,12 @@ private:
 
     bool Number(BalanceValue& out) {
         JsonText::Number number;
-        const char* end = JsonText::ScanNumber(_at, _end, number);
+        const char* end = JsonText::ScanShortNumber(_at, number);
         if (end == nullptr) {
-            return false;
+            end = JsonText::ScanNumber(_at, _end, number);
+            if (end == nullptr) {
+                return false;
+            }
         }
         _at = end;
         switch (number.kind) {

@@ -65,7 +65,7 @@ bool BalanceJsonReader::Has(std::string_view key) const {
     return _node.FindMember(key, _next) != _node.Size();
 }
 
-const BalanceValue* BalanceJsonReader::Find(std::string_view key) const {
+const BalanceValue* BalanceJsonReader::Search(std::string_view key) const {
     const std::size_t index = _node.FindMember(key, _next);
     if (index == _node.Size()) {
         return nullptr;
@@ -73,16 +73,6 @@ const BalanceValue* BalanceJsonReader::Find(std::string_view key) const {
     MarkRead(index);
     _next = index + 1;
     return &_node.Members()[index].value;
-}
-
-void BalanceJsonReader::MarkRead(std::size_t index) const {
-    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-    std::uint64_t& word =
-        index < kInlineWords * 64 ? _read[index / 64] : _moreRead[index / 64 - kInlineWords];
-    if ((word & bit) == 0) {
-        word |= bit;
-        ++_readCount;
-    }
 }
 
 bool BalanceJsonReader::WasRead(std::size_t index) const {
@@ -95,7 +85,7 @@ bool BalanceJsonReader::WasRead(std::size_t index) const {
 const BalanceValue& BalanceJsonReader::Member(std::string_view key) const {
     const BalanceValue* member = Find(key);
     if (member == nullptr) {
-        FailValue(key, "(missing)", "is required");
+        FailMissing(key);
     }
     return *member;
 }
@@ -142,7 +132,13 @@ int BalanceJsonReader::Int(std::string_view key, int min, int max, std::optional
     if (value == nullptr) {
         return *fallback;
     }
-    return IntValue(*value, _file, FieldPath(key), min, max);
+    if (value->IsUnsigned() && max >= 0 && value->Unsigned() <= static_cast<std::uint64_t>(max)) {
+        const auto number = static_cast<int>(value->Unsigned());
+        if (number >= min) {
+            return number;
+        }
+    }
+    return IntValue(*value, _file, FieldPath(key), min, max);  // a negative number, or the fault
 }
 
 float BalanceJsonReader::Float(std::string_view key, float min, float max,
@@ -151,7 +147,14 @@ float BalanceJsonReader::Float(std::string_view key, float min, float max,
     if (value == nullptr) {
         return *fallback;
     }
-    return FloatValue(*value, _file, FieldPath(key), min, max);
+    if (value->IsNumber()) {
+        const double number = value->AsDouble();
+        if (std::isfinite(number) && number >= static_cast<double>(min) &&
+            number <= static_cast<double>(max)) {
+            return static_cast<float>(number);
+        }
+    }
+    return FloatValue(*value, _file, FieldPath(key), min, max);  // reports the fault
 }
 
 double BalanceJsonReader::Double(std::string_view key, double min, double max,
@@ -228,7 +231,7 @@ const BalanceValue& BalanceJsonReader::Array(std::string_view key, std::size_t m
 BalanceJsonReader BalanceJsonReader::Object(std::string_view key) const {
     const std::size_t index = _node.FindMember(key, _next);
     if (index == _node.Size()) {
-        FailValue(key, "(missing)", "is required");
+        FailMissing(key);
     }
     MarkRead(index);
     _next = index + 1;
@@ -245,6 +248,10 @@ void BalanceJsonReader::Fail(std::string_view key, const BalanceValue& value,
 void BalanceJsonReader::Fail(std::string_view key, const nlohmann::json& value,
                              const std::string& reason) const {
     throw BalanceLoadError(_file, FieldPath(key).Text(), Describe(value), reason);
+}
+
+void BalanceJsonReader::FailMissing(std::string_view key) const {
+    FailValue(key, "(missing)", "is required");
 }
 
 void BalanceJsonReader::FailValue(std::string_view key, const std::string& value,

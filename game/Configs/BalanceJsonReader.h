@@ -71,9 +71,33 @@ public:
     void Done() const;
 
 private:
-    // The member, marked read; none when absent.
-    const BalanceValue* Find(std::string_view key) const;
-    void MarkRead(std::size_t index) const;
+    // The member, marked read; none when absent. Records are mostly read in their file's order: the member
+    // after the last one found is tried first, in line, and only then the whole record.
+    const BalanceValue* Find(std::string_view key) const {
+        if (_next < _node.Size()) {
+            const BalanceValue::Member& member = _node.Members()[_next];
+            if (member.keySize == key.size() &&
+                BalanceValue::SameText(member.keyText, key.data(), key.size())) {
+                MarkRead(_next);
+                ++_next;
+                return &member.value;
+            }
+        }
+        return Search(key);
+    }
+    // A required member that is not there (out of line: the readers' own frames stay small).
+    [[noreturn, gnu::noinline, gnu::cold]] void FailMissing(std::string_view key) const;
+    // Find past the member after the last one found.
+    [[gnu::noinline]] const BalanceValue* Search(std::string_view key) const;
+    void MarkRead(std::size_t index) const {
+        const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+        std::uint64_t& word =
+            index < kInlineWords * 64 ? _read[index / 64] : _moreRead[index / 64 - kInlineWords];
+        if ((word & bit) == 0) {
+            word |= bit;
+            ++_readCount;
+        }
+    }
     bool WasRead(std::size_t index) const;
 
     const BalanceValue& _node;

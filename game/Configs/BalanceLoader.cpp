@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -1102,24 +1103,27 @@ BalanceFileReader BalanceLoader::DirectoryReader(std::filesystem::path assetsDir
     return [dir = std::move(assetsDir)](const std::string& relativePath) {
         const std::filesystem::path path = dir / relativePath;
         std::error_code error;
-        const bool regular = std::filesystem::is_regular_file(path, error);
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
-        }
-        if (regular && file.seekg(0, std::ios::end)) {
-            // A plain file is read at once into a text of its size.
-            const std::streamoff size = file.tellg();
-            if (size >= 0 && file.seekg(0)) {
+        if (std::filesystem::is_regular_file(path, error)) {
+            // A plain file is read at once into a text of its size, through the C library's file (a
+            // stream's set-up costs more than the reading of most balance files).
+            const std::unique_ptr<std::FILE, int (*)(std::FILE*)> plain(std::fopen(path.c_str(), "rb"),
+                                                                        &std::fclose);
+            if (plain == nullptr) {
+                throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
+            }
+            const long size = std::fseek(plain.get(), 0, SEEK_END) == 0 ? std::ftell(plain.get()) : -1;
+            if (size >= 0 && std::fseek(plain.get(), 0, SEEK_SET) == 0) {
                 std::string text(static_cast<std::size_t>(size), '\0');
-                file.read(text.data(), size);
-                if (file.bad() || file.gcount() != size) {
+                if (std::fread(text.data(), 1, text.size(), plain.get()) != text.size() ||
+                    std::ferror(plain.get()) != 0) {
                     throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
                 }
                 return text;
             }
-            file.clear();
-            file.seekg(0);
+        }
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            throw BalanceLoadError(relativePath, "(file)", path.string(), "cannot be read");
         }
         std::ostringstream text;
         text << file.rdbuf();

@@ -52,6 +52,9 @@ public:
     // mostly read in its file's order); its index, or Size() when there is none.
     std::size_t FindMember(std::string_view key, std::size_t from = 0) const;
 
+    // Two texts of `size` bytes hold the same bytes.
+    static bool SameText(const char* a, const char* b, std::size_t size);
+
     // The same value as the library's tree (for messages and checks).
     nlohmann::json ToJson() const;
 
@@ -124,9 +127,37 @@ struct BalanceValue::Member {
     std::string_view Key() const { return std::string_view(keyText, keySize); }
 };
 
+// Names are mostly short: up to 16 letters they are compared by two overlapping loads of each, in line.
+inline bool BalanceValue::SameText(const char* a, const char* b, std::size_t size) {
+    if (size >= 8 && size <= 16) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + size - 8, 8);
+        std::memcpy(&b1, b + size - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (size >= 4 && size < 8) {
+        std::uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 4);
+        std::memcpy(&b0, b, 4);
+        std::memcpy(&a1, a + size - 4, 4);
+        std::memcpy(&b1, b + size - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (size < 4) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return std::memcmp(a, b, size) == 0;
+}
+
 inline bool BalanceValue::SameKey(const Member& member, std::string_view key) {
-    return member.keySize == key.size() &&
-           (key.empty() || std::memcmp(member.keyText, key.data(), key.size()) == 0);
+    return member.keySize == key.size() && SameText(member.keyText, key.data(), key.size());
 }
 
 inline std::size_t BalanceValue::FindMember(std::string_view key, std::size_t from) const {

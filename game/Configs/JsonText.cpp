@@ -2,55 +2,103 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <system_error>
 
 namespace Velto::Runeclash::Data {
 
-namespace {
-
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
+const char* JsonText::SkipSpaceRun(const char* at, const char* end) {
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i tab = _mm_set1_epi8('\t');
+    while (end - at >= 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i white =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, space), _mm_cmpeq_epi8(w, lineFeed)),
+                         _mm_or_si128(_mm_cmpeq_epi8(w, carriageReturn), _mm_cmpeq_epi8(w, tab)));
+        const auto notWhite = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xffffu;
+        if (notWhite != 0) {
+            return at + std::countr_zero(notWhite);
+        }
+        at += 16;
+    }
+#endif
+    while (at != end) {
+        const char c = *at;
+        if (c == ' ') {
+            while (end - at >= 8) {
+                const std::uint64_t notSpace = Load8(at) ^ kEach * ' ';
+                if (notSpace != 0) {
+                    at += std::countr_zero(notSpace) / 8;
+                    break;
+                }
+                at += 8;
+            }
+            while (at != end && *at == ' ') {
+                ++at;
+            }
+        } else if (c == '\n' || c == '\r' || c == '\t') {
+            ++at;
+        } else {
+            return at;
+        }
+    }
+    return at;
 }
 
-}  // namespace
-
 const char* JsonText::ScanNumber(const char* at, const char* end, Number& out) {
-    const char* start = at;
     const bool negative = *at == '-';
     if (negative) {
         ++at;
     }
+    const char* integerStart = at;
     if (at == end || !Digit(*at)) {
         return nullptr;
     }
+    // Wraps past 20 digits, but then it is not used.
+    std::uint64_t significand = 0;
     if (*at == '0') {
         ++at;
     } else {
         while (at != end && Digit(*at)) {
+            significand = significand * 10 + static_cast<std::uint64_t>(*at - '0');
             ++at;
         }
     }
-    const char* integerEnd = at;
-    bool decimal = false;
-    const char* fractionStart = at;
-    const char* fractionEnd = at;
-    if (at != end && *at == '.') {
-        decimal = true;
+    const auto integerDigits = at - integerStart;
+    if (at == end || (*at != '.' && *at != 'e' && *at != 'E')) {
+        if (integerDigits > 18) {
+            return nullptr;  // may not fit: the library decides
+        }
+        if (negative) {
+            out.kind = Number::Kind::Signed;
+            out.signedValue = -static_cast<std::int64_t>(significand);
+        } else {
+            out.kind = Number::Kind::Unsigned;
+            out.unsignedValue = significand;
+        }
+        return at;
+    }
+    std::ptrdiff_t fractionDigits = 0;
+    if (*at == '.') {
         ++at;
         if (at == end || !Digit(*at)) {
             return nullptr;
         }
-        fractionStart = at;
+        const char* fractionStart = at;
         while (at != end && Digit(*at)) {
+            significand = significand * 10 + static_cast<std::uint64_t>(*at - '0');
             ++at;
         }
-        fractionEnd = at;
+        fractionDigits = at - fractionStart;
     }
-    const char* exponentStart = at;
-    bool exponentNegative = false;
+    int exponent = 0;
+    std::ptrdiff_t exponentDigits = 0;
     if (at != end && (*at == 'e' || *at == 'E')) {
-        decimal = true;
         ++at;
+        bool exponentNegative = false;
         if (at != end && (*at == '+' || *at == '-')) {
             exponentNegative = *at == '-';
             ++at;
@@ -58,76 +106,35 @@ const char* JsonText::ScanNumber(const char* at, const char* end, Number& out) {
         if (at == end || !Digit(*at)) {
             return nullptr;
         }
-        exponentStart = at;
+        const char* exponentStart = at;
         while (at != end && Digit(*at)) {
+            if (at - exponentStart < 4) {
+                exponent = exponent * 10 + (*at - '0');
+            }
             ++at;
         }
+        exponentDigits = at - exponentStart;
+        if (exponentNegative) {
+            exponent = -exponent;
+        }
     }
-    const char* integerStart = negative ? start + 1 : start;
-    if (!decimal) {
-        if (integerEnd - integerStart > 18) {
-            return nullptr;  // may not fit: the library decides
-        }
-        std::uint64_t value = 0;
-        for (const char* p = integerStart; p != integerEnd; ++p) {
-            value = value * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
-        if (negative) {
-            out.kind = Number::Kind::Signed;
-            out.signedValue = -static_cast<std::int64_t>(value);
-        } else {
-            out.kind = Number::Kind::Unsigned;
-            out.unsignedValue = value;
-        }
-        return at;
-    }
+    exponent -= static_cast<int>(fractionDigits);
     double value = 0.0;
-    if (!ExactDecimal(integerStart, integerEnd, fractionStart, fractionEnd, exponentStart, at,
-                      exponentNegative, value)) {
-        const auto [stop, error] = std::from_chars(integerStart, at, value);
-        if (error != std::errc() || stop != at || !std::isfinite(value)) {
-            return nullptr;
-        }
+    if (integerDigits + fractionDigits <= 18 && exponentDigits <= 4 &&
+        significand <= (std::uint64_t{1} << 53) && exponent >= -kMaxPower && exponent <= kMaxPower) {
+        const auto exact = static_cast<double>(significand);
+        value = exponent < 0 ? exact / kPowersOfTen[-exponent] : exact * kPowersOfTen[exponent];
+    } else if (!FromChars(integerStart, at, value)) {
+        return nullptr;
     }
     out.kind = Number::Kind::Double;
     out.doubleValue = negative ? -value : value;
     return at;
 }
 
-// The value of digits [.digits][e[-]digits] (no sign) when a single product or quotient of two doubles
-// gives it exactly rounded: a significand of at most 2^53 and a power of ten of at most 22 are both
-// exact, and one IEEE operation on exact operands rounds correctly, to the very double from_chars gives.
-bool JsonText::ExactDecimal(const char* integerStart, const char* integerEnd, const char* fractionStart,
-                            const char* fractionEnd, const char* exponentStart, const char* exponentEnd,
-                            bool exponentNegative, double& value) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr int kMaxPower = 22;
-    if ((integerEnd - integerStart) + (fractionEnd - fractionStart) > 18 || exponentEnd - exponentStart > 4) {
-        return false;
-    }
-    std::uint64_t significand = 0;
-    for (const char* p = integerStart; p != integerEnd; ++p) {
-        significand = significand * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
-    for (const char* p = fractionStart; p != fractionEnd; ++p) {
-        significand = significand * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
-    if (significand > (std::uint64_t{1} << 53)) {
-        return false;
-    }
-    int exponent = 0;
-    for (const char* p = exponentStart; p != exponentEnd; ++p) {
-        exponent = exponent * 10 + (*p - '0');
-    }
-    exponent = (exponentNegative ? -exponent : exponent) - static_cast<int>(fractionEnd - fractionStart);
-    if (exponent < -kMaxPower || exponent > kMaxPower) {
-        return false;
-    }
-    const auto exact = static_cast<double>(significand);
-    value = exponent < 0 ? exact / kPowers[-exponent] : exact * kPowers[exponent];
-    return true;
+bool JsonText::FromChars(const char* start, const char* end, double& value) {
+    const auto [stop, error] = std::from_chars(start, end, value);
+    return error == std::errc() && stop == end && std::isfinite(value);
 }
 
 }  // namespace Velto::Runeclash::Data

@@ -130,4 +130,29 @@ TEST(BalanceJsonReaderTest, TextsOutliveTheGivenText) {
     reader.Done();
 }
 
+// Names are compared in line by overlapping words up to 16 letters and by the library past that: a name of
+// any length is found only by itself, not by one that differs from it in a single letter at any place.
+TEST(BalanceJsonReaderTest, ANameIsFoundOnlyByItselfAtEveryLengthAndPlace) {
+    for (std::size_t length = 0; length <= 24; ++length) {
+        std::string name;
+        for (std::size_t i = 0; i < length; ++i) {
+            name += static_cast<char>('a' + i % 26);
+        }
+        const auto document = BalanceDocument::Parse(kFile, "{\"" + name + "\": 1, \"" + name + "x\": 2}");
+        SCOPED_TRACE("length " + std::to_string(length));
+        EXPECT_EQ(document->Root().FindMember(name), 0u);
+        EXPECT_EQ(document->Root().FindMember(name + "x"), 1u);
+        for (std::size_t place = 0; place < length; ++place) {
+            std::string other = name;
+            other[place] = 'Z';
+            EXPECT_EQ(document->Root().FindMember(other), 2u) << other;
+            EXPECT_FALSE(BalanceJsonReader(document->Root(), kFile, BalanceFieldPath()).Has(other)) << other;
+        }
+        const BalanceJsonReader reader(document->Root(), kFile, BalanceFieldPath());
+        EXPECT_EQ(reader.Int(name + "x", 0, 5), 2);
+        EXPECT_EQ(reader.Int(name, 0, 5), 1);
+        reader.Done();
+    }
+}
+
 }  // namespace

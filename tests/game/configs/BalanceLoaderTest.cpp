@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -240,5 +243,38 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenInput{"CurveOutOfOrder", "sounds.json", "/CurveMultiplierMusic/Keys/2/Time", json(0.001), "",
                     "sounds.json", "CurveMultiplierMusic.Keys[2].Time", "0.001"}),
     [](const ::testing::TestParamInfo<BrokenInput>& info) { return std::string(info.param.name); });
+
+// The folder reader gives a file's bytes as they are (an empty file, a NUL, line ends, a text past the C
+// library's buffer) and names a missing file as one it cannot read.
+TEST(BalanceDirectoryReaderTest, GivesAFileAsItIsAndNamesOneItCannotRead) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "balance_directory_reader_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "balance" / "folder.json");
+    std::string large;
+    for (int i = 0; large.size() < 100000; ++i) {
+        large += "{\"n\": " + std::to_string(i) + "},\r\n";
+    }
+    const std::string texts[] = {"", std::string("{\"a\": 1}\0tail", 13), "[1,\r\n2]\n", large};
+    const auto reader = BalanceLoader::DirectoryReader(dir);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const std::string name = "balance/file" + std::to_string(i) + ".json";
+        std::ofstream(dir / name, std::ios::binary) << texts[i];
+        EXPECT_EQ(reader(name), texts[i]) << name;
+    }
+    try {
+        reader("balance/missing.json");
+        FAIL() << "a missing file was read";
+    } catch (const BalanceLoadError& error) {
+        EXPECT_EQ(error.File(), "balance/missing.json");
+        EXPECT_EQ(error.Field(), "(file)");
+        EXPECT_EQ(error.Value(), (dir / "balance/missing.json").string());
+        EXPECT_EQ(error.Reason(), "cannot be read");
+    }
+    // A folder named like a file is no plain file: it is read as a stream that gives nothing, and the loader
+    // then reports the empty text.
+    EXPECT_EQ(reader("balance/folder.json"), "");
+    std::filesystem::remove_all(dir);
+}
 
 }  // namespace

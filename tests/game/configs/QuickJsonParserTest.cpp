@@ -196,6 +196,51 @@ TEST(QuickJsonParserTest, DecimalsReadToTheLibrarysDouble) {
     EXPECT_TRUE(SameValue(*quick, json::parse(text)));
 }
 
+// The common numbers are read by a short way in line and the rest by the full one: on both sides of the
+// short way's limits (18 digits, 22 decimals, a significand of 2^53, a sign, an exponent after the
+// decimals) they read to the library's value and type, whole and inside records and lists.
+TEST(QuickJsonParserTest, NumbersOnBothSidesOfTheShortReadingReadAsTheLibraryReadsThem) {
+    const std::string numbers[] = {
+        "0",
+        "-0",
+        "7",
+        "-7",
+        "999999999999999999",
+        "-999999999999999999",
+        "1000000000000000000",
+        "0.5",
+        "-0.0",
+        "3.0",
+        "12.25",
+        "0.1234567890123456789012",
+        "0.12345678901234567890123",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "9007199254740992",
+        "9007199254740.992",
+        "9007199254740.993",
+        "90071992547409.93",
+        "123456789.123456789",
+        "123456789.1234567891",
+        "1.5e3",
+        "1.5E-3",
+        "2e0",
+        "01",
+    };
+    for (const std::string& number : numbers) {
+        for (const std::string& text :
+             {number, "[" + number + "]", "{\"n\": " + number + ", \"m\": [" + number + "]}"}) {
+            SCOPED_TRACE(text);
+            if (number == "01") {
+                EXPECT_THROW(BalanceDocument::Parse("f.json", text), BalanceLoadError);
+                continue;
+            }
+            EXPECT_TRUE(
+                SameValue(BalanceDocument::Parse("f.json", text)->Root().ToJson(), json::parse(text)));
+        }
+    }
+}
+
 TEST(QuickJsonParserTest, ReleaseEmptiesAValueOfAnyNesting) {
     const auto nested = [](int depth) {
         return std::string(static_cast<std::size_t>(depth), '[') + R"({"k": ["text", 1, {"n": null}]})" +
