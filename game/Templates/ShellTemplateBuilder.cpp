@@ -168,7 +168,7 @@ void BuildTab(engine::Transform& row, int index, Velto::Runeclash::UI::PanelSwit
     }
 }
 
-void BuildSwitcher(engine::Transform& parent) {
+void BuildSwitcher(engine::Transform& parent, bool layOutAtStart) {
     using Velto::Runeclash::UI::PanelSwitcher;
     RectTransform& rect = UiFactory::CreateRect(parent, ShellTemplateBuilder::kSwitcherName,
                                                 {0.0f, ShellTemplateBuilder::kBarHeight});
@@ -190,6 +190,7 @@ void BuildSwitcher(engine::Transform& parent) {
     auto& changer = row.gameObject().AddComponent<Velto::Runeclash::UI::ContainerButtonSizeChanger>();
     changer._defaultSize = {ShellTemplateBuilder::kDefaultTabWidth, 0.0f};
     changer._clickedSize = {ShellTemplateBuilder::kClickedTabWidth, 0.0f};
+    changer._layOutAtStart = layOutAtStart;
 
     auto& switcher = rect.gameObject().AddComponent<PanelSwitcher>();
     switcher._layoutGroup = &layout;
@@ -252,7 +253,7 @@ engine::Template ShellTemplateBuilder::Build(const EraScreensLayout& layout, boo
         // The experience strip at the top.
         EndRewardTemplateBuilder::LinkCounters(endReward, EndRewardTemplateBuilder::BuildExpView(t));
 
-        BuildSwitcher(t);
+        BuildSwitcher(t, tabScreens);
         BuildSettingsButton(t);
         ShopRewardTemplateBuilder::BuildUnder(t);
 

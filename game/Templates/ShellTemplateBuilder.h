@@ -52,8 +52,9 @@ public:
     static constexpr const char* kSettingsDefaultSprite = "Icon/cog";
     static constexpr const char* kSettingsPauseSprite = "Icon/pause";
 
-    // Without tabScreens the tower, upgrade and shop screens are left out: a battle played without a window,
-    // which never leaves the battle for the lobby's tabs, has no use for them.
+    // Without tabScreens the tower, upgrade and shop screens are left out and the tab bar is not laid out at
+    // start (it is sized at the first layout asked for): a battle played without a window, which never leaves
+    // the battle for the lobby's tabs, has no use for either.
     static engine::Template Build(const EraScreensLayout& layout = EraScreensLayout::BuiltIn(),
                                   bool tabScreens = true);
     // Fills the shell's links and registry from a built tree, as a scene's authored links would be: the
