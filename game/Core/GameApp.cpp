@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -35,7 +36,7 @@ void GameApp::Boot(const Options& options) {
     LoadRemoteConfig();
     LoadProfile();
     RegisterResources(options);
-    RegisterScenes();
+    RegisterScenes(options);
     LoadBootstrap();
 }
 
@@ -141,7 +142,7 @@ void GameApp::RegisterResources(const Options& options) {
                                                                                   : nullptr);
 }
 
-void GameApp::RegisterScenes() {
+void GameApp::RegisterScenes(const Options& options) {
     if (_balance == nullptr) {
         throw std::logic_error("GameApp: the balance is loaded before the scenes are registered");
     }
@@ -149,7 +150,9 @@ void GameApp::RegisterScenes() {
     _bootstrapIndex = scenes.AddToBuildList(
         BootstrapSceneBuilder::kSceneName,
         BootstrapSceneBuilder(_coreSettings, GoogleSpreadsheets::GoogleSheetsImporter::AsSheetImport()));
-    _gameIndex = scenes.AddToBuildList(GameSceneBuilder::kSceneName, GameSceneBuilder(_balance, _assetsDir));
+    GameSceneBuilder game(_balance, _assetsDir);
+    game.SetTabScreens(options.tabScreens);
+    _gameIndex = scenes.AddToBuildList(GameSceneBuilder::kSceneName, std::move(game));
     if (_gameIndex != _bootstrapIndex + 1) {
         throw std::logic_error("GameApp: the game scene must follow the bootstrap scene in the build list");
     }

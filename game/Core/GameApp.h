@@ -43,6 +43,9 @@ public:
         // Write the analytics events to <data folder>/analytics.jsonl (only with a data folder); off, a null
         // service records them in memory.
         bool writeAnalytics = false;
+        // Build the lobby's tower, upgrade and shop screens; a battle played without a window, which never
+        // shows them, goes without.
+        bool tabScreens = true;
     };
 
     explicit GameApp(engine::World& world);
@@ -68,7 +71,7 @@ public:
     // The start-up settings ("CoreSettings"), the build settings ("build_settings") and (when asked) the
     // sound clips in the resources, unless they hold them already.
     void RegisterResources(const Options& options);
-    void RegisterScenes();
+    void RegisterScenes(const Options& options);
     // Runs the start hook, then loads the bootstrap scene.
     void LoadBootstrap();
 

@@ -138,6 +138,8 @@ void BattleSimulator::Start() {
         appOptions.saveStore = std::make_shared<engine::save::SaveStore>();
     }
     appOptions.synthesiseSounds = _options.sounds;
+    // The battle never leaves for the lobby's tabs.
+    appOptions.tabScreens = false;
     _app->Boot(appOptions);
 
     engine::di::Container& project = _app->ProjectContainer();

@@ -84,7 +84,7 @@ void GameSceneBuilder::operator()(engine::Scene& scene) const {
     // A card's click sounds CardClick; its pick effect the upgrade chime.
     engine::GameObject& screens = ScreenRootBuilder::Build(
         _cardsPanelLayout, _balance->Sounds != nullptr ? _balance->Sounds->UpgradeBtn : "", _spellBookLayout,
-        _eraScreensLayout);
+        _eraScreensLayout, _tabScreens);
     // The units' and towers' bars, on the battle canvas.
     if (auto* handler = screens.GetComponent<Velto::Runeclash::UI::UIHandler>()) {
         players.SetHealthBarsContainer(handler->HealthBars());

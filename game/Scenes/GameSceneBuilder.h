@@ -22,6 +22,9 @@ public:
     explicit GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
                               const std::filesystem::path& assetsDir = {});
 
+    // Off: the screens go without the lobby's tower, upgrade and shop screens (a battle without a window).
+    void SetTabScreens(bool tabScreens) { _tabScreens = tabScreens; }
+
     void operator()(engine::Scene& scene) const;
 
 private:
@@ -30,4 +33,5 @@ private:
     SpellBookLayout _spellBookLayout;
     EraScreensLayout _eraScreensLayout = EraScreensLayout::BuiltIn();
     EnvironmentTemplateBuilder::Scenery _scenery;
+    bool _tabScreens = true;
 };

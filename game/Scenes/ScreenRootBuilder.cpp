@@ -11,6 +11,7 @@
 #include "game/Templates/BattleHudTemplateBuilder.h"
 #include "game/Templates/CardsPanelTemplateBuilder.h"
 #include "game/Templates/RevivePanelTemplateBuilder.h"
+#include "game/Templates/RoundEndPanelTemplateBuilder.h"
 #include "game/Templates/ShellTemplateBuilder.h"
 #include "game/Templates/SpellBookPanelTemplateBuilder.h"
 #include "game/Templates/TutorialTemplateBuilder.h"
@@ -26,7 +27,7 @@
 
 engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, const std::string& pickClip,
                                              const SpellBookLayout& spellBookLayout,
-                                             const EraScreensLayout& eraScreensLayout) {
+                                             const EraScreensLayout& eraScreensLayout, bool tabScreens) {
     using namespace engine::ui;
     engine::GameObject& root = engine::GameObject::Create(kRootName);
     auto& handler = root.AddComponent<Velto::Runeclash::UI::UIHandler>();
@@ -57,12 +58,17 @@ engine::GameObject& ScreenRootBuilder::Build(const CardsPanelLayout& layout, con
         &engine::Instantiate(RevivePanelTemplateBuilder::Build(), &cameraCanvas.transform()));
 
     // The lobby, the round-end screens, the tab screens, the tab bar and the settings button.
-    engine::GameObject& shell =
-        engine::Instantiate(ShellTemplateBuilder::Build(eraScreensLayout), &cameraCanvas.transform());
-    // The spell book sits among the shell's screens, under the tab bar.
+    engine::GameObject& shell = engine::Instantiate(ShellTemplateBuilder::Build(eraScreensLayout, tabScreens),
+                                                    &cameraCanvas.transform());
+    // The spell book sits among the shell's screens, under the tab bar: before the upgrade screen, or where
+    // that would be, before the win screen.
     auto& book = SpellBookPanelTemplateBuilder::BuildUnder(shell.transform(), spellBookLayout);
-    if (engine::Transform* upgrade = shell.transform().Find("Upgrade")) {
-        book.transform().SetSiblingIndex(upgrade->GetSiblingIndex());
+    engine::Transform* next = shell.transform().Find(ShellTemplateBuilder::kUpgradeName);
+    if (next == nullptr) {
+        next = shell.transform().Find(RoundEndPanelTemplateBuilder::kWinName);
+    }
+    if (next != nullptr) {
+        book.transform().SetSiblingIndex(next->GetSiblingIndex());
     }
     handler._spellBookPanel = &book;
     ShellTemplateBuilder::Link(shell, handler);

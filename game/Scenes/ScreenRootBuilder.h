@@ -26,8 +26,10 @@ public:
     static constexpr const char* kBattleSpeedButtonName = "BattleSpeedButton";
 
     // Builds into the active scene (call from a scene builder, after the main camera exists); returns the
-    // root that carries the UIHandler.
+    // root that carries the UIHandler. Without tabScreens the shell goes without the lobby's tower, upgrade
+    // and shop screens (see ShellTemplateBuilder::Build).
     static engine::GameObject& Build(const CardsPanelLayout& layout, const std::string& pickClip,
                                      const SpellBookLayout& spellBookLayout = {},
-                                     const EraScreensLayout& eraScreensLayout = EraScreensLayout::BuiltIn());
+                                     const EraScreensLayout& eraScreensLayout = EraScreensLayout::BuiltIn(),
+                                     bool tabScreens = true);
 };

@@ -168,7 +168,7 @@ void BuildTab(engine::Transform& row, int index, Velto::Runeclash::UI::PanelSwit
     }
 }
 
-void BuildSwitcher(engine::Transform& parent) {
+void BuildSwitcher(engine::Transform& parent, bool layOutAtStart) {
     using Velto::Runeclash::UI::PanelSwitcher;
     RectTransform& rect = UiFactory::CreateRect(parent, ShellTemplateBuilder::kSwitcherName,
                                                 {0.0f, ShellTemplateBuilder::kBarHeight});
@@ -190,6 +190,7 @@ void BuildSwitcher(engine::Transform& parent) {
     auto& changer = row.gameObject().AddComponent<Velto::Runeclash::UI::ContainerButtonSizeChanger>();
     changer._defaultSize = {ShellTemplateBuilder::kDefaultTabWidth, 0.0f};
     changer._clickedSize = {ShellTemplateBuilder::kClickedTabWidth, 0.0f};
+    changer._layOutAtStart = layOutAtStart;
 
     auto& switcher = rect.gameObject().AddComponent<PanelSwitcher>();
     switcher._layoutGroup = &layout;
@@ -216,9 +217,14 @@ void BuildSettingsButton(engine::Transform& parent) {
 }
 
 template <class T>
-T& Required(engine::GameObject& shell, const std::string& name) {
+T* Optional(engine::GameObject& shell, const std::string& name) {
     engine::Transform* child = shell.transform().Find(name);
-    T* component = child != nullptr ? child->gameObject().GetComponent<T>() : nullptr;
+    return child != nullptr ? child->gameObject().GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T& Required(engine::GameObject& shell, const std::string& name) {
+    T* component = Optional<T>(shell, name);
     if (component == nullptr) {
         throw std::logic_error("the shell has no '" + name + "'");
     }
@@ -227,16 +233,18 @@ T& Required(engine::GameObject& shell, const std::string& name) {
 
 }  // namespace
 
-engine::Template ShellTemplateBuilder::Build(const EraScreensLayout& layout) {
-    return engine::Template(kName, [layout](engine::GameObject& root) {
+engine::Template ShellTemplateBuilder::Build(const EraScreensLayout& layout, bool tabScreens) {
+    return engine::Template(kName, [layout, tabScreens](engine::GameObject& root) {
         RectTransform& rootRect = RectTransform::Of(root);
         Stretch(rootRect);
         engine::Transform& t = root.transform();
 
         LobbyTemplateBuilder::BuildUnder(t, layout);
-        TitledScreen<Velto::Runeclash::UI::TowerPanel>(t, "Tower", "Tower");
-        UpgradePanelTemplateBuilder::BuildUnder(t);
-        ShopPanelTemplateBuilder::BuildUnder(t);
+        if (tabScreens) {
+            TitledScreen<Velto::Runeclash::UI::TowerPanel>(t, kTowerName, "Tower");
+            UpgradePanelTemplateBuilder::BuildUnder(t);
+            ShopPanelTemplateBuilder::BuildUnder(t);
+        }
         RoundEndPanelTemplateBuilder::BuildWin(t);
         RoundEndPanelTemplateBuilder::BuildLose(t);
         auto& endReward = EndRewardTemplateBuilder::BuildEndReward(t);
@@ -245,7 +253,7 @@ engine::Template ShellTemplateBuilder::Build(const EraScreensLayout& layout) {
         // The experience strip at the top.
         EndRewardTemplateBuilder::LinkCounters(endReward, EndRewardTemplateBuilder::BuildExpView(t));
 
-        BuildSwitcher(t);
+        BuildSwitcher(t, tabScreens);
         BuildSettingsButton(t);
         ShopRewardTemplateBuilder::BuildUnder(t);
 
@@ -261,17 +269,25 @@ void ShellTemplateBuilder::Link(engine::GameObject& shell, Velto::Runeclash::UI:
     handler._panels.emplace_back(&Required<BasePanel>(shell, RoundEndPanelTemplateBuilder::kLoseName));
     handler._panels.emplace_back(
         &Required<BattleEndRewardPanel>(shell, EndRewardTemplateBuilder::kEndRewardName));
-    handler._upgradePanel = &Required<UpgradePanel>(shell, "Upgrade");
+    // The tab screens come all together or not at all (a shell built without them).
+    const bool tabScreens = shell.transform().Find(kTowerName) != nullptr;
+    if (tabScreens) {
+        handler._upgradePanel = &Required<UpgradePanel>(shell, kUpgradeName);
+    }
     auto& transitionAge = Required<TransitionAge>(shell, "TransitionAge");
     transitionAge._uiHandler = &handler;
     handler._panels.emplace_back(&transitionAge);
-    handler._towerPanel = &Required<TowerPanel>(shell, "Tower");
-    handler._shopPanel = &Required<Velto::IAPShop::ShopPanel>(shell, ShopPanelTemplateBuilder::kName);
-    handler._panels.emplace_back(handler._upgradePanel.Get());
+    if (tabScreens) {
+        handler._towerPanel = &Required<TowerPanel>(shell, kTowerName);
+        handler._shopPanel = &Required<Velto::IAPShop::ShopPanel>(shell, ShopPanelTemplateBuilder::kName);
+        handler._panels.emplace_back(handler._upgradePanel.Get());
+    }
     if (handler._spellBookPanel.Get() != nullptr) {
         handler._panels.emplace_back(handler._spellBookPanel.Get());
     }
-    handler._panels.emplace_back(handler._shopPanel.Get());
+    if (tabScreens) {
+        handler._panels.emplace_back(handler._shopPanel.Get());
+    }
     auto& settings = Required<SettingsPanel>(shell, kSettingsName);
     settings._uiHandler = &handler;
     handler._settingsPanel = &settings;

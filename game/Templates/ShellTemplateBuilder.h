@@ -31,6 +31,9 @@ public:
     static constexpr const char* kBattleButtonName = "BattleButton";
     static constexpr const char* kContinueName = "Continue";
     static constexpr const char* kCloseName = "Close";
+    // The tab screens besides the lobby and the spell book.
+    static constexpr const char* kTowerName = "Tower";
+    static constexpr const char* kUpgradeName = "Upgrade";
     // The tab objects, by tab kind.
     static constexpr std::array<const char*, 5> kTabNames = {"TabTower", "TabSkillBook", "TabBattle",
                                                              "TabUpgrade", "TabShop"};
@@ -49,9 +52,14 @@ public:
     static constexpr const char* kSettingsDefaultSprite = "Icon/cog";
     static constexpr const char* kSettingsPauseSprite = "Icon/pause";
 
-    static engine::Template Build(const EraScreensLayout& layout = EraScreensLayout::BuiltIn());
+    // Without tabScreens the tower, upgrade and shop screens are left out and the tab bar is not laid out at
+    // start (it is sized at the first layout asked for): a battle played without a window, which never leaves
+    // the battle for the lobby's tabs, has no use for either.
+    static engine::Template Build(const EraScreensLayout& layout = EraScreensLayout::BuiltIn(),
+                                  bool tabScreens = true);
     // Fills the shell's links and registry from a built tree, as a scene's authored links would be: the
-    // screens shown by type are registered, the tab screens, the settings screen, the experience strip, the
-    // tab bar and the settings button linked. Throws std::logic_error when the tree lacks one of them.
+    // screens shown by type are registered, the tab screens (when the tree has them), the settings screen,
+    // the experience strip, the tab bar and the settings button linked. Throws std::logic_error when the
+    // tree lacks one of them.
     static void Link(engine::GameObject& shell, Velto::Runeclash::UI::UIHandler& handler);
 };

@@ -14,7 +14,8 @@ void ContainerButtonSizeChanger::Awake() {
 
 void ContainerButtonSizeChanger::Start() {
     // The canvas has its size from its first layout on; a run without a window lays out only when asked.
-    if (auto* ui = gameObject().world().TryExtension<engine::ui::UiSystem>()) {
+    auto* ui = gameObject().world().TryExtension<engine::ui::UiSystem>();
+    if (ui != nullptr && _layOutAtStart) {
         ui->EnsureLayoutThisFrame();
     }
     Resize(_sizedFor.Get());

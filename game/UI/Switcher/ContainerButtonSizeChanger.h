@@ -27,6 +27,9 @@ public:
     engine::Ref<ContainedButton> _startButton;
     glm::vec2 _defaultSize{130.0f, 0.0f};
     glm::vec2 _clickedSize{200.0f, 0.0f};
+    // Lay the screens out at start, so that the row has the canvas's width before anything is drawn or
+    // pressed. Off (a battle that never shows the row), the row is sized at the first layout asked for.
+    bool _layOutAtStart = true;
 
     void Awake() override;
     void OnEnable() override;
