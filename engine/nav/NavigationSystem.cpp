@@ -76,7 +76,8 @@ void NavigationSystem::Compact() {
     _holes = 0;
 }
 
-void NavigationSystem::Push(std::size_t i, std::size_t j) {
+// Inline: it is called once a pair, in the loops over the pairs.
+inline void NavigationSystem::Push(std::size_t i, std::size_t j) {
     const float reach = _bodies[i].radius + _bodies[j].radius;
     glm::vec3 apart(_bodies[i].position.x - _bodies[j].position.x, 0.0f,
                     _bodies[i].position.z - _bodies[j].position.z);
@@ -155,26 +156,25 @@ void NavigationSystem::Avoid() {
     if (count < 2) {
         return;
     }
+    // The largest radius and the agents' bounds, in one pass.
     float maxRadius = 0.0f;
-    for (const Body& body : _bodies) {
-        maxRadius = std::max(maxRadius, body.radius);
-    }
-    if (maxRadius <= 0.0f) {
-        return;
-    }
-    // Two agents overlap only within one cell of each other when cells are as wide as the largest reach. A
-    // dense grid over the agents' bounds (cells grow when they spread far).
     float minX = _bodies[0].position.x;
     float minZ = _bodies[0].position.z;
     float maxX = minX;
     float maxZ = minZ;
     for (const Body& body : _bodies) {
+        maxRadius = std::max(maxRadius, body.radius);
         const glm::vec3& p = body.position;
         minX = std::min(minX, p.x);
         minZ = std::min(minZ, p.z);
         maxX = std::max(maxX, p.x);
         maxZ = std::max(maxZ, p.z);
     }
+    if (maxRadius <= 0.0f) {
+        return;
+    }
+    // Two agents overlap only within one cell of each other when cells are as wide as the largest reach. A
+    // dense grid over the agents' bounds (cells grow when they spread far).
     float cellSize = 2.0f * maxRadius;
     while ((std::floor((maxX - minX) / cellSize) + 1.0f) * (std::floor((maxZ - minZ) / cellSize) + 1.0f) >
            static_cast<float>(std::max<std::size_t>(4 * count, 1024))) {
