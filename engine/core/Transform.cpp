@@ -291,15 +291,13 @@ void Transform::SetPosition(const glm::vec3& value) {
     LocalPositionChanged();
 }
 
-glm::quat Transform::rotation() const {
-    if ((_valid & kRotation) == 0) {
-        glm::quat q = _localRotation;
-        for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
-            q = p->_localRotation * q;
-        }
-        _rotation = q;
-        MarkCached(kRotation);
+glm::quat Transform::ComputeRotation() const {
+    glm::quat q = _localRotation;
+    for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
+        q = p->_localRotation * q;
     }
+    _rotation = q;
+    MarkCached(kRotation);
     return _rotation;
 }
 
@@ -441,14 +439,11 @@ float Transform::Angle(const glm::quat& a, const glm::quat& b) {
     return d > 1.0f - kEpsilon ? 0.0f : glm::degrees(std::acos(d) * 2.0f);
 }
 
-glm::quat Transform::RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta) {
+glm::quat Transform::RotateTowardsOnArc(const glm::quat& from, const glm::quat& to, float maxDegreesDelta,
+                                        float cosine) {
     // Angle and glm::slerp worked out together: both take the arc cosine of the same |dot|, so it is taken
-    // once (a turning unit asks every frame).
-    const float cosine = glm::dot(from, to);
+    // once (a turning unit asks every frame). The inline part has sent a turn already done back.
     const float d = std::min(std::abs(cosine), 1.0f);
-    if (d > 1.0f - kEpsilon) {
-        return to;
-    }
     const float half = std::acos(d);
     const float angle = glm::degrees(half * 2.0f);
     if (angle == 0.0f) {
