@@ -281,9 +281,26 @@ glm::vec3 Transform::ComputePosition() const {
     return _position;
 }
 
+// A root's world position is its local one; units and walks move roots every frame, so that case is kept
+// free of the parent's work (and of its stack frame).
 void Transform::SetPosition(const glm::vec3& value) {
-    const Transform* p = parent();
-    const glm::vec3 local = p ? p->InverseTransformPoint(value) : value;
+    if (gameObject()._parent != nullptr) {
+        SetPositionBelowParent(value);
+        return;
+    }
+    if (SameBits(value, _localPosition)) {
+        return;
+    }
+    _localPosition = value;
+    _localMatrixValid = false;
+    _position = value;
+    Invalidate(kRotation | kScale | kPosition);
+    _valid |= kPosition;
+    _cacheInSubtree = true;
+}
+
+void Transform::SetPositionBelowParent(const glm::vec3& value) {
+    const glm::vec3 local = parent()->InverseTransformPoint(value);
     if (SameBits(local, _localPosition)) {
         return;
     }
@@ -301,9 +318,26 @@ glm::quat Transform::ComputeRotation() const {
     return _rotation;
 }
 
+// As SetPosition: a root's world rotation is its local one, and turning roots is the common case.
 void Transform::SetRotation(const glm::quat& value) {
-    const Transform* p = parent();
-    const glm::quat local = glm::normalize(p ? glm::inverse(p->rotation()) * value : value);
+    if (gameObject()._parent != nullptr) {
+        SetRotationBelowParent(value);
+        return;
+    }
+    const glm::quat local = glm::normalize(value);
+    if (SameBits(local, _localRotation)) {
+        return;
+    }
+    _localRotation = local;
+    _localMatrixValid = false;
+    _rotation = local;
+    Invalidate(kPosition | kScale | kRotation);
+    _valid |= kRotation;
+    _cacheInSubtree = true;
+}
+
+void Transform::SetRotationBelowParent(const glm::quat& value) {
+    const glm::quat local = glm::normalize(glm::inverse(parent()->rotation()) * value);
     if (SameBits(local, _localRotation)) {
         return;
     }

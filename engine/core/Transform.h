@@ -123,8 +123,11 @@ private:
         _valid &= keep;
         _cacheInSubtree = _valid != 0;
     }
-    void InvalidateBelow();
+    [[gnu::noinline]] void InvalidateBelow();
     glm::vec3 ComputePosition() const;
+    // SetPosition and SetRotation of an object with a parent (kept out of the roots' path).
+    [[gnu::noinline]] void SetPositionBelowParent(const glm::vec3& value);
+    [[gnu::noinline]] void SetRotationBelowParent(const glm::quat& value);
     glm::quat ComputeRotation() const;
     // A local value changed: the local matrix goes too (it survives changes of ancestors).
     void LocalChanged() {
