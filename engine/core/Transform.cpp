@@ -281,9 +281,26 @@ glm::vec3 Transform::ComputePosition() const {
     return _position;
 }
 
+// A root's world position is its local one; units and walks move roots every frame, so that case is kept
+// free of the parent's work (and of its stack frame).
 void Transform::SetPosition(const glm::vec3& value) {
-    const Transform* p = parent();
-    const glm::vec3 local = p ? p->InverseTransformPoint(value) : value;
+    if (gameObject()._parent != nullptr) {
+        SetPositionBelowParent(value);
+        return;
+    }
+    if (SameBits(value, _localPosition)) {
+        return;
+    }
+    _localPosition = value;
+    _localMatrixValid = false;
+    _position = value;
+    Invalidate(kRotation | kScale | kPosition);
+    _valid |= kPosition;
+    _cacheInSubtree = true;
+}
+
+void Transform::SetPositionBelowParent(const glm::vec3& value) {
+    const glm::vec3 local = parent()->InverseTransformPoint(value);
     if (SameBits(local, _localPosition)) {
         return;
     }
@@ -291,21 +308,36 @@ void Transform::SetPosition(const glm::vec3& value) {
     LocalPositionChanged();
 }
 
-glm::quat Transform::rotation() const {
-    if ((_valid & kRotation) == 0) {
-        glm::quat q = _localRotation;
-        for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
-            q = p->_localRotation * q;
-        }
-        _rotation = q;
-        MarkCached(kRotation);
+glm::quat Transform::ComputeRotation() const {
+    glm::quat q = _localRotation;
+    for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
+        q = p->_localRotation * q;
     }
+    _rotation = q;
+    MarkCached(kRotation);
     return _rotation;
 }
 
+// As SetPosition: a root's world rotation is its local one, and turning roots is the common case.
 void Transform::SetRotation(const glm::quat& value) {
-    const Transform* p = parent();
-    const glm::quat local = glm::normalize(p ? glm::inverse(p->rotation()) * value : value);
+    if (gameObject()._parent != nullptr) {
+        SetRotationBelowParent(value);
+        return;
+    }
+    const glm::quat local = glm::normalize(value);
+    if (SameBits(local, _localRotation)) {
+        return;
+    }
+    _localRotation = local;
+    _localMatrixValid = false;
+    _rotation = local;
+    Invalidate(kPosition | kScale | kRotation);
+    _valid |= kRotation;
+    _cacheInSubtree = true;
+}
+
+void Transform::SetRotationBelowParent(const glm::quat& value) {
+    const glm::quat local = glm::normalize(glm::inverse(parent()->rotation()) * value);
     if (SameBits(local, _localRotation)) {
         return;
     }
@@ -441,14 +473,11 @@ float Transform::Angle(const glm::quat& a, const glm::quat& b) {
     return d > 1.0f - kEpsilon ? 0.0f : glm::degrees(std::acos(d) * 2.0f);
 }
 
-glm::quat Transform::RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta) {
+glm::quat Transform::RotateTowardsOnArc(const glm::quat& from, const glm::quat& to, float maxDegreesDelta,
+                                        float cosine) {
     // Angle and glm::slerp worked out together: both take the arc cosine of the same |dot|, so it is taken
-    // once (a turning unit asks every frame).
-    const float cosine = glm::dot(from, to);
+    // once (a turning unit asks every frame). The inline part has sent a turn already done back.
     const float d = std::min(std::abs(cosine), 1.0f);
-    if (d > 1.0f - kEpsilon) {
-        return to;
-    }
     const float half = std::acos(d);
     const float angle = glm::degrees(half * 2.0f);
     if (angle == 0.0f) {

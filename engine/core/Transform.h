@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -53,7 +54,7 @@ public:
     // Inline while cached: the battle reads every unit's position several times a frame.
     glm::vec3 position() const { return (_valid & kPosition) != 0 ? _position : ComputePosition(); }
     void SetPosition(const glm::vec3& value);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return (_valid & kRotation) != 0 ? _rotation : ComputeRotation(); }
     void SetRotation(const glm::quat& value);
     void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
     glm::vec3 eulerAngles() const;  // each in [0, 360)
@@ -83,8 +84,14 @@ public:
 
     // Rotation maths
     // Rotates `from` towards `to` by at most maxDegreesDelta (a negative value turns away), never
-    // overshooting.
-    static glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta);
+    // overshooting. Inline up to the check for a turn already done, which is most of a unit's frames.
+    static glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta) {
+        const float cosine = glm::dot(from, to);
+        if (std::abs(cosine) > 1.0f - kSameRotationEpsilon) {
+            return to;
+        }
+        return RotateTowardsOnArc(from, to, maxDegreesDelta, cosine);
+    }
     static float Angle(const glm::quat& a, const glm::quat& b);  // degrees
     static glm::quat Euler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& rotation);  // each in [0, 360)
@@ -93,6 +100,13 @@ public:
                                   const glm::vec3& up = glm::vec3(0.0f, 1.0f, 0.0f));
 
 private:
+    // Rotations whose |dot| is above 1 minus this are the same rotation: no angle, no turn left.
+    static constexpr float kSameRotationEpsilon = 1e-6f;
+
+    // RotateTowards past the check for a turn already done; cosine is dot(from, to).
+    static glm::quat RotateTowardsOnArc(const glm::quat& from, const glm::quat& to, float maxDegreesDelta,
+                                        float cosine);
+
     // Bits of _valid: which cached world values hold.
     enum CacheBit : unsigned char {
         kPosition = 1,
@@ -109,8 +123,12 @@ private:
         _valid &= keep;
         _cacheInSubtree = _valid != 0;
     }
-    void InvalidateBelow();
+    [[gnu::noinline]] void InvalidateBelow();
     glm::vec3 ComputePosition() const;
+    // SetPosition and SetRotation of an object with a parent (kept out of the roots' path).
+    [[gnu::noinline]] void SetPositionBelowParent(const glm::vec3& value);
+    [[gnu::noinline]] void SetRotationBelowParent(const glm::quat& value);
+    glm::quat ComputeRotation() const;
     // A local value changed: the local matrix goes too (it survives changes of ancestors).
     void LocalChanged() {
         _localMatrixValid = false;
