@@ -14,8 +14,10 @@ GameObject::GameObject(std::string name, World& world, Scene& scene)
     transform->_isTransform = true;
     transform->_awoken = true;
     transform->_objectActive = _activeInHierarchy;
-    transform->Object::SetName(this->name());
+    transform->_name = this->name();
     _transform = transform.get();
+    // Room for the transform and a few components, so that the usual objects grow the list only once.
+    _components.reserve(4);
     _components.push_back(std::move(transform));
 }
 
@@ -50,8 +52,12 @@ GameObject& GameObject::CreateChild(std::string name) {
 }
 
 void GameObject::SetName(std::string name) {
+    // Components always carry their object's name, so the same name again changes nothing.
+    if (name == this->name()) {
+        return;
+    }
     for (auto& c : _components) {
-        c->Object::SetName(name);
+        c->_name = name;
     }
     Object::SetName(std::move(name));
 }
@@ -61,7 +67,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     c._gameObject = this;
     c._transform = _transform;
     c._objectActive = _activeInHierarchy;
-    c.Object::SetName(name());
+    c._name = name();
     _components.push_back(std::move(component));
     ++_componentsVersion;
     if (!IsAlive()) {
