@@ -157,15 +157,24 @@ void GameObject::RefreshActive(bool parentActive) {
     // From a snapshot: a child may leave (back to a pool) during its calls without its next sibling being
     // skipped. A child that has left by its turn follows its new parent instead. Children stay allocated
     // here: destruction is deferred while callbacks run.
-    std::vector<GameObject*> children;
-    children.reserve(_children.size());
-    for (const auto& child : _children) {
-        children.push_back(child.get());
+    // Most objects have a handful of children: their snapshot stays on the stack.
+    constexpr std::size_t kInline = 8;
+    GameObject* inlineChildren[kInline];
+    std::vector<GameObject*> heapChildren;
+    const std::size_t count = _children.size();
+    GameObject** children = inlineChildren;
+    if (count > kInline) {
+        heapChildren.resize(count);
+        children = heapChildren.data();
     }
-    for (GameObject* child : children) {
+    for (std::size_t i = 0; i < count; ++i) {
+        children[i] = _children[i].get();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         if (_activeInHierarchy != now) {
             return;
         }
+        GameObject* child = children[i];
         if (child->_parent == this) {
             child->RefreshActive(now);
         }
