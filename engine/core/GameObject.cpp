@@ -14,8 +14,10 @@ GameObject::GameObject(std::string name, World& world, Scene& scene)
     transform->_isTransform = true;
     transform->_awoken = true;
     transform->_objectActive = _activeInHierarchy;
-    transform->Object::SetName(this->name());
+    transform->_name = this->name();
     _transform = transform.get();
+    // Room for the transform and a few components, so that the usual objects grow the list only once.
+    _components.reserve(4);
     _components.push_back(std::move(transform));
 }
 
@@ -50,8 +52,12 @@ GameObject& GameObject::CreateChild(std::string name) {
 }
 
 void GameObject::SetName(std::string name) {
+    // Components always carry their object's name, so the same name again changes nothing.
+    if (name == this->name()) {
+        return;
+    }
     for (auto& c : _components) {
-        c->Object::SetName(name);
+        c->_name = name;
     }
     Object::SetName(std::move(name));
 }
@@ -61,7 +67,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     c._gameObject = this;
     c._transform = _transform;
     c._objectActive = _activeInHierarchy;
-    c.Object::SetName(name());
+    c._name = name();
     _components.push_back(std::move(component));
     ++_componentsVersion;
     if (!IsAlive()) {
@@ -151,15 +157,24 @@ void GameObject::RefreshActive(bool parentActive) {
     // From a snapshot: a child may leave (back to a pool) during its calls without its next sibling being
     // skipped. A child that has left by its turn follows its new parent instead. Children stay allocated
     // here: destruction is deferred while callbacks run.
-    std::vector<GameObject*> children;
-    children.reserve(_children.size());
-    for (const auto& child : _children) {
-        children.push_back(child.get());
+    // Most objects have a handful of children: their snapshot stays on the stack.
+    constexpr std::size_t kInline = 8;
+    GameObject* inlineChildren[kInline];
+    std::vector<GameObject*> heapChildren;
+    const std::size_t count = _children.size();
+    GameObject** children = inlineChildren;
+    if (count > kInline) {
+        heapChildren.resize(count);
+        children = heapChildren.data();
     }
-    for (GameObject* child : children) {
+    for (std::size_t i = 0; i < count; ++i) {
+        children[i] = _children[i].get();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         if (_activeInHierarchy != now) {
             return;
         }
+        GameObject* child = children[i];
         if (child->_parent == this) {
             child->RefreshActive(now);
         }

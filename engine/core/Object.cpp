@@ -32,16 +32,22 @@ GameObject* GameObjectOf(Object* object) {
 }
 }  // namespace
 
-Object::Object(std::string name) : _name(std::move(name)), _token(std::make_shared<ObjectToken>()) {
+Object::Object(std::string name) : _name(std::move(name)) {
     ++g_liveObjects;
-    _token->object = this;
     World* world = World::TryCurrent();
     _instanceId = world ? world->NextInstanceId() : -(++g_detachedIds);
 }
 
 Object::~Object() {
     --g_liveObjects;
-    _token->object = nullptr;
+    if (_token) {
+        _token->object = nullptr;
+    }
+}
+
+void Object::MakeToken() const {
+    _token = std::make_shared<ObjectToken>();
+    _token->object = _alive ? const_cast<Object*>(this) : nullptr;
 }
 
 std::size_t LiveObjectCount() {

@@ -25,7 +25,14 @@ public:
     // the frame, so raw pointers taken within the frame remain usable.
     bool IsAlive() const { return _alive; }
 
-    const std::shared_ptr<ObjectToken>& Token() const { return _token; }
+    // Made on first request: most objects are never held by a handle, and a token made after destruction
+    // began already reads as gone.
+    const std::shared_ptr<ObjectToken>& Token() const {
+        if (!_token) {
+            MakeToken();
+        }
+        return _token;
+    }
 
     // Deferred to the end of the current frame. Destroying a game object destroys its children and
     // components. nullptr and already destroyed objects are ignored.
@@ -41,7 +48,9 @@ protected:
 
     // Clears the handle token; called once when destruction begins.
     void MarkDestroyed() {
-        _token->object = nullptr;
+        if (_token) {
+            _token->object = nullptr;
+        }
         _alive = false;
     }
 
@@ -49,9 +58,11 @@ private:
     friend class World;
     friend class GameObject;
 
+    void MakeToken() const;
+
     std::string _name;
     int _instanceId = 0;
-    std::shared_ptr<ObjectToken> _token;
+    mutable std::shared_ptr<ObjectToken> _token;
     // Position in the world's list of pending destructions, -1 when not pending.
     int _pendingDestroyIndex = -1;
     // Mirrors the token (the frame loop asks every running component, and this spares it a pointer chase).

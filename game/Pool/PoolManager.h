@@ -1,10 +1,10 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 
@@ -111,7 +111,8 @@ private:
         // a token keeps its address from being reused by a later object.
         std::unordered_set<std::shared_ptr<engine::ObjectToken>> waiting;
     };
-    using Pools = std::map<std::string, Pool, std::less<>>;
+    // Hashed: every take and return looks its pool up by name, and nothing walks the pools in order.
+    using Pools = std::unordered_map<std::string, Pool>;
 
     static Pools& AllPools();
     static Pool& EnsurePool(const std::string& key);

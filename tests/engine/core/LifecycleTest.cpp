@@ -98,6 +98,52 @@ TEST_F(LifecycleTest, DisablingAParentDisablesTheChildrenAndReactivatingResumes)
     EXPECT_THAT(TakeLog(), ElementsAre("c:Update", "c:LateUpdate"));  // no second Start
 }
 
+// Leaves for another parent while being switched off, as a pooled child going back to its pool does.
+class Leaver : public engine::Component {
+public:
+    Leaver(std::vector<std::string>& log, std::string label, engine::Transform* away)
+        : _log(log), _label(std::move(label)), _away(away) {}
+    void OnDisable() override {
+        _log.push_back(_label + ":OnDisable");
+        if (_away != nullptr) {
+            transform().SetParent(_away);
+        }
+    }
+    void OnEnable() override { _log.push_back(_label + ":OnEnable"); }
+
+private:
+    std::vector<std::string>& _log;
+    std::string _label;
+    engine::Transform* _away;
+};
+
+TEST_F(LifecycleTest, SwitchingOffManyChildrenReachesEachOnceEvenWhenOneLeavesDuringItsCall) {
+    for (const int count : {3, 12}) {
+        GameObject& away = GameObject::Create("away");
+        away.SetActive(false);  // so the children that leave get no further calls
+        GameObject& parent = GameObject::Create("parent");
+        std::vector<std::string> expected;
+        for (int i = 0; i < count; ++i) {
+            const std::string label = "c" + std::to_string(i);
+            // Every other child leaves during its OnDisable.
+            engine::Transform* leaveTo = i % 2 == 0 ? &away.transform() : nullptr;
+            parent.CreateChild(label).AddComponent<Leaver>(log, label, leaveTo);
+            expected.push_back(label + ":OnDisable");
+        }
+        Step();
+        TakeLog();
+
+        parent.SetActive(false);
+        EXPECT_EQ(TakeLog(), expected) << count << " children";
+        EXPECT_EQ(parent.transform().childCount(), count / 2) << count << " children";
+        EXPECT_EQ(away.transform().childCount(), (count + 1) / 2) << count << " children";
+        engine::Object::Destroy(&away);
+        engine::Object::Destroy(&parent);
+        Step();
+        TakeLog();
+    }
+}
+
 TEST_F(LifecycleTest, ChildInactiveItselfStaysInactiveWhenParentReturns) {
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = parent.CreateChild("child");

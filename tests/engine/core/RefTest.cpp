@@ -32,6 +32,32 @@ TEST_F(RefTest, ReadsAsNoneOnceDestroyedAndStaysSafeAfterTheMemoryIsFreed) {
     EXPECT_TRUE(object == nullptr);
 }
 
+TEST_F(RefTest, AHandleFirstTakenAfterDestroyReadsAsNoneAndEarlierOnesStayApart) {
+    GameObject& go = GameObject::Create("unit");
+    Health& health = go.AddComponent<Health>();
+    GameObject& other = GameObject::Create("other");
+    Ref<GameObject> otherBefore(other);
+
+    engine::Object::Destroy(&go);
+    // Nothing held go or its transform before: their first handles come after destruction began.
+    Ref<GameObject> object(go);
+    Ref<engine::Transform> transform(go.transform());
+    Ref<Health> component(health);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(transform);
+    EXPECT_FALSE(component);
+    EXPECT_EQ(object.Get(), nullptr);
+    EXPECT_TRUE(object == nullptr);
+
+    // A handle taken later shares the token of the one taken first.
+    Ref<GameObject> otherAfter(other);
+    EXPECT_EQ(otherBefore.Get(), &other);
+    EXPECT_TRUE(otherAfter == otherBefore);
+    Step();
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(otherAfter);
+}
+
 TEST_F(RefTest, ConvertsToBaseAndComparesByTarget) {
     GameObject& go = GameObject::Create("boss");
     BossHealth& boss = go.AddComponent<BossHealth>();

@@ -53,6 +53,21 @@ TEST_F(TemplateTest, BuildsAFreshTreeNamedAfterTheTemplate) {
     EXPECT_NEAR(a.transform().eulerAngles().y, 90.0f, 1e-3f);
 }
 
+TEST_F(TemplateTest, EveryComponentOfTheRootCarriesTheTemplatesNameAfterABuilderRename) {
+    GameObject& a = engine::Instantiate(unit);
+    for (const auto& component : a.components()) {
+        EXPECT_EQ(component->name(), "Unit");
+    }
+    // Renaming to the name it has, then to another, keeps the components with their object.
+    a.SetName("Unit");
+    a.GetComponent<Marker>()->SetName("Renamed");
+    EXPECT_EQ(a.name(), "Renamed");
+    for (const auto& component : a.components()) {
+        EXPECT_EQ(component->name(), "Renamed");
+    }
+    EXPECT_EQ(a.AddComponent<Marker>().name(), "Renamed");
+}
+
 TEST_F(TemplateTest, WholeTreeExistsAndIsPreparedBeforeAnyAwake) {
     int weaponsSeenInAwake = -1;
     Template t{"Probe", [&](GameObject& root) {
