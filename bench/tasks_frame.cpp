@@ -109,6 +109,23 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// N value tweens still in a delay that does not end during the run: each frame only moves their clocks.
+void BM_FrameWithDelayedTweens(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::World world;
+    float sink = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        engine::tween::ValueTo(0.0f, 1.0f, 2.0f, [&sink](float v) { sink += v; }).SetDelay(1.0e6f);
+    }
+    world.Step(kDt);
+    for (auto _ : state) {
+        world.Step(kDt);
+    }
+    benchmark::DoNotOptimize(sink);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameWithDelayedTweens)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // One dispatch of an event with N handlers that did not change.
 void BM_EventDispatch(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

@@ -28,11 +28,17 @@ TaskScheduler::~TaskScheduler() {
             wait.loop->_queued = false;
             continue;
         }
-        if (auto state = wait.state.lock()) {
+        if (wait.task == kNoTask) {
+            continue;
+        }
+        if (auto state = _tasks[wait.task].state.lock()) {
             state->Abandon();
         }
     }
     waits.clear();
+    for (std::uint32_t i = 0; i < _tasks.size(); ++i) {
+        ReleaseTask(i);
+    }
     _posted.clear();
     while (_frames != nullptr) {
         _frames->_handle.destroy();  // unregisters itself
@@ -40,6 +46,8 @@ TaskScheduler::~TaskScheduler() {
     _posted.clear();
     _waits.clear();
     _checking.clear();
+    _tasks.clear();
+    _freeTasks.clear();
     _link->scheduler = nullptr;
 }
 
@@ -53,43 +61,60 @@ TaskScheduler* TaskScheduler::TryCurrent() {
 }
 
 Task<> TaskScheduler::AddWait(std::function<bool()> isDue, const CancellationToken& token) {
-    Wait wait;
-    wait.isDue = std::move(isDue);
-    wait.kind = WaitKind::Condition;
-    return Enqueue(std::move(wait), token);
+    WaitTask task;
+    task.isDue = std::move(isDue);
+    return Enqueue(WaitKind::Condition, 0, std::move(task), token);
 }
 
 Task<> TaskScheduler::AddFrameWait(int frames, const CancellationToken& token) {
-    Wait wait;
-    wait.framesLeft = frames;
-    wait.kind = WaitKind::Frames;
-    return Enqueue(std::move(wait), token);
+    return Enqueue(WaitKind::Frames, frames, WaitTask{}, token);
 }
 
 Task<> TaskScheduler::AddTimeWait(double seconds, double tolerance, bool realTime,
                                   const CancellationToken& token) {
-    Wait wait;
-    wait.duration = seconds;
-    wait.tolerance = tolerance;
-    wait.kind = realTime ? WaitKind::RealTime : WaitKind::GameTime;
-    return Enqueue(std::move(wait), token);
+    WaitTask task;
+    task.duration = seconds;
+    task.tolerance = tolerance;
+    return Enqueue(realTime ? WaitKind::RealTime : WaitKind::GameTime, 0, std::move(task), token);
 }
 
-Task<> TaskScheduler::Enqueue(Wait wait, const CancellationToken& token) {
+Task<> TaskScheduler::Enqueue(WaitKind kind, int framesLeft, WaitTask task, const CancellationToken& token) {
     if (token.IsCancellationRequested() || !_accepting) {
         return Task<>::FromCanceled();
     }
     auto state = std::make_shared<detail::TaskState<void>>();
-    wait.state = state;
-    wait.rawState = state.get();
-    wait.startFrame = CurrentFrame();
-    wait.registration = token.Register([weak = std::weak_ptr<detail::TaskStateBase>(state)] {
+    task.state = state;
+    task.rawState = state.get();
+    task.registration = token.Register([weak = std::weak_ptr<detail::TaskStateBase>(state)] {
         if (auto s = weak.lock()) {
             s->TryCancel(true);
         }
     });
-    _waits.push_back(std::move(wait));
+    Wait wait;
+    wait.framesLeft = framesLeft;
+    wait.startFrame = CurrentFrame();
+    wait.kind = kind;
+    if (_freeTasks.empty()) {
+        wait.task = static_cast<std::uint32_t>(_tasks.size());
+        _tasks.push_back(std::move(task));
+    } else {
+        wait.task = _freeTasks.back();
+        _freeTasks.pop_back();
+        _tasks[wait.task] = std::move(task);
+    }
+    _waits.push_back(wait);
     return Task<>(std::move(state));
+}
+
+void TaskScheduler::ReleaseTask(std::uint32_t index) {
+    // In the order a wait's members used to be destroyed: the registration, the condition, the state.
+    WaitTask& task = _tasks[index];
+    task.registration.Dispose();
+    task.isDue = nullptr;
+    task.rawState = nullptr;
+    task.state.reset();
+    task.elapsed = task.duration = task.tolerance = 0.0;
+    _freeTasks.push_back(index);
 }
 
 void TaskScheduler::AddResume(FrameResume& waiter) {
@@ -98,7 +123,7 @@ void TaskScheduler::AddResume(FrameResume& waiter) {
     wait.framesLeft = waiter._frames;
     wait.startFrame = CurrentFrame();
     wait.kind = WaitKind::Resume;
-    _waits.push_back(std::move(wait));
+    _waits.push_back(wait);
 }
 
 void TaskScheduler::DropResume(const FrameResume& waiter) {
@@ -117,7 +142,7 @@ void TaskScheduler::AddLoop(FrameLoop& loop) {
     wait.loop = &loop;
     wait.startFrame = CurrentFrame();
     wait.kind = WaitKind::Loop;
-    _waits.push_back(std::move(wait));
+    _waits.push_back(wait);
 }
 
 void TaskScheduler::DropLoop(const FrameLoop& loop) {
@@ -131,22 +156,22 @@ void TaskScheduler::DropLoop(const FrameLoop& loop) {
     std::erase_if(_waits, [&loop](const Wait& wait) { return wait.loop == &loop; });
 }
 
-bool TaskScheduler::IsDue(Wait& wait) const {
+bool TaskScheduler::IsDue(Wait& wait, WaitTask& task) const {
     switch (wait.kind) {
         case WaitKind::Frames:
             return --wait.framesLeft <= 0;
         case WaitKind::GameTime:
-            wait.elapsed += _world.GetClock().deltaTime();
-            return wait.elapsed + wait.tolerance >= wait.duration;
+            task.elapsed += _world.GetClock().deltaTime();
+            return task.elapsed + task.tolerance >= task.duration;
         case WaitKind::RealTime:
-            wait.elapsed += _world.GetClock().unscaledDeltaTime();
-            return wait.elapsed + wait.tolerance >= wait.duration;
+            task.elapsed += _world.GetClock().unscaledDeltaTime();
+            return task.elapsed + task.tolerance >= task.duration;
         case WaitKind::Condition:
         case WaitKind::Resume:
         case WaitKind::Loop:
             break;
     }
-    return wait.isDue();
+    return task.isDue();
 }
 
 void TaskScheduler::Post(std::function<void()> action) {
@@ -175,7 +200,7 @@ void TaskScheduler::RunContinuations() {
                 waiter->ResumeDue();
             } else {
                 if (kept != i) {
-                    _checking[kept] = std::move(wait);
+                    _checking[kept] = wait;
                 }
                 ++kept;
             }
@@ -191,52 +216,53 @@ void TaskScheduler::RunContinuations() {
                 loop->RunStep();
             } else {
                 if (kept != i) {
-                    _checking[kept] = std::move(wait);
+                    _checking[kept] = wait;
                 }
                 ++kept;
             }
             continue;
         }
-        if (wait.state.expired() || wait.rawState->IsDone()) {
+        const std::uint32_t index = wait.task;
+        WaitTask& task = _tasks[index];  // stays in place while code run from here adds waits
+        if (task.state.expired() || task.rawState->IsDone()) {
+            ReleaseTask(index);
             continue;  // no one holds the task any more, or it was cancelled
         }
         // Held from here only for a condition (its code may drop the last handle) or a wait that ends, so
         // an idle frame or time wait costs no reference counting.
         std::shared_ptr<detail::TaskStateBase> state;
         if (wait.kind == WaitKind::Condition) {
-            state = wait.state.lock();
+            state = task.state.lock();
         }
         bool due = false;
         if (wait.startFrame != frame) {
             try {
-                due = IsDue(wait);
+                due = IsDue(wait, task);
             } catch (...) {
                 if (!state) {
-                    state = wait.state.lock();
+                    state = task.state.lock();
                 }
-                Wait finished = std::move(wait);
                 state->TryFail(std::current_exception(), false);
+                ReleaseTask(index);
                 continue;
             }
         }
         if (due) {
             if (!state) {
-                state = wait.state.lock();
+                state = task.state.lock();
             }
-            Wait finished = std::move(wait);
             state->TrySucceed(false);
+            ReleaseTask(index);
         } else {
             if (kept != i) {
-                _checking[kept] = std::move(wait);
+                _checking[kept] = wait;
             }
             ++kept;
         }
     }
     _checking.erase(_checking.begin() + static_cast<std::ptrdiff_t>(kept), _checking.end());
     // Waits begun during this run go after the older ones.
-    for (Wait& wait : _waits) {
-        _checking.push_back(std::move(wait));
-    }
+    _checking.insert(_checking.end(), _waits.begin(), _waits.end());
     _waits.clear();
     std::swap(_waits, _checking);
 

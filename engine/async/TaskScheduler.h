@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -88,22 +89,33 @@ private:
 
     enum class WaitKind : unsigned char { Condition, Frames, GameTime, RealTime, Resume, Loop };
 
-    struct Wait {
+    // What only a task's wait needs (its outcome, condition, cancellation and clock). Kept apart from the
+    // list, in a store with stable places, so the waits themselves are small plain values that the frame's
+    // run moves around for nothing.
+    struct WaitTask {
         std::weak_ptr<detail::TaskStateBase> state;
         detail::TaskStateBase* rawState = nullptr;  // read only while `state` has not expired
         std::function<bool()> isDue;                // Condition only
-        FrameResume* resume = nullptr;              // Resume only; null once it has been let go
-        FrameLoop* loop = nullptr;                  // Loop only; null once it has been let go
         CancellationRegistration registration;
-        double elapsed = 0.0;   // time waits
-        double duration = 0.0;  // time waits
+        double elapsed = 0.0;  // time waits
+        double duration = 0.0;
         double tolerance = 0.0;
-        int framesLeft = 0;  // frame waits
+    };
+
+    static constexpr std::uint32_t kNoTask = ~std::uint32_t{0};
+
+    struct Wait {
+        FrameResume* resume = nullptr;  // Resume only; null once it has been let go
+        FrameLoop* loop = nullptr;      // Loop only; null once it has been let go
+        std::uint32_t task = kNoTask;   // the others: their place in `_tasks`
+        int framesLeft = 0;             // frame waits
         int startFrame = 0;
         WaitKind kind = WaitKind::Condition;
     };
 
-    Task<> Enqueue(Wait wait, const CancellationToken& token);
+    Task<> Enqueue(WaitKind kind, int framesLeft, WaitTask task, const CancellationToken& token);
+    // Empties a task's wait (its registration ends, its condition is dropped) and frees its place.
+    void ReleaseTask(std::uint32_t index);
     // A coroutine waits on its own for waiter's frame count (FrameResume), among the frame waits.
     void AddResume(FrameResume& waiter);
     // Lets go of a waiter that will not be resumed from here (cancelled, or its frame destroyed).
@@ -113,7 +125,7 @@ private:
     // Lets go of a stopped loop.
     void DropLoop(const FrameLoop& loop);
     // One check of a wait on the current frame; may throw (the condition's error).
-    bool IsDue(Wait& wait) const;
+    bool IsDue(Wait& wait, WaitTask& task) const;
 
     void RegisterFrame(detail::PromiseBase& promise);
     void UnregisterFrame(detail::PromiseBase& promise);
@@ -125,6 +137,8 @@ private:
     std::deque<std::function<void()>> _posted;
     std::vector<Wait> _waits;
     std::vector<Wait> _checking;  // the waits of the current run; kept between runs to reuse its storage
+    std::deque<WaitTask> _tasks;  // a deque: a condition running from here may add waits
+    std::vector<std::uint32_t> _freeTasks;
     detail::PromiseBase* _frames = nullptr;  // newest first
     std::size_t _liveFrames = 0;
     bool _accepting = true;

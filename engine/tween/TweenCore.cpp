@@ -59,10 +59,6 @@ int TweenCore::completedLoops() const {
     return _loop;
 }
 
-bool TweenCore::TargetsAlive() const {
-    return (!_hasLink || _link) && (!_hasWatched || _watched);
-}
-
 float TweenCore::FullDuration() const {
     if (IsEndless()) {
         return std::numeric_limits<float>::infinity();
@@ -85,6 +81,14 @@ void TweenCore::Advance(float dt) {
         return;
     }
     dt = std::max(dt, 0.0f);
+    // Still in its delay: only the clock moves (nothing runs, so there is nothing to settle).
+    if (!_started) {
+        const float waited = _delayElapsed + dt;
+        if (waited < _delay) {
+            _delayElapsed = waited;
+            return;
+        }
+    }
     {
         BusyScope busy(*this);
         if (!_started) {

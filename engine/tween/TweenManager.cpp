@@ -45,7 +45,11 @@ void TweenManager::Update(float gameDt, float realDt) {
     if (_updating) {
         return;
     }
-    MergeAdded();
+    // Ended tweens are skipped below and leave the list at the step's end, so they need no sweep here.
+    for (auto& core : _added) {
+        _tweens.push_back(std::move(core));
+    }
+    _added.clear();
     _updating = true;
     // Cleared also when a callback throws, so the next frame steps again.
     struct UpdatingScope {

@@ -168,6 +168,51 @@ TEST_F(SchedulerTest, NextFrameFromUpdateWaitsForTheFollowingFrame) {
     EXPECT_EQ(log[1], "resumed@2");
 }
 
+// Waits begun from inside a condition while the scheduler checks it, many of them and then again once earlier
+// ones have ended (so the places those held are taken again), resume in the order they began, behind the
+// condition that began them.
+TEST_F(SchedulerTest, ManyWaitsBegunFromInsideAConditionKeepTheirOrder) {
+    Log log;
+    std::vector<Task<>> tasks;
+    int checks = 0;  // the first is made when the wait begins
+    auto beginBatch = [&](const std::string& prefix) {
+        for (int i = 0; i < 200; ++i) {
+            tasks.push_back(Named(log, prefix + std::to_string(i), 1 + i % 2));
+        }
+    };
+    Task<> until = AfterWait(log, "until", WaitUntil([&] {
+                                 ++checks;
+                                 if (checks == 2) {
+                                     beginBatch("a");
+                                 }
+                                 if (checks == 4) {
+                                     beginBatch("b");
+                                 }
+                                 return checks == 5;
+                             }));
+
+    Step();  // batch a begins
+    EXPECT_TRUE(log.empty());
+    Step();  // the even ones of a are due
+    Step();  // batch b begins, partly in the places a's even ones have left; then a's odd ones
+    Step();  // the condition, then b's even ones
+    Step();  // b's odd ones
+
+    Log expected;
+    for (const char* prefix : {"a", "b"}) {
+        if (*prefix == 'b') {
+            expected.push_back("until");
+        }
+        for (int first : {0, 1}) {
+            for (int i = first; i < 200; i += 2) {
+                expected.push_back(prefix + std::to_string(i));
+            }
+        }
+    }
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(TaskScheduler::Current().PendingWaitCount(), 0u);
+}
+
 TEST_F(SchedulerTest, RunsAreRepeatable) {
     auto run = [] {
         engine::World world;
