@@ -51,7 +51,11 @@ public:
     explicit Reader(BalanceDocument& document)
         : _document(document),
           _at(document._text.data()),
-          _end(document._text.data() + document._text.size()) {}
+          _end(document._text.data() + document._text.size()) {
+        // Room for the open records and lists of a balance file, so the stacks seldom grow.
+        _elements.reserve(256);
+        _members.reserve(256);
+    }
 
     bool Document(BalanceValue& out) {
         SkipSpace();

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -821,6 +823,14 @@ Sk::StatDescriptionData ParseSkillStat(const BalanceJsonReader& r) {
 }
 
 // The fields a configuration class has of its own (templates and clips by name).
+// The skill configuration classes are final, so a configuration is one of them exactly when its type is
+// that one: a comparison of types rather than a search of the class tree.
+template <typename T>
+T* ExactlyOf(Sk::SkillConfigBase& config) {
+    static_assert(std::is_final_v<T> && std::is_base_of_v<Sk::SkillConfigBase, T>);
+    return typeid(config) == typeid(T) ? static_cast<T*>(&config) : nullptr;
+}
+
 void ParseOwnSkillFields(const BalanceJsonReader& r, Sk::SkillConfigBase& config) {
     const std::string skill = "skill " + config.UId() + " (" + config.SpellName() + ")";
     auto vfx = [&](std::string& field) { field = r.String("Vfx", ""); };
@@ -838,60 +848,60 @@ void ParseOwnSkillFields(const BalanceJsonReader& r, Sk::SkillConfigBase& config
             r.Fail("HitClip", json(field), "of " + skill + " is no battle clip the game registers");
         }
     };
-    if (auto* c = dynamic_cast<Sk::ShieldWallSkillConfig*>(&config)) {
+    if (auto* c = ExactlyOf<Sk::ShieldWallSkillConfig>(config)) {
         shownVfx(c->Vfx);
         c->ColorHealthBar = ParseColor(r, "ColorHealthBar");
-    } else if (auto* c = dynamic_cast<Sk::DoubleStrikeSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::DoubleStrikeSkillConfig>(config)) {
         shownVfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::PiercingShotSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::PiercingShotSkillConfig>(config)) {
         vfx(c->Vfx);
         clip(c->HitClip);
-    } else if (auto* c = dynamic_cast<Sk::MultiShotSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::MultiShotSkillConfig>(config)) {
         clip(c->HitClip);
-    } else if (auto* c = dynamic_cast<Sk::SniperFocusSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::SniperFocusSkillConfig>(config)) {
         shownVfx(c->Vfx);
         clip(c->HitClip);
-    } else if (auto* c = dynamic_cast<Sk::DefendersShieldSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::DefendersShieldSkillConfig>(config)) {
         shownVfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<SkConfigs::RighteousFurySkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<SkConfigs::RighteousFurySkillConfig>(config)) {
         shownVfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<SkConfigs::HeroResolveSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<SkConfigs::HeroResolveSkillConfig>(config)) {
         shownVfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::MassExpertiseSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::MassExpertiseSkillConfig>(config)) {
         shownVfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::PoisonMasterySkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::PoisonMasterySkillConfig>(config)) {
         c->PercentDamage = r.Float("PercentDamage", 0.0f, 1.0f, 0.2f);
         shownVfx(c->Vfx);
         c->Icon = r.String("Icon", "");
         c->Color = engine::Gradient::FromTo(ParseColor(r, "ColorFrom"), ParseColor(r, "ColorTo"));
         clip(c->HitClip);
-    } else if (auto* c = dynamic_cast<Sk::StunChanceSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::StunChanceSkillConfig>(config)) {
         c->Duration = r.Int("Duration", 1, 50, 2);
         shownVfx(c->Vfx);
         clip(c->HitClip);
-    } else if (auto* c = dynamic_cast<Sk::KamikadzeSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::KamikadzeSkillConfig>(config)) {
         shownVfx(c->Vfx);
         c->PercentChance = r.Float("PercentChance", 0.0f, 100.0f, 0.0f);
         c->ExplodeRadius = r.Float("ExplodeRadius", 0.0f, 1000.0f, 0.0f);
-    } else if (auto* c = dynamic_cast<Sk::SecondWindSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::SecondWindSkillConfig>(config)) {
         shownVfx(c->Vfx);
         c->Remainder = r.Float("Remainder", 0.0f, kMaxStat, 1.0f);
         if (c->Remainder <= 0.0f) {
             r.Fail("Remainder", json(c->Remainder),
                    "of " + skill + " must be above 0: it is the health left");
         }
-    } else if (auto* c = dynamic_cast<Sk::ReviveSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::ReviveSkillConfig>(config)) {
         shownVfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<SkConfigs::RegenerationSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<SkConfigs::RegenerationSkillConfig>(config)) {
         shownVfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Velto::RestoreBaseSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Velto::RestoreBaseSkillConfig>(config)) {
         vfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Velto::AutoRepairBaseSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Velto::AutoRepairBaseSkillConfig>(config)) {
         vfx(c->Vfx);
-    } else if (auto* c = dynamic_cast<Sk::FirstAidStrikeSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::FirstAidStrikeSkillConfig>(config)) {
         vfx(c->Vfx);
         c->PercentExtraDamage = r.Float("PercentExtraDamage", 1.0f, kMaxStat, 1.0f);
-    } else if (auto* c = dynamic_cast<Sk::MountedChargeSkillConfig*>(&config)) {
+    } else if (auto* c = ExactlyOf<Sk::MountedChargeSkillConfig>(config)) {
         vfx(c->Vfx);
         c->Ratio = r.Float("Ratio", 0.0f, kMaxStat, 2.0f);
         c->Charges = r.Int("Charges", 0, kMaxCount, 1);
