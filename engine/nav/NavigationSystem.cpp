@@ -95,6 +95,16 @@ inline void NavigationSystem::Push(std::size_t i, std::size_t j) {
     _bodies[j].push -= normal * (overlap * (1.0f - shareA));
 }
 
+inline void NavigationSystem::Found(int first, int second, std::int64_t secondKey) {
+    if (_packPairs) {
+        _codes.push_back((static_cast<std::uint64_t>(first) << (2 * kCodeBits)) |
+                         (static_cast<std::uint64_t>(secondKey) << kCodeBits) |
+                         static_cast<std::uint64_t>(second));
+    } else {
+        _pairs.push_back(Pair{first, second, secondKey});
+    }
+}
+
 void NavigationSystem::Step(float dt) {
     Compact();
     ++_positionsVersion;
@@ -189,27 +199,20 @@ void NavigationSystem::Avoid() {
         const int cz = std::clamp(static_cast<int>((_bodies[i].position.z - minZ) / cellSize), 0, sizeZ - 1);
         _keys[i] = static_cast<std::int64_t>(cz) * sizeX + cx;
     }
+    // Pushed in the order of a walk over the agents, each meeting the later agents of its own and its
+    // neighbouring cells by cell and then by agent order, so the pushes add up the same whichever way the
+    // pairs were found. The three sort keys are packed in one number each as the pairs are found (agents
+    // and cells both fewer than 2^20: there are at most four cells an agent, or 1024), so the sort compares
+    // plain numbers.
+    _packPairs = 4 * count < (std::size_t{1} << kCodeBits);
     _pairs.clear();
+    _codes.clear();
     if (count <= kFewAgents) {
         FindPairsFew(sizeX);
     } else {
         FindPairsInGrid(sizeX, sizeZ);
     }
-    if (_pairs.empty()) {
-        return;
-    }
-    // Pushed in the order of a walk over the agents, each meeting the later agents of its own and its
-    // neighbouring cells by cell and then by agent order, so the pushes add up the same whichever way the
-    // pairs were found.
-    if (4 * count < (std::size_t{1} << kCodeBits)) {
-        // The three sort keys packed in one number each (agents and cells both fewer than 2^20: there are at
-        // most four cells an agent, or 1024), so the sort compares plain numbers.
-        _codes.clear();
-        for (const Pair& pair : _pairs) {
-            _codes.push_back((static_cast<std::uint64_t>(pair.first) << (2 * kCodeBits)) |
-                             (static_cast<std::uint64_t>(pair.secondKey) << kCodeBits) |
-                             static_cast<std::uint64_t>(pair.second));
-        }
+    if (_packPairs) {
         std::sort(_codes.begin(), _codes.end());
         constexpr std::uint64_t mask = (std::uint64_t{1} << kCodeBits) - 1;
         for (const std::uint64_t code : _codes) {
@@ -249,7 +252,7 @@ void NavigationSystem::FindPairsFew(int sizeX) {
             const std::int64_t rows = keyI / sizeX - keyJ / sizeX;
             const std::int64_t columns = keyI % sizeX - keyJ % sizeX;
             if (rows >= -1 && rows <= 1 && columns >= -1 && columns <= 1) {
-                _pairs.push_back(Pair{static_cast<int>(i), static_cast<int>(j), keyJ});
+                Found(static_cast<int>(i), static_cast<int>(j), keyJ);
             }
         }
     }
@@ -292,9 +295,9 @@ void NavigationSystem::FindPairsInGrid(int sizeX, int sizeZ) {
         const int i = order[a];
         const int j = order[b];
         if (i < j) {
-            _pairs.push_back(Pair{i, j, keys[j]});
+            Found(i, j, keys[j]);
         } else {
-            _pairs.push_back(Pair{j, i, keys[i]});
+            Found(j, i, keys[i]);
         }
     };
     // Each occupied cell meets itself and the neighbours after it (the next cell of its row and the three

@@ -69,6 +69,8 @@ private:
     void FindPairsInGrid(int sizeX, int sizeZ);
     // Pushes the overlapping agents i < j (of the step's avoiding list) apart.
     void Push(std::size_t i, std::size_t j);
+    // Keeps the overlapping pair first < second: packed in _codes, or in _pairs for crowds too large to pack.
+    void Found(int first, int second, std::int64_t secondKey);
     struct Pair {
         int first;
         int second;
@@ -101,6 +103,7 @@ private:
     std::vector<Packed> _sorted;      // their positions and radii in that order
     std::vector<int> _cellEnd;
     std::vector<Pair> _pairs;
+    bool _packPairs = true;
     std::vector<std::uint64_t> _codes;
     std::uint64_t _positionsVersion = 0;
 };
