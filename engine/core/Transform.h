@@ -123,7 +123,7 @@ private:
         _valid &= keep;
         _cacheInSubtree = _valid != 0;
     }
-    [[gnu::noinline]] void InvalidateBelow();
+    [[gnu::noinline]] void InvalidateBelow();  // out of line: a setter's usual path needs no stack frame
     glm::vec3 ComputePosition() const;
     // SetPosition and SetRotation of an object with a parent (kept out of the roots' path).
     [[gnu::noinline]] void SetPositionBelowParent(const glm::vec3& value);
