@@ -34,6 +34,9 @@ public:
         std::shared_ptr<engine::save::SaveStore> saveStore;
         // Makes the sound clips at start; without them nothing sounds, and nothing else changes.
         bool synthesiseSounds = true;
+        // Names the dice's icon pictures at start; without them nothing is drawn for those icons, and nothing
+        // else changes (a battle without a window, which draws nothing).
+        bool diceIcons = true;
         // The start-up settings asset ("CoreSettings"); the defaults when none is given.
         std::shared_ptr<CoreSettings> coreSettings;
         // The in-app store; when none, a LocalStore selling the products of <assets>/shop/store_products.json
