@@ -46,8 +46,8 @@ public:
         // Write the analytics events to <data folder>/analytics.jsonl (only with a data folder); off, a null
         // service records them in memory.
         bool writeAnalytics = false;
-        // Build the lobby's tower, upgrade and shop screens; a battle played without a window, which never
-        // shows them, goes without.
+        // Build the lobby's tower, upgrade and shop screens and lay the tab bar out at start; a battle played
+        // without a window, which never shows them, goes without (see ShellTemplateBuilder::Build).
         bool tabScreens = true;
     };
 
