@@ -131,7 +131,7 @@ void GameApp::RegisterResources(const Options& options) {
             Velto::Utility::BuildSettings::kResourceName, std::move(build));
     }
     // The dice's icons, until real art comes.
-    if (_balance != nullptr) {
+    if (_balance != nullptr && options.diceIcons) {
         Velto::DiceIconSprites::Register(_world, *_balance);
     }
     // The sounds, made now so that the game needs no sound files.

@@ -34,6 +34,9 @@ public:
         std::shared_ptr<engine::save::SaveStore> saveStore;
         // Makes the sound clips at start; without them nothing sounds, and nothing else changes.
         bool synthesiseSounds = true;
+        // Names the dice's icon pictures at start; without them nothing is drawn for those icons, and nothing
+        // else changes (a battle without a window, which draws nothing).
+        bool diceIcons = true;
         // The start-up settings asset ("CoreSettings"); the defaults when none is given.
         std::shared_ptr<CoreSettings> coreSettings;
         // The in-app store; when none, a LocalStore selling the products of <assets>/shop/store_products.json
@@ -43,8 +46,8 @@ public:
         // Write the analytics events to <data folder>/analytics.jsonl (only with a data folder); off, a null
         // service records them in memory.
         bool writeAnalytics = false;
-        // Build the lobby's tower, upgrade and shop screens; a battle played without a window, which never
-        // shows them, goes without.
+        // Build the lobby's tower, upgrade and shop screens and lay the tab bar out at start; a battle played
+        // without a window, which never shows them, goes without (see ShellTemplateBuilder::Build).
         bool tabScreens = true;
     };
 

@@ -138,8 +138,9 @@ void BattleSimulator::Start() {
         appOptions.saveStore = std::make_shared<engine::save::SaveStore>();
     }
     appOptions.synthesiseSounds = _options.sounds;
-    // The battle never leaves for the lobby's tabs.
+    // The battle never leaves for the lobby's tabs, and draws nothing.
     appOptions.tabScreens = false;
+    appOptions.diceIcons = false;
     _app->Boot(appOptions);
 
     engine::di::Container& project = _app->ProjectContainer();

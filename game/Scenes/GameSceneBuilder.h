@@ -22,7 +22,8 @@ public:
     explicit GameSceneBuilder(std::shared_ptr<Velto::Runeclash::Data::GameBalance> balance,
                               const std::filesystem::path& assetsDir = {});
 
-    // Off: the screens go without the lobby's tower, upgrade and shop screens (a battle without a window).
+    // Off: the screens go without the lobby's tower, upgrade and shop screens, and the tab bar waits for the
+    // first layout asked for (a battle without a window; see ShellTemplateBuilder::Build).
     void SetTabScreens(bool tabScreens) { _tabScreens = tabScreens; }
 
     void operator()(engine::Scene& scene) const;

@@ -27,7 +27,7 @@ public:
 
     // Builds into the active scene (call from a scene builder, after the main camera exists); returns the
     // root that carries the UIHandler. Without tabScreens the shell goes without the lobby's tower, upgrade
-    // and shop screens (see ShellTemplateBuilder::Build).
+    // and shop screens, and its tab bar is not laid out at start (see ShellTemplateBuilder::Build).
     static engine::GameObject& Build(const CardsPanelLayout& layout, const std::string& pickClip,
                                      const SpellBookLayout& spellBookLayout = {},
                                      const EraScreensLayout& eraScreensLayout = EraScreensLayout::BuiltIn(),
