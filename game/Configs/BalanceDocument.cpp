@@ -79,18 +79,22 @@ private:
         return true;
     }
 
+    [[gnu::always_inline]] bool Text(BalanceValue& out) {
+        const char* text = nullptr;
+        std::size_t size = 0;
+        if (!String(text, size)) {
+            return false;
+        }
+        out = BalanceValue::MakeString(text, size);
+        return true;
+    }
+
     // A member's or an element's value: texts and numbers, the most of them, are read here in line; the
     // rest through Value. The text's closing NUL makes `*_at` readable at its end.
     [[gnu::always_inline]] bool Element(BalanceValue& out, int depth) {
         const char c = *_at;
         if (c == '"') {
-            const char* text = nullptr;
-            std::size_t size = 0;
-            if (!String(text, size)) {
-                return false;
-            }
-            out = BalanceValue::MakeString(text, size);
-            return true;
+            return Text(out);
         }
         if ((c >= '0' && c <= '9') || c == '-') {
             return Number(out);
@@ -107,15 +111,8 @@ private:
                 return Object(out, depth + 1);
             case '[':
                 return Array(out, depth + 1);
-            case '"': {
-                const char* text = nullptr;
-                std::size_t size = 0;
-                if (!String(text, size)) {
-                    return false;
-                }
-                out = BalanceValue::MakeString(text, size);
-                return true;
-            }
+            case '"':
+                return Text(out);
             case 't':
                 out = BalanceValue::MakeBoolean(true);
                 return Word("true");

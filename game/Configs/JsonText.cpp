@@ -72,13 +72,7 @@ const char* JsonText::ScanNumber(const char* at, const char* end, Number& out) {
         if (integerDigits > 18) {
             return nullptr;  // may not fit: the library decides
         }
-        if (negative) {
-            out.kind = Number::Kind::Signed;
-            out.signedValue = -static_cast<std::int64_t>(significand);
-        } else {
-            out.kind = Number::Kind::Unsigned;
-            out.unsignedValue = significand;
-        }
+        SetInteger(out, negative, significand);
         return at;
     }
     std::ptrdiff_t fractionDigits = 0;

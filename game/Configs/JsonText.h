@@ -28,6 +28,17 @@ public:
         };
     };
 
+    // An integer of at most 18 digits, read by either reader.
+    [[gnu::always_inline]] static void SetInteger(Number& out, bool negative, std::uint64_t significand) {
+        if (negative) {
+            out.kind = Number::Kind::Signed;
+            out.signedValue = -static_cast<std::int64_t>(significand);
+        } else {
+            out.kind = Number::Kind::Unsigned;
+            out.unsignedValue = significand;
+        }
+    }
+
     // Most calls stand on a letter already, or on the one space after a name's colon, and return at once,
     // in line; longer white space goes to SkipSpaceRun. `end` must point at a NUL byte, as a string's
     // text ends (so that the byte after a space is always there to be read).
@@ -166,13 +177,7 @@ public:
             if (*at == 'e' || *at == 'E') {
                 return nullptr;
             }
-            if (negative) {
-                out.kind = Number::Kind::Signed;
-                out.signedValue = -static_cast<std::int64_t>(significand);
-            } else {
-                out.kind = Number::Kind::Unsigned;
-                out.unsignedValue = significand;
-            }
+            SetInteger(out, negative, significand);
             return at;
         }
         const char* fractionStart = ++at;
