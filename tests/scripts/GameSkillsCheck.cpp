@@ -1,10 +1,12 @@
-// Plays skill cards of the game in a window (under a virtual display, xvfb-run) as a player would, with three
-// skills opened for the run (Damage and Cooldown, both General, and the Blue Double Strike): the game runs
+// Plays skill cards of the game in a window (under a virtual display, xvfb-run) as a player would, with
+// Cooldown (General) the one skill opened for the run, so the first skill card offered is Cooldown: with more
+// open, a lost round could end before it came (a window's frames follow real time, so rounds differ from run
+// to run). The game runs
 // with its UI listing, control channel and event printing on pipes, and every click goes to the centre of a
 // rectangle the game listed.
 //   1. The round's first offer brings a die (a click on its first card).
 //   2. At each level-up that offers a skill, the skill card is clicked. The first such card is screenshot:
-//      its background shows its category's colour, and the other cards' do not.
+//      its background shows its category's colour (General), and the other cards' do not.
 //   3. Once Cooldown is picked the game prints it selected and the dice at a shortened interval with the
 //      indicator's effect on, and a screenshot shows the effect's light blue over the die.
 //   4. The next round starts with nothing selected and every die at ratios 1 without the effect.
@@ -36,13 +38,11 @@ constexpr double kBootSeconds = 120.0;
 constexpr double kAnswerSeconds = 120.0;
 // A level-up comes once enough experience is gathered; a whole round ends well within this.
 constexpr double kRoundSeconds = 300.0;
-constexpr const char* kSkills = "38:1,40:1,11:1";
+constexpr const char* kSkills = "40:1";
 constexpr int kCooldown = 40;
-constexpr int kDoubleStrike = 11;
 
-// The skill cards' backgrounds as the game paints them: the category's colour at 0.6.
+// A General skill card's background as the game paints it: the category's colour at 0.6.
 constexpr int kGeneral[3] = {138, 110, 46};
-constexpr int kBlue[3] = {38, 76, 145};
 
 bool IsShownCard(const Listed& e) {
     return e.screen == "Cards" && e.interactable && e.name.size() > 4 && e.name.rfind("Card", 0) == 0;
@@ -199,18 +199,16 @@ int main(int argc, char** argv) {
             const auto image = Screenshot(game, out / "game_skills_offer.png", pointsFrom);
             Check(image.has_value(), "screenshot of an offer with a skill card");
             if (image) {
-                const auto& colour = skill->id == kDoubleStrike ? kBlue : kGeneral;
-                const std::string category = skill->id == kDoubleStrike ? "Blue" : "General";
                 for (const OfferCard& card : offer) {
                     const std::optional<Listed> rect = Find(game.listing(), card.name);
                     if (!rect) {
                         continue;
                     }
-                    const int pixels = Near(*image, *rect, colour);
+                    const int pixels = Near(*image, *rect, kGeneral);
                     if (card.kind == "skill") {
                         Check(pixels >= 200, "the skill card " + card.name + " (" + std::to_string(card.id) +
-                                                 ") shows the " + category +
-                                                 " background: " + std::to_string(pixels) + " pixels");
+                                                 ") shows the General background: " + std::to_string(pixels) +
+                                                 " pixels");
                     } else {
                         Check(pixels < 200, "the " + card.kind + " card " + card.name +
                                                 " does not: " + std::to_string(pixels) + " pixels");
