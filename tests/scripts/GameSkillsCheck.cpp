@@ -1,7 +1,7 @@
 // Plays skill cards of the game in a window (under a virtual display, xvfb-run) as a player would, with
 // Cooldown (General) the one skill opened for the run, so the first skill card offered is Cooldown: with more
 // open, a lost round could end before it came (a window's frames follow real time, so rounds differ from run
-// to run). The game runs
+// to run). Tutorials are off: after a won round the lobby's would hold the battle button. The game runs
 // with its UI listing, control channel and event printing on pipes, and every click goes to the centre of a
 // rectangle the game listed.
 //   1. The round's first offer brings a die (a click on its first card).
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     ScriptedProcess game;
     game.echo = true;
     Check(game.Start({exe, "--ui-list", "--control", "--print-events", "--data", data.string(), "--level",
-                      "2", "--no-splash", "--skills", kSkills}),
+                      "2", "--no-splash", "--no-tutorials", "--skills", kSkills}),
           "the game starts with skills " + std::string(kSkills) + " open");
     Check(scripted::PressLobbyBattle(game, kBootSeconds), "the lobby's battle button is pressed");
     Check(game.WaitFor("event RoundStarted", kBootSeconds), "the first round starts");
