@@ -73,7 +73,8 @@ public:
     // Loops finished so far.
     int completedLoops() const;
     SequenceCore* parent() const { return _parent; }
-    // The link and the watched target are still alive (inline: the manager asks it of every tween each frame).
+    // The link and the watched target are still alive (inline: the manager asks it of every tween each
+    // frame).
     bool TargetsAlive() const { return (!_hasLink || _link) && (!_hasWatched || _watched); }
 
     // Length of one loop, without the delay.

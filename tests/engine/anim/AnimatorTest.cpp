@@ -247,14 +247,15 @@ TEST_F(AnimatorTest, EventsAreRaisedOncePerPassingHoweverTheTimeIsStepped) {
         return raised;
     };
     using Names = std::vector<std::string>;
-    EXPECT_EQ(step(0.125f), (Names{"Start"}));             // 0.125: the start, on entry
-    EXPECT_EQ(step(0.0625f), Names{});                     // 0.1875
-    EXPECT_EQ(step(0.0625f), (Names{"Quarter"}));          // 0.25: exactly on it
-    EXPECT_EQ(step(0.125f), Names{});                      // 0.375: not again from where it was
-    EXPECT_EQ(step(0.5f), Names{});                        // 0.875
-    EXPECT_EQ(step(0.125f), (Names{"End", "Start"}));      // 1.0: the end and the next cycle's start
-    EXPECT_EQ(step(0.125f), Names{});                      // 1.125
-    EXPECT_EQ(step(2.25f), (Names{"Quarter", "End", "Start", "Quarter", "End", "Start", "Quarter"}));  // 3.375
+    EXPECT_EQ(step(0.125f), (Names{"Start"}));         // 0.125: the start, on entry
+    EXPECT_EQ(step(0.0625f), Names{});                 // 0.1875
+    EXPECT_EQ(step(0.0625f), (Names{"Quarter"}));      // 0.25: exactly on it
+    EXPECT_EQ(step(0.125f), Names{});                  // 0.375: not again from where it was
+    EXPECT_EQ(step(0.5f), Names{});                    // 0.875
+    EXPECT_EQ(step(0.125f), (Names{"End", "Start"}));  // 1.0: the end and the next cycle's start
+    EXPECT_EQ(step(0.125f), Names{});                  // 1.125
+    EXPECT_EQ(step(2.25f),
+              (Names{"Quarter", "End", "Start", "Quarter", "End", "Start", "Quarter"}));  // 3.375
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(step(0.125f), Names{}) << i;  // up to 3.875
     }
